@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+
+enum class PowerAction
+{
+    Suspend,
+    Hibernate,
+    PowerOff,
+    Reboot,
+    LogOff,
+};
+
+// Asks the login manager (or, for log off, the desktop session manager) to
+// carry out the action, forced or plain. Returns true when the request was
+// accepted; otherwise writes one line naming the action and the reason to
+// standard error and returns false. Never waits long for an absent bus.
+bool requestPower(PowerAction action, bool force);
+
+} // namespace platform
