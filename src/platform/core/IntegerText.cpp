@@ -1,4 +1,4 @@
-#include "core/IntegerText.h"
+#include "platform/core/IntegerText.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "core/Library.h"
+#include "platform/core/Library.h"
 
 #include <dlfcn.h>
 

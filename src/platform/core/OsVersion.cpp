@@ -1,4 +1,4 @@
-#include "core/OsVersion.h"
+#include "platform/core/OsVersion.h"
 
 #include <cstdlib>
 #include <sys/utsname.h>

@@ -1,0 +1,16 @@
+#include "app/TimerApp.h"
+
+#include "ui/TimerDlg.h"
+
+bool CTimerApp::InitInstance()
+{
+    SetRegistryKey(QStringLiteral("Quillfern"));
+    CWinApp::InitInstance();
+
+    CTimerDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.doModal();
+    m_pMainWnd = nullptr;
+    // The dialog was the whole program: report that there is nothing left to run.
+    return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ui/WinApp.h"
+
+class CTimerApp : public platform::CWinApp
+{
+public:
+    bool InitInstance() override;
+};

@@ -1,0 +1,95 @@
+#include "platform/ui/ControlFactory.h"
+
+#include "platform/ui/DialogUnits.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+
+namespace platform {
+
+ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units) : m_dialog(dialog), m_units(units)
+{
+}
+
+QString plainText(const char *templateText)
+{
+    QString text = QString::fromUtf8(templateText);
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.trimmed();
+}
+
+QWidget *ControlFactory::make(const ControlTemplate &control)
+{
+    QWidget *widget = makeWidget(control);
+    widget->setGeometry(m_units.toPixels(control.x, control.y, control.cx, control.cy));
+    if (control.id != NoId)
+        widget->setObjectName(QStringLiteral("id%1").arg(control.id));
+    widget->setAccessibleName(plainText(control.text));
+    if (control.styles & NoTabStop)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    if (control.styles & Hidden)
+        widget->hide();
+    return widget;
+}
+
+QWidget *ControlFactory::makeWidget(const ControlTemplate &control)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::DefaultPushButton:
+    case ControlKind::PushButton:
+    case ControlKind::FlatPushButton: {
+        auto *button = new QPushButton(text, m_dialog);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        button->setFlat(control.kind == ControlKind::FlatPushButton);
+        return button;
+    }
+    case ControlKind::GroupBox: {
+        auto *box = new QGroupBox(text, m_dialog);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->lower(); // a frame behind the controls it surrounds
+        return box;
+    }
+    case ControlKind::Static: {
+        auto *label = new QLabel(text, m_dialog);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto *edit = new QLineEdit(m_dialog);
+        if (control.styles & Centred)
+            edit->setAlignment(Qt::AlignCenter);
+        edit->setFrame(control.styles & Bordered);
+        if (control.styles & DigitsOnly)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case ControlKind::AutoCheckBox:
+        return new QCheckBox(text, m_dialog);
+    case ControlKind::AutoRadioButton: {
+        auto *radio = new QRadioButton(text, m_dialog);
+        if ((control.styles & StartsGroup) || !m_radioGroup)
+            m_radioGroup = new QButtonGroup(m_dialog);
+        m_radioGroup->addButton(radio, m_radioGroup->buttons().size());
+        return radio;
+    }
+    case ControlKind::Trackbar: {
+        auto *slider = new QSlider(Qt::Horizontal, m_dialog);
+        slider->setRange(0, 100); // the common control's default range
+        slider->setTickPosition(control.styles & NoTicks ? QSlider::NoTicks : QSlider::TicksBelow);
+        return slider;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace platform

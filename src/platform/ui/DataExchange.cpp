@@ -1,0 +1,68 @@
+#include "platform/ui/DataExchange.h"
+
+#include "platform/core/IntegerText.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace platform {
+
+namespace {
+constexpr int ScannedLength = 63;
+}
+
+CDataExchange::CDataExchange(CDialog &dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_dialog(dialog)
+{
+}
+
+QWidget *CDataExchange::prepareControl(int id)
+{
+    m_lastControl = m_dialog.item<QWidget>(id);
+    return m_lastControl;
+}
+
+void CDataExchange::fail(const QString &message)
+{
+    messageBox(&m_dialog, message);
+    if (m_lastControl) {
+        m_lastControl->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(m_lastControl))
+            edit->selectAll();
+    }
+    throw ExchangeFailure{};
+}
+
+void exchangeInt(CDataExchange *pDX, int id, int &value)
+{
+    auto *edit = static_cast<QLineEdit *>(pDX->prepareControl(id));
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    const LeadingInteger scanned = scanLeadingInteger(edit->text().left(ScannedLength).toStdString());
+    if (!scanned.found)
+        pDX->fail(QStringLiteral("Please enter an integer."));
+    value = scanned.value;
+}
+
+void validateRange(CDataExchange *pDX, int value, int min, int max)
+{
+    if (pDX->m_bSaveAndValidate && (value < min || value > max))
+        pDX->fail(QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+}
+
+void exchangeCheck(CDataExchange *pDX, int id, int &value)
+{
+    auto *box = static_cast<QAbstractButton *>(pDX->prepareControl(id));
+    if (pDX->m_bSaveAndValidate) {
+        value = box->isChecked() ? 1 : 0;
+        return;
+    }
+    if (value < 0 || value > 2)
+        value = 0;
+    box->setChecked(value != 0);
+}
+
+} // namespace platform

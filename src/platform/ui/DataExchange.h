@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// One run of a dialog's data exchange: pushing members to the controls, or
+// reading the fields back and validating them. A failed field shows its
+// message, returns the focus to the control last exchanged and stops the run.
+class CDataExchange
+{
+public:
+    CDataExchange(CDialog &dialog, bool saveAndValidate);
+
+    bool m_bSaveAndValidate;
+
+    CDialog &dialog() const { return m_dialog; }
+    // The control of that id, remembered as the one a failure returns to.
+    QWidget *prepareControl(int id);
+    [[noreturn]] void fail(const QString &message);
+
+private:
+    CDialog &m_dialog;
+    QWidget *m_lastControl = nullptr;
+};
+
+// Thrown by fail() to stop the exchange; caught by CDialog::updateData.
+struct ExchangeFailure
+{
+};
+
+// Edit text <-> integer. Reading scans the first 63 characters for a leading
+// integer (blanks, sign, digits; long runs wrap in 32 bits).
+void exchangeInt(CDataExchange *pDX, int id, int &value);
+// When reading back: value must lie in [min, max].
+void validateRange(CDataExchange *pDX, int value, int min, int max);
+// Check box <-> 0 or 1. A pushed value outside 0 to 2 clears the box and the value.
+void exchangeCheck(CDataExchange *pDX, int id, int &value);
+
+// Binds a wrapper to its control on the first push.
+template <class Wrapper>
+void bindControl(CDataExchange *pDX, int id, Wrapper &wrapper)
+{
+    if (wrapper.isBound())
+        return;
+    wrapper.attach(pDX->dialog().template item<typename Wrapper::WidgetType>(id));
+}
+
+} // namespace platform

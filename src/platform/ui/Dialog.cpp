@@ -1,0 +1,279 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/ControlFactory.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogUnits.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+Qt::WindowFlags windowFlagsFor(unsigned styles)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    flags |= (styles & OwnTaskbarButton) ? Qt::Window : Qt::Dialog;
+    if (styles & MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+} // namespace
+
+const MessageMapEntry *MessageMap::find(Message message, int id) const
+{
+    for (const MessageMap *map = this; map; map = map->base) {
+        for (const MessageMapEntry &entry : map->entries) {
+            const bool matchesId = message == Message::Timer || message == Message::SysCommand || entry.id == id;
+            if (entry.message == message && matchesId)
+                return &entry;
+        }
+    }
+    return nullptr;
+}
+
+CDialog::CDialog(const DialogTemplate &dialogTemplate, QWidget *parent)
+    : QDialog(parent), m_template(dialogTemplate)
+{
+}
+
+CDialog::~CDialog() = default;
+
+const MessageMap &CDialog::baseMessageMap()
+{
+    static const MessageMap map{nullptr,
+                                {
+                                    onClicked(IDOK, &CDialog::OnOK),
+                                    onClicked(IDCANCEL, &CDialog::OnCancel),
+                                }};
+    return map;
+}
+
+const MessageMap &CDialog::messageMap() const
+{
+    return baseMessageMap();
+}
+
+void CDialog::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    makeControls();
+    bindMessageMap();
+    if (OnInitDialog())
+        focusNextChild();
+}
+
+int CDialog::doModal()
+{
+    create();
+    if (m_ended)
+        return result();
+    if ((m_template.styles & CentredOnScreen) && !parentWidget()) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    return exec();
+}
+
+void CDialog::endDialog(int result)
+{
+    m_ended = true;
+    done(result);
+}
+
+void CDialog::makeControls()
+{
+    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowFlags(windowFlagsFor(m_template.styles));
+    const DialogUnits units(font());
+    setFixedSize(units.toPixelsX(m_template.cx), units.toPixelsY(m_template.cy));
+    ControlFactory factory(this, units);
+    for (const ControlTemplate &control : m_template.controls) {
+        QWidget *widget = factory.make(control);
+        if (control.id != NoId)
+            m_controls.insert(control.id, widget);
+    }
+}
+
+void CDialog::bindMessageMap()
+{
+    QSet<QPair<int, int>> bound;
+    for (const MessageMap *map = &messageMap(); map; map = map->base) {
+        const bool ownEntries = map != &baseMessageMap();
+        for (const MessageMapEntry &entry : map->entries) {
+            if (entry.message != Message::Clicked && entry.message != Message::TextChanged)
+                continue;
+            if (!hasControl(entry.id)) {
+                if (ownEntries)
+                    qFatal("message map of dialog %d names control %d, which its template lacks",
+                           m_template.id, entry.id);
+                continue;
+            }
+            const QPair<int, int> key(int(entry.message), entry.id);
+            if (bound.contains(key))
+                continue;
+            bound.insert(key);
+            const int id = entry.id;
+            if (entry.message == Message::Clicked) {
+                auto *button = qobject_cast<QAbstractButton *>(item(id));
+                if (!button)
+                    qFatal("control %d of dialog %d is not a button", id, m_template.id);
+                connect(button, &QAbstractButton::clicked, this, [this, id] { dispatch(Message::Clicked, id); });
+            } else {
+                auto *edit = qobject_cast<QLineEdit *>(item(id));
+                if (!edit)
+                    qFatal("control %d of dialog %d is not an edit", id, m_template.id);
+                connect(edit, &QLineEdit::textChanged, this, [this, id] { dispatch(Message::TextChanged, id); });
+            }
+        }
+    }
+}
+
+void CDialog::dispatch(Message message, int id)
+{
+    if (isExchanging() && (message == Message::Clicked || message == Message::TextChanged))
+        return;
+    const MessageMapEntry *entry = messageMap().find(message, id);
+    if (!entry)
+        return;
+    if (auto *command = std::get_if<CommandHandler>(&entry->handler))
+        (this->**command)();
+    else if (auto *timer = std::get_if<TimerHandler>(&entry->handler))
+        (this->**timer)(id);
+}
+
+void CDialog::sendSysCommand(unsigned commandId, long param)
+{
+    const MessageMapEntry *entry = messageMap().find(Message::SysCommand, 0);
+    if (auto *handler = entry ? std::get_if<SysCommandHandler>(&entry->handler) : nullptr)
+        (this->**handler)(commandId, param);
+    else
+        defaultSysCommand(commandId, param);
+}
+
+void CDialog::defaultSysCommand(unsigned commandId, long)
+{
+    switch (commandId) {
+    case SC_MINIMIZE:
+        minimize();
+        break;
+    case SC_RESTORE:
+        showNormal();
+        break;
+    case SC_CLOSE:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+QWidget *CDialog::controlOrDie(int id) const
+{
+    QWidget *widget = m_controls.value(id);
+    if (!widget)
+        qFatal("dialog %d has no control %d", m_template.id, id);
+    return widget;
+}
+
+bool CDialog::updateData(bool saveAndValidate)
+{
+    ++m_exchangeDepth;
+    CDataExchange exchange(*this, saveAndValidate);
+    bool succeeded = true;
+    try {
+        DoDataExchange(&exchange);
+    } catch (const ExchangeFailure &) {
+        succeeded = false;
+    }
+    --m_exchangeDepth;
+    return succeeded;
+}
+
+void CDialog::DoDataExchange(CDataExchange *)
+{
+}
+
+bool CDialog::OnInitDialog()
+{
+    updateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (updateData(true))
+        endDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    endDialog(IDCANCEL);
+}
+
+void CDialog::reject()
+{
+    dispatch(Message::Clicked, IDCANCEL);
+}
+
+void CDialog::setTimer(int id, int periodMs)
+{
+    QTimer *&timer = m_timers[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setObjectName(QStringLiteral("timer%1").arg(id));
+        // The default coarse timer may fire up to 5% late, which adds up over hours.
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, id] { dispatch(Message::Timer, id); });
+    }
+    timer->start(periodMs);
+}
+
+void CDialog::stopTimer(int id)
+{
+    if (QTimer *timer = m_timers.value(id))
+        timer->stop();
+}
+
+QTimer *CDialog::activeTimer(int id) const
+{
+    QTimer *timer = m_timers.value(id);
+    return timer && timer->isActive() ? timer : nullptr;
+}
+
+void CDialog::setTopmost()
+{
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool wasVisible = isVisible();
+        const QPoint position = pos();
+        setWindowFlag(Qt::WindowStaysOnTopHint, true); // hides a shown window
+        if (wasVisible) {
+            move(position);
+            show();
+        }
+    }
+    raise();
+    activateWindow();
+}
+
+void CDialog::setOpacity(int opacity)
+{
+    setWindowOpacity(qBound(0, opacity, 255) / 255.0);
+}
+
+void CDialog::minimize()
+{
+    if (isVisible())
+        showMinimized();
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QTimer;
+
+namespace platform {
+
+class CDataExchange;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// A dialog built from its template. Its controls' notifications, its timers
+// and its system commands reach the handlers of the class's message map;
+// while a data exchange runs, control notifications are ignored.
+class CDialog : public QDialog
+{
+public:
+    explicit CDialog(const DialogTemplate &dialogTemplate, QWidget *parent = nullptr);
+    ~CDialog() override;
+
+    // Makes the controls, binds the message map and initialises the dialog,
+    // without showing it. doModal() does this first if it has not been done.
+    void create();
+    // Shows the dialog and runs it until endDialog(); returns its result.
+    int doModal();
+    void endDialog(int result);
+
+    // Reads the fields back (true) or pushes the members to the controls
+    // (false). Returns false when a field failed its validation.
+    bool updateData(bool saveAndValidate = true);
+    bool isExchanging() const { return m_exchangeDepth > 0; }
+
+    // The control with that id; a missing id is a programming error.
+    template <class Widget = QWidget>
+    Widget *item(int id) const
+    {
+        return static_cast<Widget *>(controlOrDie(id));
+    }
+    bool hasControl(int id) const { return m_controls.contains(id); }
+    const DialogTemplate &dialogTemplate() const { return m_template; }
+
+    void setTimer(int id, int periodMs);
+    void stopTimer(int id);
+    // The running timer of that id, or null.
+    QTimer *activeTimer(int id) const;
+
+    // Passes a system command to the class's handler, or to defaultSysCommand.
+    void sendSysCommand(unsigned commandId, long param = 0);
+
+    // Window placement and look.
+    void setTopmost();
+    void setOpacity(int opacity); // 0 transparent to 255 opaque; beyond is clamped
+    void minimize();
+
+protected:
+    virtual void DoDataExchange(CDataExchange *pDX);
+    // Pushes the members to the controls; returns true when the focus is
+    // left to the dialog's first control.
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // The standard system commands (restore, minimise, close).
+    void defaultSysCommand(unsigned commandId, long param);
+
+    virtual const MessageMap &messageMap() const;
+    static const MessageMap &baseMessageMap();
+
+    // Escape and the close box are the Cancel command.
+    void reject() override;
+
+private:
+    QWidget *controlOrDie(int id) const;
+    void makeControls();
+    void bindMessageMap();
+    void dispatch(Message message, int id);
+
+    const DialogTemplate &m_template;
+    QHash<int, QWidget *> m_controls;
+    QHash<int, QTimer *> m_timers;
+    int m_exchangeDepth = 0;
+    bool m_created = false;
+    bool m_ended = false;
+};
+
+// Standard system commands.
+inline constexpr unsigned SC_MINIMIZE = 0xF020;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+inline constexpr unsigned SC_RESTORE = 0xF120;
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon
+{
+    Exclamation,
+    Information,
+};
+
+// Shows a modal message with an OK button and the application's name as its
+// title. Every message of the program goes through here.
+void messageBox(QWidget *parent, const QString &text, MessageIcon icon = MessageIcon::Exclamation);
+
+// Replaces what messageBox does (tests record messages instead of showing
+// them); returns the replacement in effect before. An empty one restores the
+// real box.
+using MessageBoxHandler = std::function<void(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)>;
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The per-user store of small integer settings, kept as text under the
+// application's vendor and name. Every read writes back what it acted on, so
+// the store always holds the text the program last used.
+
+// The leading integer of the stored text, or of the default text when the
+// entry is missing or empty; writes that text back unchanged.
+int ReadSetting(QString section, QString entry, QString defaultText);
+void WriteSetting(QString section, QString entry, QString value);
+QString IntToText(int value);
+
+namespace settings {
+
+// A key with the default text every reader passes; this table is the one
+// source of the defaults.
+struct Setting
+{
+    const char *key;
+    const char *defaultText;
+};
+
+inline constexpr const char *Section = "Settings";
+
+inline constexpr Setting TimeValue{"TimeValue", "60"};
+inline constexpr Setting TimeUnits{"TimeUnits", "2"};
+inline constexpr Setting ShutdownMode{"ShutdownMode", "3"};
+inline constexpr Setting ForceClose{"ForceClose", "1"};
+inline constexpr Setting AutoStart{"AutoStart", "0"};
+inline constexpr Setting Beep{"Beep", "1"};
+inline constexpr Setting Minimize{"Minimize", "0"};
+inline constexpr Setting Transparency{"Transparency", "170"};
+
+int read(const Setting &setting);
+void write(const Setting &setting, int value);
+
+} // namespace settings

@@ -1,0 +1,68 @@
+#include "ui/PowerActions.h"
+
+#include "platform/core/PowerRequest.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr std::array<const char *, 10> EntryNames{
+    "Suspend", "Suspend_Force", "Hibernate", "Hibernate_Force", "Shutdown",
+    "Shutdown_Force", "LogOff", "LogOff_Force", "Reboot", "Reboot_Force",
+};
+
+bool isForced(PowerEntry entry)
+{
+    return int(entry) % 2 == 1;
+}
+
+// The program's own request for the entries the module leaves out.
+std::optional<platform::PowerAction> ownRequestFor(PowerEntry entry)
+{
+    switch (entry) {
+    case PowerEntry::LogOff:
+    case PowerEntry::LogOff_Force:
+        return platform::PowerAction::LogOff;
+    case PowerEntry::Reboot:
+    case PowerEntry::Reboot_Force:
+        return platform::PowerAction::Reboot;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+PowerActions &powerActions()
+{
+    static PowerActions table;
+    return table;
+}
+
+const char *powerEntryName(PowerEntry entry)
+{
+    return EntryNames[size_t(entry)];
+}
+
+void bindPowerActions()
+{
+    const platform::LibraryHandle module = platform::loadLibrary(PowerModuleFileName);
+    for (size_t i = 0; i < EntryNames.size(); ++i)
+        powerActions().entries[i] = platform::findEntryPoint(module, EntryNames[i]);
+}
+
+bool performPowerAction(PowerEntry entry)
+{
+    if (const platform::EntryPoint entryPoint = powerActions()[entry]) {
+        entryPoint();
+        return true;
+    }
+    if (const auto request = ownRequestFor(entry)) {
+        platform::requestPower(*request, isForced(entry));
+        return true;
+    }
+    std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
+                 powerEntryName(entry));
+    return false;
+}

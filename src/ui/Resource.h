@@ -1,0 +1,29 @@
+#pragma once
+
+// Resource and control ids of the program's dialogs, menus and strings.
+
+// Dialog templates
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_NOCTAVO2_DIALOG = 102;
+inline constexpr int IDD_DEFAULTS = 130;
+
+// Icon
+inline constexpr int IDR_MAINFRAME = 128;
+
+// Strings
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_CONFIGURE = 102;
+
+// System-menu commands
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_CONFIGURE = 0x0011;
+
+// Main dialog
+inline constexpr int IDC_COUNT = 1000;
+inline constexpr int IDC_UNITS = 1002;
+inline constexpr int IDC_FORCE = 1003;
+inline constexpr int IDC_SUSPEND = 1005;
+inline constexpr int IDC_HIBERNATE = 1006;
+inline constexpr int IDC_SHUTDOWN = 1007;
+inline constexpr int IDC_LOGOFF = 1008;
+inline constexpr int IDC_REBOOT = 1009;

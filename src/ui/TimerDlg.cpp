@@ -1,0 +1,259 @@
+#include "ui/TimerDlg.h"
+
+#include "platform/core/OsVersion.h"
+#include "platform/core/Tone.h"
+#include "platform/ui/DataExchange.h"
+#include "settings/Settings.h"
+#include "ui/PowerActions.h"
+#include "ui/Resource.h"
+#include "ui/TimeUnit.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr ControlTemplate Controls[] = {
+    {IDOK, ControlKind::DefaultPushButton, "Go", 7, 118, 85, 21},
+    {IDCANCEL, ControlKind::PushButton, "Close", 7, 132, 85, 7, Hidden},
+    {NoId, ControlKind::GroupBox, "Shutdown In:", 7, 7, 82, 25},
+    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_FORCE, ControlKind::AutoCheckBox, "Force Close?", 15, 36, 65, 9},
+    {IDC_SUSPEND, ControlKind::AutoCheckBox, "Suspend?", 15, 49, 65, 8},
+    {IDC_HIBERNATE, ControlKind::AutoCheckBox, "Hibernate?", 15, 61, 65, 9},
+    {IDC_SHUTDOWN, ControlKind::AutoCheckBox, "Shut Down?", 15, 74, 65, 9},
+    {IDC_LOGOFF, ControlKind::AutoCheckBox, "Logoff?", 15, 87, 53, 9},
+    {IDC_REBOOT, ControlKind::AutoCheckBox, "Reboot?", 15, 100, 55, 10},
+    {IDC_UNITS, ControlKind::FlatPushButton, " Hours", 49, 16, 35, 12, NoTabStop},
+};
+
+constexpr DialogTemplate Template{
+    IDD_NOCTAVO2_DIALOG, "Noctavo 2", 99, 145, MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls,
+};
+
+const QString IdleCaption = QStringLiteral("Noctavo 2");
+const QString GoText = QStringLiteral("Go");
+const QString PauseText = QStringLiteral("Pause");
+
+constexpr int CountdownTimer = 0;
+constexpr int MinCount = 0;
+constexpr int MaxCount = 3000;
+constexpr int TickToneHz = 1500;
+constexpr int TickToneMs = 10;
+
+// Window opacity is applied only from this kernel major version on.
+constexpr int OpacityFromOsMajor = 5;
+
+bool opacityAvailable()
+{
+    return osMajorVersion() >= OpacityFromOsMajor;
+}
+
+} // namespace
+
+CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent)
+{
+}
+
+const MessageMap &CTimerDlg::messageMap() const
+{
+    static const MessageMap map{&baseMessageMap(),
+                                {
+                                    onClicked(IDOK, &CTimerDlg::OnBnClickedGo),
+                                    onTimer(&CTimerDlg::OnTimer),
+                                    onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
+                                    onTextChanged(IDC_COUNT, &CTimerDlg::OnEnChangeCount),
+                                    onClicked(IDC_FORCE, &CTimerDlg::OnBnClickedForce),
+                                    onClicked(IDC_SUSPEND, &CTimerDlg::OnBnClickedSuspend),
+                                    onClicked(IDC_HIBERNATE, &CTimerDlg::OnBnClickedHibernate),
+                                    onClicked(IDC_SHUTDOWN, &CTimerDlg::OnBnClickedShutdown),
+                                    onClicked(IDC_LOGOFF, &CTimerDlg::OnBnClickedLogoff),
+                                    onClicked(IDC_REBOOT, &CTimerDlg::OnBnClickedReboot),
+                                    onClicked(IDC_UNITS, &CTimerDlg::OnBnClickedUnits),
+                                }};
+    return map;
+}
+
+void CTimerDlg::DoDataExchange(CDataExchange *pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    exchangeInt(pDX, IDC_COUNT, m_nCount);
+    validateRange(pDX, m_nCount, MinCount, MaxCount);
+    exchangeCheck(pDX, IDC_REBOOT, m_bReboot);
+    exchangeCheck(pDX, IDC_SUSPEND, m_bSuspend);
+    exchangeCheck(pDX, IDC_HIBERNATE, m_bHibernate);
+    exchangeCheck(pDX, IDC_SHUTDOWN, m_bShutdown);
+    exchangeCheck(pDX, IDC_LOGOFF, m_bLogoff);
+    exchangeCheck(pDX, IDC_FORCE, m_bForce);
+    bindControl(pDX, IDOK, m_btnGo);
+    bindControl(pDX, IDC_UNITS, m_btnUnits);
+}
+
+bool CTimerDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_nCount = settings::read(settings::TimeValue);
+    m_bForce = settings::read(settings::ForceClose);
+    switch (settings::read(settings::ShutdownMode)) {
+    case 1:
+        m_bSuspend = 1;
+        break;
+    case 2:
+        m_bHibernate = 1;
+        break;
+    case 3:
+        m_bShutdown = 1;
+        break;
+    case 4:
+        m_bLogoff = 1;
+        break;
+    case 5:
+        m_bReboot = 1;
+        break;
+    default:
+        break;
+    }
+    if (const QString unit = timeunit::textForCode(settings::read(settings::TimeUnits)); !unit.isEmpty())
+        m_btnUnits.setText(unit);
+    updateData(false);
+
+    bindPowerActions();
+
+    if (settings::read(settings::AutoStart) == 1)
+        OnBnClickedGo();
+    return true;
+}
+
+void CTimerDlg::OnBnClickedGo()
+{
+    updateData(true);
+    if (m_btnGo.text() == PauseText)
+        pauseCounting();
+    else
+        startCounting();
+}
+
+void CTimerDlg::startCounting()
+{
+    // Counts below zero would never reach zero; they start from zero.
+    m_nCount = qMax(m_nCount, 0);
+    showCountInCaption();
+    m_btnGo.setText(PauseText);
+    setTopmost();
+    item(IDC_COUNT)->setEnabled(false);
+    item(IDC_UNITS)->setEnabled(false);
+    if (opacityAvailable())
+        setOpacity(settings::read(settings::Transparency));
+    if (settings::read(settings::Minimize) == 1)
+        minimize();
+    if (const int period = timeunit::periodMs(m_btnUnits.text()))
+        setTimer(CountdownTimer, period);
+    updateData(false);
+}
+
+void CTimerDlg::pauseCounting()
+{
+    m_btnGo.setText(GoText);
+    stopTimer(CountdownTimer);
+    setWindowTitle(IdleCaption);
+    if (opacityAvailable())
+        setOpacity(255);
+    item(IDC_COUNT)->setEnabled(true);
+    item(IDC_UNITS)->setEnabled(true);
+}
+
+void CTimerDlg::OnTimer(int)
+{
+    if (settings::read(settings::Beep) == 1)
+        playTone(TickToneHz, TickToneMs);
+    m_nCount = qMax(m_nCount - 1, 0);
+    showCountInCaption();
+    updateData(false);
+    if (m_nCount == 0) {
+        stopTimer(CountdownTimer);
+        actAtZero();
+    }
+}
+
+void CTimerDlg::actAtZero()
+{
+    const auto entry = [this](PowerEntry plain) { return PowerEntry(int(plain) + (m_bForce ? 1 : 0)); };
+    PowerEntry chosen;
+    if (m_bShutdown)
+        chosen = entry(PowerEntry::Shutdown);
+    else if (m_bHibernate)
+        chosen = entry(PowerEntry::Hibernate);
+    else if (m_bSuspend)
+        chosen = entry(PowerEntry::Suspend);
+    else if (m_bReboot)
+        chosen = entry(PowerEntry::Reboot);
+    else if (m_bLogoff)
+        chosen = entry(PowerEntry::LogOff);
+    else
+        return; // no action chosen: stay open at zero
+    if (!performPowerAction(chosen))
+        return; // nothing could be done: stay open at zero, so it shows
+    stopTimer(CountdownTimer);
+    endDialog(IDCANCEL);
+}
+
+void CTimerDlg::showCountInCaption()
+{
+    setWindowTitle(QString::number(m_nCount) + m_btnUnits.text());
+}
+
+void CTimerDlg::OnBnClickedClose()
+{
+    stopTimer(CountdownTimer);
+    endDialog(IDCANCEL);
+}
+
+void CTimerDlg::chooseAction(int &chosen)
+{
+    m_bSuspend = m_bHibernate = m_bShutdown = m_bLogoff = m_bReboot = 0;
+    chosen = 1;
+    updateData(false);
+    updateData(true);
+}
+
+void CTimerDlg::OnBnClickedSuspend()
+{
+    chooseAction(m_bSuspend);
+}
+
+void CTimerDlg::OnBnClickedHibernate()
+{
+    chooseAction(m_bHibernate);
+}
+
+void CTimerDlg::OnBnClickedShutdown()
+{
+    chooseAction(m_bShutdown);
+}
+
+void CTimerDlg::OnBnClickedLogoff()
+{
+    chooseAction(m_bLogoff);
+}
+
+void CTimerDlg::OnBnClickedReboot()
+{
+    chooseAction(m_bReboot);
+}
+
+void CTimerDlg::OnBnClickedForce()
+{
+    updateData(true);
+}
+
+void CTimerDlg::OnEnChangeCount()
+{
+    updateData(true);
+}
+
+void CTimerDlg::OnBnClickedUnits()
+{
+    updateData(true);
+    m_btnUnits.setText(timeunit::next(m_btnUnits.text()));
+    updateData(true);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+
+#include <QIcon>
+
+// The countdown window: the count, its unit, the action at zero and Go/Pause.
+class CTimerDlg : public platform::CDialog
+{
+public:
+    explicit CTimerDlg(QWidget *parent = nullptr);
+
+protected:
+    void DoDataExchange(platform::CDataExchange *pDX) override;
+    bool OnInitDialog() override;
+    const platform::MessageMap &messageMap() const override;
+
+private:
+    // Countdown run control
+    void OnBnClickedGo();
+    void OnTimer(int timerId);
+    void OnBnClickedClose();
+    void startCounting();
+    void pauseCounting();
+    void showCountInCaption();
+    void actAtZero();
+
+    // Action and unit selection
+    void OnBnClickedSuspend();
+    void OnBnClickedHibernate();
+    void OnBnClickedShutdown();
+    void OnBnClickedLogoff();
+    void OnBnClickedReboot();
+    void chooseAction(int &chosen);
+    void OnBnClickedForce();
+    void OnEnChangeCount();
+    void OnBnClickedUnits();
+
+    QIcon m_hIcon;
+    int m_nCount = 0;
+    int m_bReboot = 0;
+    int m_bSuspend = 0;
+    int m_bHibernate = 0;
+    int m_bShutdown = 0;
+    int m_bLogoff = 0;
+    int m_bForce = 0;
+    platform::CButton m_btnGo;
+    platform::CEdit m_editCount;
+    platform::CButton m_btnUnits;
+};
