@@ -1,0 +1,274 @@
+#include "platform/core/PowerRequest.h"
+
+#include <systemd/sd-bus.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// Long enough for a person to answer polkit's password prompt, which logind
+// shows before it answers; short enough that a login manager that never
+// answers does not hold the caller for long. $SYSTEMD_BUS_TIMEOUT, sd-bus's
+// own setting, overrides it.
+constexpr uint64_t AnswerTimeoutUsec = 60 * 1000000ull;
+
+// logind's flags for the *WithFlags methods.
+constexpr uint64_t CheckInhibitorsEvenForRoot = 0x01;
+constexpr uint64_t SkipInhibitors = 0x10; // logind 257 and later
+
+constexpr const char *Login1 = "org.freedesktop.login1";
+constexpr const char *Login1Path = "/org/freedesktop/login1";
+constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+
+struct Method
+{
+    const char *destination;
+    const char *path;
+    const char *interface;
+    const char *member;
+};
+
+// The answer to one request: empty name when it was accepted.
+struct Outcome
+{
+    std::string name;
+    std::string message;
+
+    bool accepted() const { return name.empty() && message.empty(); }
+    bool is(const char *errorName) const { return name == errorName; }
+    // The callee is not there at all, so another may be asked instead.
+    bool absent() const
+    {
+        return is(SD_BUS_ERROR_SERVICE_UNKNOWN) || is(SD_BUS_ERROR_NAME_HAS_NO_OWNER)
+               || is(SD_BUS_ERROR_UNKNOWN_OBJECT) || is(SD_BUS_ERROR_UNKNOWN_INTERFACE)
+               || is(SD_BUS_ERROR_UNKNOWN_METHOD);
+    }
+
+    static Outcome fromErrno(const char *what, int negativeErrno)
+    {
+        return {"", std::string(what) + ": " + std::strerror(-negativeErrno)};
+    }
+};
+
+uint64_t monotonicUsec()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
+}
+
+// One private connection, closed when the request is done.
+class Connection
+{
+public:
+    enum class Bus { System, Session };
+
+    explicit Connection(Bus bus)
+    {
+        // Both honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
+        // fail at once when nothing listens there.
+        const int r = bus == Bus::System ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus);
+        if (r < 0) {
+            m_bus = nullptr;
+            m_failure = Outcome::fromErrno(bus == Bus::System ? "cannot connect to the system bus"
+                                                              : "cannot connect to the session bus",
+                                           r);
+            return;
+        }
+        if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
+            sd_bus_set_method_call_timeout(m_bus, AnswerTimeoutUsec);
+        sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+    }
+    ~Connection()
+    {
+        // Not flushed: the answer is in, or the bus has stalled and flushing would wait on it.
+        sd_bus_close_unref(m_bus);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool connected() const { return m_bus; }
+    const Outcome &failure() const { return m_failure; }
+
+    // Calls and waits for the answer, at most the timeout; this also bounds
+    // a bus that accepted the connection and then stalled before it was
+    // ready, which sd_bus_call() would wait on for much longer.
+    Outcome call(const Method &method, const char *types, ...)
+    {
+        if (!m_bus)
+            return m_failure;
+        sd_bus_message *message = nullptr;
+        int r = sd_bus_message_new_method_call(m_bus, &message, method.destination, method.path,
+                                               method.interface, method.member);
+        if (r >= 0) {
+            va_list args;
+            va_start(args, types);
+            r = sd_bus_message_appendv(message, types, args);
+            va_end(args);
+        }
+        if (r >= 0)
+            r = sd_bus_message_set_allow_interactive_authorization(message, 1);
+        if (r >= 0) // only a running desktop session manager, never one started for us
+            r = sd_bus_message_set_auto_start(message, 0);
+        Outcome outcome;
+        if (r >= 0)
+            outcome = await(message);
+        else
+            outcome = Outcome::fromErrno("cannot build the request", r);
+        sd_bus_message_unref(message);
+        return outcome;
+    }
+
+private:
+    struct Pending
+    {
+        bool answered = false;
+        Outcome outcome;
+    };
+
+    static int onAnswer(sd_bus_message *answer, void *userData, sd_bus_error *)
+    {
+        auto *pending = static_cast<Pending *>(userData);
+        pending->answered = true;
+        if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
+            pending->outcome.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
+            pending->outcome.message = error->message ? error->message : "";
+        }
+        return 0;
+    }
+
+    Outcome await(sd_bus_message *message)
+    {
+        Pending pending;
+        sd_bus_slot *slot = nullptr;
+        int r = sd_bus_call_async(m_bus, &slot, message, onAnswer, &pending, m_timeoutUsec);
+        if (r < 0)
+            return Outcome::fromErrno("cannot send the request", r);
+        const uint64_t deadline = monotonicUsec() + m_timeoutUsec;
+        while (!pending.answered) {
+            r = sd_bus_process(m_bus, nullptr);
+            if (r < 0) {
+                pending.outcome = Outcome::fromErrno("lost the bus connection", r);
+                break;
+            }
+            if (r > 0)
+                continue;
+            const uint64_t now = monotonicUsec();
+            if (now >= deadline) {
+                pending.outcome = {SD_BUS_ERROR_TIMEOUT,
+                                   "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
+                break;
+            }
+            r = sd_bus_wait(m_bus, deadline - now);
+            if (r < 0 && r != -EINTR) {
+                pending.outcome = Outcome::fromErrno("lost the bus connection", r);
+                break;
+            }
+        }
+        sd_bus_slot_unref(slot);
+        return pending.outcome;
+    }
+
+    sd_bus *m_bus = nullptr;
+    uint64_t m_timeoutUsec = AnswerTimeoutUsec;
+    Outcome m_failure;
+};
+
+const char *verbOf(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::Suspend:
+        return "Suspend";
+    case PowerAction::Hibernate:
+        return "Hibernate";
+    case PowerAction::PowerOff:
+        return "PowerOff";
+    case PowerAction::Reboot:
+        return "Reboot";
+    case PowerAction::LogOff:
+        break;
+    }
+    return nullptr;
+}
+
+const char *nameOf(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::Suspend:
+        return "suspend";
+    case PowerAction::Hibernate:
+        return "hibernate";
+    case PowerAction::PowerOff:
+        return "power off";
+    case PowerAction::Reboot:
+        return "reboot";
+    case PowerAction::LogOff:
+        return "log off";
+    }
+    return "power action";
+}
+
+Outcome shutDownOrSleep(const char *verb, bool force)
+{
+    Connection bus(Connection::Bus::System);
+    const std::string withFlags = std::string(verb) + "WithFlags";
+    const Method flagged{Login1, Login1Path, Login1Manager, withFlags.c_str()};
+    Outcome outcome = bus.call(flagged, "t", force ? SkipInhibitors : CheckInhibitorsEvenForRoot);
+    if (force && outcome.is(SD_BUS_ERROR_INVALID_ARGS)) // logind 248 to 256 cannot skip inhibitors
+        outcome = bus.call(flagged, "t", uint64_t(0));
+    if (outcome.is(SD_BUS_ERROR_UNKNOWN_METHOD)) // before logind 248
+        outcome = bus.call({Login1, Login1Path, Login1Manager, verb}, "b", 1);
+    return outcome;
+}
+
+// The caller's own session, or else the user's graphical one.
+Outcome terminateSession()
+{
+    Connection bus(Connection::Bus::System);
+    return bus.call({Login1, Login1Path, Login1Manager, "TerminateSession"}, "s", "auto");
+}
+
+// The desktop's session manager ends the session as after its own log-out
+// choice, minus the confirmation; logind only where no such manager runs.
+Outcome logOff(bool force)
+{
+    Outcome outcome;
+    {
+        Connection session(Connection::Bus::Session);
+        if (session.connected()) {
+            constexpr uint32_t NoConfirmation = 1, Forced = 2;
+            outcome = session.call({"org.gnome.SessionManager", "/org/gnome/SessionManager",
+                                    "org.gnome.SessionManager", "Logout"},
+                                   "u", force ? Forced : NoConfirmation);
+            if (!force && outcome.absent())
+                outcome = session.call({"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout"}, "");
+            if (!outcome.absent())
+                return outcome;
+        }
+    }
+    return terminateSession();
+}
+
+} // namespace
+
+bool requestPower(PowerAction action, bool force)
+{
+    const Outcome outcome = action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(verbOf(action), force);
+    if (outcome.accepted())
+        return true;
+    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, nameOf(action),
+                 force ? " (forced)" : "", outcome.name.c_str(), outcome.name.empty() ? "" : ": ",
+                 outcome.message.c_str());
+    return false;
+}
+
+} // namespace platform

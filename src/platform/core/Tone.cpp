@@ -1,0 +1,105 @@
+#include "platform/core/Tone.h"
+
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int SampleRate = 48000;
+// About 20 ms of sound queued ahead, so a short tone drains soon after it ends.
+constexpr uint32_t BufferBytes = SampleRate / 50 * sizeof(int16_t);
+// What connecting and draining may add to the tone's own length before the
+// caller stops waiting. A sound server that stalls costs the caller no more.
+constexpr std::chrono::milliseconds Grace{250};
+
+// The classic single beep: short, in the middle of the audible range.
+constexpr int MessageBeepHz = 880;
+constexpr int MessageBeepMs = 120;
+
+std::vector<int16_t> sine(int frequencyHz, int durationMs)
+{
+    const size_t count = size_t(SampleRate) * size_t(durationMs) / 1000;
+    std::vector<int16_t> samples(count);
+    const double step = 2 * std::numbers::pi * frequencyHz / SampleRate;
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = int16_t(std::lround(16383 * std::sin(step * double(i))));
+    return samples;
+}
+
+void play(const std::vector<int16_t> &samples)
+{
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
+    pa_buffer_attr buffer{};
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = BufferBytes;
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    pa_simple *stream = pa_simple_new(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep",
+                                      &spec, nullptr, &buffer, nullptr);
+    if (!stream)
+        return; // no sound server: silence
+    if (pa_simple_write(stream, samples.data(), samples.size() * sizeof(int16_t), nullptr) == 0)
+        pa_simple_drain(stream, nullptr);
+    pa_simple_free(stream);
+}
+
+struct Playback
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+};
+
+// Set while a tone's worker runs. A worker held up by a stalled server keeps
+// it set, and tones asked for meanwhile are skipped instead of piling up.
+std::atomic_bool g_playing{false};
+
+} // namespace
+
+void playTone(int frequencyHz, int durationMs)
+{
+    if (frequencyHz <= 0 || durationMs <= 0)
+        return;
+    if (g_playing.exchange(true))
+        return;
+    // libpulse-simple has no timeout of its own (it waits up to 30 s for a
+    // server that accepted the connection), so the tone plays on a worker
+    // and the caller waits for it only as long as the tone should take.
+    auto playback = std::make_shared<Playback>();
+    try {
+        std::thread([playback, samples = sine(frequencyHz, durationMs)] {
+            play(samples);
+            g_playing = false;
+            std::lock_guard lock(playback->mutex);
+            playback->done = true;
+            playback->finished.notify_all();
+        }).detach();
+    } catch (const std::exception &) {
+        g_playing = false; // no thread or no memory: no tone
+        return;
+    }
+    std::unique_lock lock(playback->mutex);
+    playback->finished.wait_for(lock, std::chrono::milliseconds(durationMs) + Grace,
+                                [&] { return playback->done; });
+}
+
+void messageBeep()
+{
+    playTone(MessageBeepHz, MessageBeepMs);
+}
+
+} // namespace platform
