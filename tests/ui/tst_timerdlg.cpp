@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 
@@ -203,7 +204,10 @@ void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
     TimerDlgFixture f(countdown("5", "1", "1", "0"));
     f.countEdit()->clear();
     f.messages().texts.clear();
-    f.button(IDC_FORCE)->setChecked(true); // no click: nothing reads it yet
+    {
+        const QSignalBlocker unread(f.button(IDC_FORCE));
+        f.button(IDC_FORCE)->setChecked(true);
+    }
     f.click(IDOK);                         // read-back fails at the empty count
     QCOMPARE(f.messages().texts, QStringList{IntegerMessage});
     // The start push restores the members to the controls.
