@@ -14,15 +14,31 @@
 
 namespace platform {
 
-ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units) : m_dialog(dialog), m_units(units)
+ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units, std::span<const ControlTemplate> controls)
+    : m_dialog(dialog), m_units(units), m_controls(controls)
 {
 }
 
-QString plainText(const char *templateText)
+// A control without text of its own is named, for screen readers, by the
+// static text just above it, or else by the group box around it.
+QString ControlFactory::labelFor(const ControlTemplate &control) const
 {
-    QString text = QString::fromUtf8(templateText);
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text.trimmed();
+    const ControlTemplate *label = nullptr;
+    for (const ControlTemplate &other : m_controls) {
+        const bool overlapsAcross = other.x < control.x + control.cx && control.x < other.x + other.cx;
+        if (other.kind == ControlKind::Static && overlapsAcross && other.y + other.cy <= control.y &&
+            (!label || other.y > label->y))
+            label = &other;
+    }
+    if (label)
+        return QString::fromUtf8(label->text);
+    for (const ControlTemplate &other : m_controls) {
+        const bool encloses = other.x <= control.x && other.y <= control.y &&
+                              control.x + control.cx <= other.x + other.cx && control.y + control.cy <= other.y + other.cy;
+        if (other.kind == ControlKind::GroupBox && encloses)
+            return QString::fromUtf8(other.text);
+    }
+    return {};
 }
 
 QWidget *ControlFactory::make(const ControlTemplate &control)
@@ -31,7 +47,8 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
     widget->setGeometry(m_units.toPixels(control.x, control.y, control.cx, control.cy));
     if (control.id != NoId)
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
-    widget->setAccessibleName(plainText(control.text));
+    if (!*control.text)
+        widget->setAccessibleName(labelFor(control));
     if (control.styles & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
     if (control.styles & Hidden)

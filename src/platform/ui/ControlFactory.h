@@ -2,6 +2,8 @@
 
 #include "platform/ui/DialogTemplate.h"
 
+#include <span>
+
 #include <QString>
 
 class QButtonGroup;
@@ -15,19 +17,19 @@ class DialogUnits;
 class ControlFactory
 {
 public:
-    ControlFactory(QWidget *dialog, const DialogUnits &units);
+    ControlFactory(QWidget *dialog, const DialogUnits &units, std::span<const ControlTemplate> controls);
 
     QWidget *make(const ControlTemplate &control);
 
 private:
     QWidget *makeWidget(const ControlTemplate &control);
+    QString labelFor(const ControlTemplate &control) const;
 
     QWidget *m_dialog;
     const DialogUnits &m_units;
+    std::span<const ControlTemplate> m_controls;
     QButtonGroup *m_radioGroup = nullptr;
 };
 
-// The text a control shows or is named by, without its mnemonic marker.
-QString plainText(const char *templateText);
 
 } // namespace platform

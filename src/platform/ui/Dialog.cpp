@@ -5,11 +5,13 @@
 #include "platform/ui/DialogUnits.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 namespace platform {
 
@@ -94,7 +96,7 @@ void CDialog::makeControls()
     setWindowFlags(windowFlagsFor(m_template.styles));
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(m_template.cx), units.toPixelsY(m_template.cy));
-    ControlFactory factory(this, units);
+    ControlFactory factory(this, units, m_template.controls);
     for (const ControlTemplate &control : m_template.controls) {
         QWidget *widget = factory.make(control);
         if (control.id != NoId)
@@ -125,7 +127,11 @@ void CDialog::bindMessageMap()
                 auto *button = qobject_cast<QAbstractButton *>(item(id));
                 if (!button)
                     qFatal("control %d of dialog %d is not a button", id, m_template.id);
-                connect(button, &QAbstractButton::clicked, this, [this, id] { dispatch(Message::Clicked, id); });
+                // A check box also changes without a click (a screen reader toggles
+                // it); pushes by the exchange are ignored in dispatch.
+                const auto signal = qobject_cast<QCheckBox *>(button) ? &QAbstractButton::toggled
+                                                                     : &QAbstractButton::clicked;
+                connect(button, signal, this, [this, id] { dispatch(Message::Clicked, id); });
             } else {
                 auto *edit = qobject_cast<QLineEdit *>(item(id));
                 if (!edit)
@@ -250,15 +256,11 @@ QTimer *CDialog::activeTimer(int id) const
 
 void CDialog::setTopmost()
 {
-    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        const bool wasVisible = isVisible();
-        const QPoint position = pos();
-        setWindowFlag(Qt::WindowStaysOnTopHint, true); // hides a shown window
-        if (wasVisible) {
-            move(position);
-            show();
-        }
-    }
+    // Changed in place on the native window: re-creating it would move it
+    // and lose it for screen readers.
+    overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    if (QWindow *window = windowHandle())
+        window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);
     raise();
     activateWindow();
 }

@@ -1,0 +1,13 @@
+# `cmake --build build --target package` makes a .deb for Debian 12.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME noctavo2)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Quillfern <noctavo2@quillfern.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Countdown timer that suspends, hibernates, shuts down, logs off or reboots")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Library dependencies come from the binaries; the login manager is asked over the system bus.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6")
+include(CPack)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// The real program, copied into a folder of its own (with or without a power
+// module beside it) and run offscreen on scratch settings.
+class ProgramRun
+{
+public:
+    // modulePath: the module to place beside the program as "Shutdown.dll", or empty for none.
+    explicit ProgramRun(const QString &modulePath);
+
+    void writeSettings(const QMap<QString, QString> &values);
+    QProcessEnvironment environment() const;
+    // The entry points the stand-in module was called with.
+    QStringList powerCalls() const;
+
+    QProcess process;
+    QString program() const;
+
+private:
+    QTemporaryDir m_dir;
+};

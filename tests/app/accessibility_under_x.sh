@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the program with its accessibility bridge on, in a private session
+# bus under the X server in DISPLAY, and operates it over AT-SPI.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/Quillfern"
+printf '[Settings]\nTimeValue=60\nTimeUnits=2\nShutdownMode=3\nForceClose=0\nBeep=0\n' >"$scratch/Quillfern/noctavo2.conf"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+XDG_CONFIG_HOME=$scratch "$program" &
+pid=$!
+/usr/bin/python3 "$here/accessibility_check.py"

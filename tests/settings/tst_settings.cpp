@@ -1,0 +1,120 @@
+#include "ScratchSettings.h"
+#include "settings/Settings.h"
+
+#include <QTest>
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsHandTypedText_data();
+    void readsHandTypedText();
+    void missingOrEmptyTakesDefaultAndStoresIt_data();
+    void missingOrEmptyTakesDefaultAndStoresIt();
+    void writeReplacesAndIsSeenByNextRead();
+    void writeCreatesTheLocation();
+    void intToTextIsPlainDecimal_data();
+    void intToTextIsPlainDecimal();
+};
+
+// The text after "TimeValue=" as typed, the value read, and the text in the
+// file after the read: the value as read, not normalised.
+void tst_Settings::readsHandTypedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("plain") << "60" << 60 << "60";
+    QTest::newRow("quoted leading blank") << "\" 7\"" << 7 << "\" 7\"";
+    QTest::newRow("negative") << "-5" << -5 << "-5";
+    QTest::newRow("plus sign") << "+12" << 12 << "+12";
+    QTest::newRow("digits then letters") << "12abc" << 12 << "12abc";
+    QTest::newRow("word") << "word" << 0 << "word";
+    QTest::newRow("sign without digits") << "-x" << 0 << "-x";
+    // 1234567890123456789012345678901234567890 mod 2^32, as a signed 32-bit value
+    const QString forty = "1234567890123456789012345678901234567890";
+    QTest::newRow("forty digits wrap") << forty << int(0xCE3F0AD2ll - 0x100000000ll) << forty;
+    QTest::newRow("one past 32 bits wraps to zero") << "4294967296" << 0 << "4294967296";
+    QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
+    QTest::newRow("comment after the value") << "5 ;note" << 5 << "5";
+}
+
+void tst_Settings::readsHandTypedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, stored);
+    ScratchSettings scratch;
+    scratch.writeSettings({{"TimeValue", typed}});
+
+    QCOMPARE(ReadSetting("Settings", "TimeValue", "60"), value);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), stored);
+    QCOMPARE(ReadSetting("Settings", "TimeValue", "999"), value);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), stored);
+}
+
+void tst_Settings::missingOrEmptyTakesDefaultAndStoresIt_data()
+{
+    QTest::addColumn<QString>("fileText");
+
+    QTest::newRow("no file") << QString();
+    QTest::newRow("no group") << "[Other]\nTimeValue=5\n";
+    QTest::newRow("no key") << "[Settings]\nBeep=0\n";
+    QTest::newRow("empty text") << "[Settings]\nTimeValue=\n";
+    QTest::newRow("empty quoted text") << "[Settings]\nTimeValue=\"\"\n";
+}
+
+void tst_Settings::missingOrEmptyTakesDefaultAndStoresIt()
+{
+    QFETCH(QString, fileText);
+    ScratchSettings scratch;
+    if (!fileText.isNull())
+        scratch.writeFile(fileText);
+
+    QCOMPARE(ReadSetting("Settings", "TimeValue", "60"), 60);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "60");
+    QVERIFY(!fileText.contains("Beep") || scratch.storedLines().value("Beep") == "0");
+}
+
+void tst_Settings::writeReplacesAndIsSeenByNextRead()
+{
+    ScratchSettings scratch;
+    scratch.writeSettings({{"ShutdownMode", "3"}, {"Beep", "1"}});
+
+    WriteSetting("Settings", "ShutdownMode", IntToText(5));
+    QCOMPARE(ReadSetting("Settings", "ShutdownMode", "3"), 5);
+    settings::write(settings::Beep, 0);
+    QCOMPARE(settings::read(settings::Beep), 0);
+    QCOMPARE(scratch.storedLines(), (QMap<QString, QString>{{"ShutdownMode", "5"}, {"Beep", "0"}}));
+}
+
+void tst_Settings::writeCreatesTheLocation()
+{
+    ScratchSettings scratch;
+    QVERIFY(!QFile::exists(scratch.filePath()));
+    WriteSetting("Settings", "Transparency", "170");
+    QCOMPARE(scratch.fileText(), "[Settings]\nTransparency=170\n");
+}
+
+void tst_Settings::intToTextIsPlainDecimal_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("positive") << 3000 << "3000";
+    QTest::newRow("negative") << -42 << "-42";
+    QTest::newRow("lowest") << INT_MIN << "-2147483648";
+}
+
+void tst_Settings::intToTextIsPlainDecimal()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(IntToText(value), text);
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_settings.moc"

@@ -1,0 +1,15 @@
+#include "MessageRecorder.h"
+
+MessageRecorder::MessageRecorder()
+{
+    m_previous = platform::setMessageBoxHandler(
+        [this](QWidget *, const QString &text, const QString &title, platform::MessageIcon) {
+            texts.append(text);
+            titles.append(title);
+        });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    platform::setMessageBoxHandler(std::move(m_previous));
+}

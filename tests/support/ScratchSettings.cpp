@@ -1,0 +1,59 @@
+#include "ScratchSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+ScratchSettings::ScratchSettings()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
+    QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+}
+
+QString ScratchSettings::filePath() const
+{
+    return m_dir.filePath(QStringLiteral("Quillfern/noctavo2.conf"));
+}
+
+void ScratchSettings::writeFile(const QString &text) const
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("Quillfern"));
+    QFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(filePath()));
+    file.write(text.toUtf8());
+}
+
+void ScratchSettings::writeSettings(const QMap<QString, QString> &values) const
+{
+    QString text = QStringLiteral("[Settings]\n");
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\n');
+    writeFile(text);
+}
+
+QString ScratchSettings::fileText() const
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QMap<QString, QString> ScratchSettings::storedLines() const
+{
+    QMap<QString, QString> lines;
+    bool inSettings = false;
+    for (const QString &line : fileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inSettings = line == QStringLiteral("[Settings]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inSettings && equals > 0)
+            lines.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return lines;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private per-user settings location for one test: the store of vendor
+// "Quillfern" and application "noctavo2" lives in a fresh folder.
+class ScratchSettings
+{
+public:
+    ScratchSettings();
+
+    QString folder() const { return m_dir.path(); }
+    QString filePath() const;
+
+    // Writes the file's text as a person would type it, replacing the file.
+    void writeFile(const QString &text) const;
+    // The [Settings] group from a hand-written "Key=Value" list.
+    void writeSettings(const QMap<QString, QString> &values) const;
+    QString fileText() const;
+    // Each "Key=Value" line of the [Settings] group, as it stands in the file.
+    QMap<QString, QString> storedLines() const;
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,68 @@
+#include "TimerDlgFixture.h"
+
+#include "ui/Resource.h"
+
+#include <QTest>
+#include <QTimer>
+
+TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
+{
+    if (!stored.isEmpty())
+        m_settings.writeSettings(stored);
+    if (!m_powerLog.open())
+        qFatal("cannot make the power log");
+    qputenv("FAKE_SHUTDOWN_LOG", m_powerLog.fileName().toLocal8Bit());
+    m_dialog = std::make_unique<CTimerDlg>();
+    m_dialog->create();
+    m_dialog->show();
+}
+
+TimerDlgFixture::~TimerDlgFixture()
+{
+    qunsetenv("FAKE_SHUTDOWN_LOG");
+}
+
+QLineEdit *TimerDlgFixture::countEdit()
+{
+    return dialog().item<QLineEdit>(IDC_COUNT);
+}
+
+void TimerDlgFixture::click(int id)
+{
+    QTest::mouseClick(button(id), Qt::LeftButton);
+}
+
+void TimerDlgFixture::tick()
+{
+    QTimer *timer = dialog().activeTimer(0);
+    QVERIFY2(timer, "the countdown timer is not running");
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+bool TimerDlgFixture::counting()
+{
+    return dialog().activeTimer(0) != nullptr;
+}
+
+QStringList TimerDlgFixture::powerCalls() const
+{
+    QFile log(m_powerLog.fileName());
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList TimerDlgFixture::checkedActions()
+{
+    QStringList checked;
+    for (int id : {IDC_SUSPEND, IDC_HIBERNATE, IDC_SHUTDOWN, IDC_LOGOFF, IDC_REBOOT}) {
+        if (button(id)->isChecked())
+            checked << button(id)->text();
+    }
+    return checked;
+}
+
+bool TimerDlgFixture::closed()
+{
+    return !dialog().isVisible() && dialog().result() == platform::IDCANCEL;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MessageRecorder.h"
+#include "ScratchSettings.h"
+#include "ui/TimerDlg.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <memory>
+
+// The countdown window on a scratch settings store, with messages recorded
+// and the stand-in power module's calls logged.
+class TimerDlgFixture
+{
+public:
+    explicit TimerDlgFixture(const QMap<QString, QString> &stored = {});
+    ~TimerDlgFixture();
+
+    CTimerDlg &dialog() { return *m_dialog; }
+    ScratchSettings &settings() { return m_settings; }
+    MessageRecorder &messages() { return m_messages; }
+
+    QAbstractButton *button(int id) { return dialog().item<QAbstractButton>(id); }
+    QLineEdit *countEdit();
+    void click(int id);
+    // Fires the countdown timer once, as if its period had passed.
+    void tick();
+    bool counting();
+    // Names of the power entry points called so far.
+    QStringList powerCalls() const;
+    QStringList checkedActions();
+    bool closed();
+
+private:
+    ScratchSettings m_settings;
+    MessageRecorder m_messages;
+    QTemporaryFile m_powerLog;
+    std::unique_ptr<CTimerDlg> m_dialog;
+};
