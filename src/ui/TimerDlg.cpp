@@ -2,6 +2,7 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/DataExchange.h"
 #include "settings/Settings.h"
 #include "ui/PowerActions.h"
@@ -191,7 +192,9 @@ void CTimerDlg::actAtZero()
         chosen = entry(PowerEntry::LogOff);
     else
         return; // no action chosen: stay open at zero
-    if (!performPowerAction(chosen))
+    // A login manager may take a while to answer (or ask for a password):
+    // the window stays alive meanwhile.
+    if (!callInBackground([chosen] { return performPowerAction(chosen); }))
         return; // nothing could be done: stay open at zero, so it shows
     stopTimer(CountdownTimer);
     endDialog(IDCANCEL);
