@@ -193,8 +193,13 @@ void CTimerDlg::actAtZero()
     else
         return; // no action chosen: stay open at zero
     // A login manager may take a while to answer (or ask for a password):
-    // the window stays alive meanwhile.
-    if (!callInBackground([chosen] { return performPowerAction(chosen); }))
+    // the window stays alive meanwhile, and asks for nothing more.
+    if (m_actionUnderway)
+        return;
+    m_actionUnderway = true;
+    const bool performed = callInBackground([chosen] { return performPowerAction(chosen); });
+    m_actionUnderway = false;
+    if (!performed)
         return; // nothing could be done: stay open at zero, so it shows
     stopTimer(CountdownTimer);
     endDialog(IDCANCEL);

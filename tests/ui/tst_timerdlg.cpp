@@ -486,7 +486,12 @@ void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
     TimerDlgFixture f(countdown("1", "1", "1", "0"));
     f.click(IDOK);
     bool handledDuringCall = false;
-    QTimer::singleShot(50, [&] { handledDuringCall = f.powerCalls().isEmpty(); });
+    QTimer::singleShot(50, [&] {
+        handledDuringCall = f.powerCalls().isEmpty();
+        f.click(IDOK); // pause, then Go again from zero: no second request
+        f.click(IDOK);
+        f.tick();
+    });
     QElapsedTimer clock;
     clock.start();
     f.tick();
