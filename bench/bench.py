@@ -1,0 +1,319 @@
+"""Measures the program and its module against references run alongside, and
+prints one table. Run by bench/run after the release build; never by the tests."""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass, field
+from pathlib import Path
+
+from privatebus import PrivateBuses
+
+COUNTDOWN = 60  # seconds
+STEADY_SETTINGS = {  # every key present: a start as on any day but the first
+    "TimeValue": 60, "TimeUnits": 1, "ShutdownMode": 0, "ForceClose": 0,
+    "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170,
+}
+
+
+
+def countdown_settings(seconds, **more):
+    """Auto-start in seconds, no beep. "Minimize" is left out on purpose: the
+    start stores its default just before it starts the timer, which marks Go."""
+    return dict(dict(AutoStart=1, TimeValue=seconds, TimeUnits=1, ShutdownMode=0, Beep=0), **more)
+
+
+@dataclass
+class Stats:
+    cpu_ms: float
+    run_ns: int
+    switches: int
+    threads: int
+    hwm_kb: int
+
+
+@dataclass
+class Watch:
+    """What windowwatch saw of one run; times in ms since the launch."""
+    launch_realtime: float = 0.0
+    settings: list = field(default_factory=list)
+    mapped: float | None = None
+    captions: list = field(default_factory=list)  # (t, text)
+    stats: dict = field(default_factory=dict)  # label -> Stats
+    perf: dict = field(default_factory=dict)  # event -> count
+    exit: str = ""
+
+    def realtime(self, t_ms):
+        return self.launch_realtime + t_ms / 1000.0
+
+
+class Bench:
+    def __init__(self, build: Path, scratch: Path, display: str):
+        self.build = build
+        self.scratch = scratch
+        self.display = display
+        runtime = scratch / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.base_env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": str(scratch),
+            "LANG": "C.UTF-8",
+            "DISPLAY": display,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_RUNTIME_DIR": str(runtime),
+            # Nothing here can reach the real machine's buses or sound server.
+            "DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent/noctavo2-bench-system-bus",
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/noctavo2-bench-session-bus",
+            "PULSE_SERVER": "unix:/nonexistent/noctavo2-bench-pulse",
+        }
+        self.program = build / "bin" / "noctavo2"
+        self.coarse_program = build / "coarse" / "noctavo2"
+        self.reference = build / "bare_dialog"
+        self.watcher = build / "windowwatch"
+        self.runs = 0
+
+    def config(self, values) -> Path:
+        """A fresh settings folder holding values; returns XDG_CONFIG_HOME."""
+        self.runs += 1
+        home = self.scratch / f"config{self.runs}"
+        (home / "Quillfern").mkdir(parents=True)
+        lines = "".join(f"{k}={v}\n" for k, v in values.items())
+        (home / "Quillfern" / "noctavo2.conf").write_text("[Settings]\n" + lines)
+        return home
+
+    def watch(self, command, config=None, env=None, options=()) -> Watch:
+        run_env = dict(env or self.base_env)
+        args = [str(self.watcher), *options]
+        if config:
+            run_env["XDG_CONFIG_HOME"] = str(config)
+            args += ["--settings", str(config / "Quillfern")]
+        out = subprocess.run([*args, "--", *map(str, command)], env=run_env, capture_output=True,
+                             text=True, timeout=COUNTDOWN * 3, check=True).stdout
+        return parse_watch(out)
+
+    # start-up and peak memory
+
+    def startup(self, runs):
+        config = self.config(STEADY_SETTINGS)
+        results = {"program": [], "reference": []}
+        hold = ["--hold", "300", "--timeout", "10000"]
+        for n in range(runs + 1):  # the first of each warms the caches and is not counted
+            for name, command in (("program", [self.program]), ("reference", [self.reference])):
+                w = self.watch(command, config=config if name == "program" else None, options=hold)
+                if w.mapped is None:
+                    sys.exit(f"bench: the {name} showed no window ({w.exit})")
+                if n:
+                    results[name].append((w.mapped, w.stats["end"].hwm_kb))
+        return results
+
+    # tick accuracy and cost while counting
+
+    def countdown(self, program, perf=False) -> dict:
+        config = self.config(countdown_settings(COUNTDOWN))
+        options = ["--until-caption", "0 Seconds", "--timeout", str((COUNTDOWN + 20) * 1000)]
+        w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
+        return tick_report(w) | cost_report(w)
+
+    def idle(self, seconds, perf=False) -> dict:
+        options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000)]
+        w = self.watch([self.reference], options=options + (["--perf"] if perf else []))
+        return cost_report(w)
+
+    # zero to request
+
+    def zero_to_request(self, runs):
+        """From the zero on the caption to SuspendWithFlags at the stand-in;
+        the reference is the module's Suspend called directly."""
+        program, reference = [], []
+        with PrivateBuses(self.scratch / "buses") as buses:
+            env = buses.environment(self.base_env)
+            for _ in range(runs):
+                config = self.config(countdown_settings(1, ShutdownMode=1))
+                buses.require_own(env)
+                buses.clear_calls()
+                w = self.watch([self.program], config=config, env=env,
+                               options=["--until-caption", "0 Seconds", "--linger", "5000"])
+                zero = caption_time(w, "0 Seconds")
+                calls = buses.calls("SuspendWithFlags")
+                if zero is None or len(calls) != 1:
+                    sys.exit(f"bench: expected one SuspendWithFlags after the zero, saw {calls} ({w.exit})")
+                program.append((calls[0] - w.realtime(zero)) * 1000.0)
+
+                buses.require_own(env)
+                buses.clear_calls()
+                called = subprocess.run([self.build / "call_module", self.build / "bin" / "Shutdown.dll"],
+                                        env=env, capture_output=True, text=True, timeout=30, check=True)
+                calls = buses.calls("SuspendWithFlags")
+                if len(calls) != 1:
+                    sys.exit(f"bench: the module called directly made {len(calls)} requests")
+                reference.append((calls[0] - float(called.stdout)) * 1000.0)
+        return program, reference
+
+
+def parse_watch(text) -> Watch:
+    w = Watch()
+    for line in text.splitlines():
+        kind, _, rest = line.partition(" ")
+        if kind == "clock":
+            w.launch_realtime = float(rest.split()[1])
+        elif kind == "settings":
+            w.settings.append(float(rest))
+        elif kind == "map":
+            w.mapped = float(rest.split()[0])
+        elif kind == "caption":
+            t, _, caption = rest.partition(" ")
+            w.captions.append((float(t), caption))
+        elif kind == "stats":
+            f = rest.split()
+            w.stats[f[1]] = Stats(float(f[2]), int(f[3]), int(f[4]) + int(f[5]), int(f[7]), int(f[6]))
+        elif kind == "perf":
+            label, event, count = rest.split(maxsplit=2)
+            w.perf[event] = count
+        elif kind == "exit":
+            w.exit = line
+    return w
+
+
+def caption_time(w, text):
+    return next((t for t, c in w.captions if c == text), None)
+
+
+def tick_report(w) -> dict:
+    """Each tick's caption change against Go + k periods. Go is the last
+    settings save before the window shows (see countdown_settings)."""
+    before_map = [t for t in w.settings if w.mapped is not None and t <= w.mapped]
+    if not before_map:
+        sys.exit("bench: saw no settings save before the window showed, so cannot tell when Go was")
+    go = before_map[-1]
+    errors = []
+    for k in range(1, COUNTDOWN + 1):
+        t = caption_time(w, f"{COUNTDOWN - k} Seconds")
+        if t is None:
+            sys.exit(f"bench: tick {k} never showed ({w.exit})")
+        errors.append(t - (go + 1000.0 * k))
+    return {"worst": max(errors, key=abs), "zero": errors[-1], "ticks": len(errors)}
+
+
+def cost_report(w) -> dict:
+    start, end = w.stats.get("shown"), w.stats.get("end")
+    if not start or not end:
+        sys.exit(f"bench: the run ended before it was measured ({w.exit})")
+    perf = w.perf.get("context-switches", "")
+    return {
+        "cpu_ms": end.cpu_ms - start.cpu_ms,
+        "run_ms": (end.run_ns - start.run_ns) / 1e6,
+        "switches": end.switches - start.switches,
+        "perf_switches": int(perf) if perf.isdigit() else None,
+        "threads": end.threads,
+    }
+
+
+class Xvfb:
+    def __enter__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            sys.exit("bench: Xvfb did not start")
+        self.display = f":{number}"
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+def ratio(value, reference):
+    return f"{value / reference:.2f}x" if reference else "n/a"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--runs", type=int, default=12)
+    parser.add_argument("--request-runs", type=int, default=5)
+    parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
+    args = parser.parse_args()
+    globals()["COUNTDOWN"] = args.countdown
+
+    scratch = Path(tempfile.mkdtemp(prefix="noctavo2-bench-"))
+    try:
+        rows = run(args, scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print_table(rows)
+
+
+def run(args, scratch):
+    rows = []
+    with Xvfb() as main_x, Xvfb() as side_x:
+        bench = Bench(args.build.resolve(), scratch, main_x.display)
+        (scratch / "side").mkdir()
+        side = Bench(args.build.resolve(), scratch / "side", side_x.display)
+
+        print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
+        starts = bench.startup(args.runs)
+        t_prog = statistics.median(t for t, _ in starts["program"])
+        t_ref = statistics.median(t for t, _ in starts["reference"])
+        m_prog = statistics.median(m for _, m in starts["program"])
+        m_ref = statistics.median(m for _, m in starts["reference"])
+        rows.append(("start-up, launch to window shown (median)", f"{t_prog:.1f} ms", f"{t_ref:.1f} ms",
+                     ratio(t_prog, t_ref), "<= 1.15x", t_prog <= 1.15 * t_ref))
+        rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
+                     ratio(m_prog, m_ref), "<= 1.15x", m_prog <= 1.15 * m_ref))
+
+        print(f"countdown of {COUNTDOWN} s: the program alone, then the coarse-timer build "
+              "beside the bare dialog left idle", file=sys.stderr)
+        precise = bench.countdown(bench.program, perf=True)
+        with ThreadPoolExecutor(2) as pool:
+            coarse_job = pool.submit(bench.countdown, bench.coarse_program)
+            idle_job = pool.submit(side.idle, COUNTDOWN, True)
+            coarse, idle = coarse_job.result(), idle_job.result()
+        rows.append(("worst tick error against Go + k s", f"{precise['worst']:+.2f} ms",
+                     f"{coarse['worst']:+.2f} ms (coarse)", ratio(abs(precise['worst']), abs(coarse['worst'])),
+                     "within 2 ms", abs(precise["worst"]) <= 2))
+        rows.append(("error at zero", f"{precise['zero']:+.2f} ms", f"{coarse['zero']:+.2f} ms (coarse)",
+                     ratio(abs(precise['zero']), abs(coarse['zero'])), "within 5 ms", abs(precise["zero"]) <= 5))
+        rows.append((f"CPU time over the countdown (utime+stime)", f"{precise['cpu_ms']:.0f} ms",
+                     f"{idle['cpu_ms']:.0f} ms (idle)", ratio(precise["cpu_ms"], idle["cpu_ms"]), "", None))
+        rows.append((f"CPU run time over the countdown (schedstat)", f"{precise['run_ms']:.1f} ms",
+                     f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
+        handful = 10
+        rows.append((f"wake-ups over the countdown (context switches)", f"{precise['switches']}",
+                     f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]),
+                     f"<= {COUNTDOWN} ticks + {handful}", precise["switches"] <= COUNTDOWN + handful))
+        if precise["perf_switches"] is not None and idle["perf_switches"] is not None:
+            rows.append(("wake-ups over the countdown (perf stat)", f"{precise['perf_switches']}",
+                         f"{idle['perf_switches']} (idle)", ratio(precise["perf_switches"], idle["perf_switches"]),
+                         f"<= {COUNTDOWN} ticks + {handful}", precise["perf_switches"] <= COUNTDOWN + handful))
+
+        print(f"zero to request: {args.request_runs} runs against the stand-in login manager", file=sys.stderr)
+        latencies, direct = bench.zero_to_request(args.request_runs)
+        worst, median, median_direct = max(latencies), statistics.median(latencies), statistics.median(direct)
+        rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
+                     f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
+                     "<= 30 ms", worst <= 30))
+    return rows
+
+
+def print_table(rows):
+    header = ("figure", "program", "reference", "ratio", "target", "met")
+    cells = [header] + [(*r[:5], "" if r[5] is None else ("yes" if r[5] else "NO")) for r in rows]
+    widths = [max(len(str(row[i])) for row in cells) for i in range(len(header))]
+    for n, row in enumerate(cells):
+        print("  ".join(str(c).ljust(w) for c, w in zip(row, widths)).rstrip())
+        if n == 0:
+            print("  ".join("-" * w for w in widths))
+
+
+if __name__ == "__main__":
+    main()
