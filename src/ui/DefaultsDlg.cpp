@@ -12,18 +12,21 @@ constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, "Save", 99, 164, 50, 14},
     {IDCANCEL, ControlKind::PushButton, "Cancel", 7, 164, 50, 14},
     {NoId, ControlKind::GroupBox, "Default Units:", 7, 7, 68, 48},
-    {IDC_DEF_SECONDS, ControlKind::AutoRadioButton, "Seconds", 14, 18, 49, 11, StartsGroup | NoTabStop},
+    {IDC_DEF_SECONDS, ControlKind::AutoRadioButton, "Seconds", 14, 18, 49, 11,
+     StartsGroup | NoTabStop},
     {IDC_DEF_MINUTES, ControlKind::AutoRadioButton, "Minutes", 14, 28, 49, 11, NoTabStop},
     {IDC_DEF_HOURS, ControlKind::AutoRadioButton, "Hours", 14, 38, 54, 11, NoTabStop},
     {NoId, ControlKind::GroupBox, "Default Mode:", 77, 7, 72, 87},
-    {IDC_DEF_SUSPEND, ControlKind::AutoRadioButton, "Suspend", 87, 20, 43, 10, StartsGroup | NoTabStop},
+    {IDC_DEF_SUSPEND, ControlKind::AutoRadioButton, "Suspend", 87, 20, 43, 10,
+     StartsGroup | NoTabStop},
     {IDC_DEF_HIBERNATE, ControlKind::AutoRadioButton, "Hibernate", 87, 30, 43, 10, NoTabStop},
     {IDC_DEF_SHUTDOWN, ControlKind::AutoRadioButton, "Shutdown", 87, 40, 43, 10, NoTabStop},
     {IDC_DEF_LOGOFF, ControlKind::AutoRadioButton, "Logoff", 87, 50, 43, 10, NoTabStop},
     {IDC_DEF_REBOOT, ControlKind::AutoRadioButton, "Reboot", 87, 60, 43, 10, NoTabStop},
     {IDC_DEF_FORCE, ControlKind::AutoCheckBox, "Force Close", 87, 80, 55, 10},
     {NoId, ControlKind::GroupBox, "Default Value:", 7, 59, 68, 34},
-    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12,
+     DigitsOnly | Centred | Bordered | AutoHScroll},
     {NoId, ControlKind::GroupBox, "GUI Settings:", 7, 95, 142, 61},
     {IDC_DEF_TRANSPARENCY, ControlKind::Trackbar, "", 14, 143, 127, 11, NoTicks | Tooltips},
     {NoId, ControlKind::Static, "Transparency (%):", 15, 132, 71, 10},
@@ -32,7 +35,9 @@ constexpr ControlTemplate Controls[] = {
     {IDC_DEF_AUTOSTART, ControlKind::AutoCheckBox, "AutoStart", 75, 117, 53, 10},
 };
 
-constexpr DialogTemplate Template{IDD_DEFAULTS, "Default Settings.", 156, 186, ModalFrame, Controls};
+constexpr DialogTemplate Template{
+    IDD_DEFAULTS, "Default Settings.", 156, 186, ModalFrame, Controls,
+};
 
 constexpr int MinTimeValue = 0;
 constexpr int MaxTimeValue = 3000;
@@ -52,9 +57,7 @@ int storedFromPercent(int percent)
 
 } // namespace
 
-CDefaultsDlg::CDefaultsDlg(QWidget *parent) : CDialog(Template, parent)
-{
-}
+CDefaultsDlg::CDefaultsDlg(QWidget *parent) : CDialog(Template, parent) {}
 
 const MessageMap &CDefaultsDlg::messageMap() const
 {

@@ -25,8 +25,9 @@ const QString IntegerMessage = "Please enter an integer.";
 const QString RangeMessage = "Please enter an integer between 0 and 3000.";
 
 // What the store holds once the dialog has opened on an empty store.
-const Stored ReadDefaults{{"AutoStart", "0"}, {"Beep", "1"},      {"ForceClose", "1"}, {"Minimize", "0"},
-                          {"ShutdownMode", "3"}, {"TimeUnits", "2"}, {"TimeValue", "60"},  {"Transparency", "170"}};
+const Stored ReadDefaults{{"AutoStart", "0"},  {"Beep", "1"},          {"ForceClose", "1"},
+                          {"Minimize", "0"},   {"ShutdownMode", "3"},  {"TimeUnits", "2"},
+                          {"TimeValue", "60"}, {"Transparency", "170"}};
 // What Save writes for them: the trackbar's scale loses a little.
 Stored savedDefaults()
 {
@@ -62,10 +63,14 @@ public:
     void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
     void save() { click(IDOK); }
 
-    QString checkedUnit() { return checkedAmong({IDC_DEF_SECONDS, IDC_DEF_MINUTES, IDC_DEF_HOURS}); }
+    QString checkedUnit()
+    {
+        return checkedAmong({IDC_DEF_SECONDS, IDC_DEF_MINUTES, IDC_DEF_HOURS});
+    }
     QString checkedMode()
     {
-        return checkedAmong({IDC_DEF_SUSPEND, IDC_DEF_HIBERNATE, IDC_DEF_SHUTDOWN, IDC_DEF_LOGOFF, IDC_DEF_REBOOT});
+        return checkedAmong(
+            {IDC_DEF_SUSPEND, IDC_DEF_HIBERNATE, IDC_DEF_SHUTDOWN, IDC_DEF_LOGOFF, IDC_DEF_REBOOT});
     }
     QStringList checkedBoxes()
     {
@@ -128,35 +133,45 @@ void tst_DefaultsDlg::storedValuesShownAndSaved_data()
     QTest::addColumn<Stored>("saved");
 
     const QStringList defaultBoxes{"Force Close", "Beep on countdown"};
-    QTest::newRow("empty store") << Stored{} << "Minutes" << "Shutdown" << defaultBoxes << "60" << 66
-                                 << savedDefaults();
-    const Stored allChanged{{"AutoStart", "1"},    {"Beep", "0"},      {"ForceClose", "0"},  {"Minimize", "1"},
-                            {"ShutdownMode", "5"}, {"TimeUnits", "3"}, {"TimeValue", "3000"}, {"Transparency", "256"}};
-    QTest::newRow("every choice changed") << allChanged << "Hours" << "Reboot" << QStringList{"Minimize", "AutoStart"}
-                                          << "3000" << 100 << allChanged;
-    QTest::newRow("seconds hibernate") << Stored{{"TimeUnits", "1"}, {"ShutdownMode", "2"}} << "Seconds" << "Hibernate"
-                                       << defaultBoxes << "60" << 66
-                                       << with(savedDefaults(), {{"TimeUnits", "1"}, {"ShutdownMode", "2"}});
-    QTest::newRow("logoff") << Stored{{"ShutdownMode", "4"}} << "Minutes" << "Logoff" << defaultBoxes << "60" << 66
+    QTest::newRow("empty store") << Stored{} << "Minutes"
+                                 << "Shutdown" << defaultBoxes << "60" << 66 << savedDefaults();
+    const Stored allChanged{{"AutoStart", "1"},    {"Beep", "0"},          {"ForceClose", "0"},
+                            {"Minimize", "1"},     {"ShutdownMode", "5"},  {"TimeUnits", "3"},
+                            {"TimeValue", "3000"}, {"Transparency", "256"}};
+    QTest::newRow("every choice changed")
+        << allChanged << "Hours"
+        << "Reboot" << QStringList{"Minimize", "AutoStart"} << "3000" << 100 << allChanged;
+    QTest::newRow("seconds hibernate")
+        << Stored{{"TimeUnits", "1"}, {"ShutdownMode", "2"}} << "Seconds"
+        << "Hibernate" << defaultBoxes << "60" << 66
+        << with(savedDefaults(), {{"TimeUnits", "1"}, {"ShutdownMode", "2"}});
+    QTest::newRow("logoff") << Stored{{"ShutdownMode", "4"}} << "Minutes"
+                            << "Logoff" << defaultBoxes << "60" << 66
                             << with(savedDefaults(), {{"ShutdownMode", "4"}});
 
     // Codes outside the ranges select the first choice, and Save stores it.
-    QTest::newRow("unit 9") << Stored{{"TimeUnits", "9"}} << "Seconds" << "Shutdown" << defaultBoxes << "60" << 66
+    QTest::newRow("unit 9") << Stored{{"TimeUnits", "9"}} << "Seconds"
+                            << "Shutdown" << defaultBoxes << "60" << 66
                             << with(savedDefaults(), {{"TimeUnits", "1"}});
-    QTest::newRow("unit 0") << Stored{{"TimeUnits", "0"}} << "Seconds" << "Shutdown" << defaultBoxes << "60" << 66
+    QTest::newRow("unit 0") << Stored{{"TimeUnits", "0"}} << "Seconds"
+                            << "Shutdown" << defaultBoxes << "60" << 66
                             << with(savedDefaults(), {{"TimeUnits", "1"}});
-    QTest::newRow("mode 0") << Stored{{"ShutdownMode", "0"}} << "Minutes" << "Suspend" << defaultBoxes << "60" << 66
+    QTest::newRow("mode 0") << Stored{{"ShutdownMode", "0"}} << "Minutes"
+                            << "Suspend" << defaultBoxes << "60" << 66
                             << with(savedDefaults(), {{"ShutdownMode", "1"}});
-    QTest::newRow("mode 6") << Stored{{"ShutdownMode", "6"}} << "Minutes" << "Suspend" << defaultBoxes << "60" << 66
+    QTest::newRow("mode 6") << Stored{{"ShutdownMode", "6"}} << "Minutes"
+                            << "Suspend" << defaultBoxes << "60" << 66
                             << with(savedDefaults(), {{"ShutdownMode", "1"}});
-    QTest::newRow("mode word") << Stored{{"ShutdownMode", "abc"}} << "Minutes" << "Suspend" << defaultBoxes << "60"
-                               << 66 << with(savedDefaults(), {{"ShutdownMode", "1"}});
+    QTest::newRow("mode word") << Stored{{"ShutdownMode", "abc"}} << "Minutes"
+                               << "Suspend" << defaultBoxes << "60" << 66
+                               << with(savedDefaults(), {{"ShutdownMode", "1"}});
 
     // The transparency scale: stored 0 to 256, shown 0 to 100, truncated both ways.
     const auto transparency = [&](const char *stored, int shown, const char *saved) {
-        QTest::addRow("transparency %s", stored) << Stored{{"Transparency", stored}} << "Minutes" << "Shutdown"
-                                                 << defaultBoxes << "60" << shown
-                                                 << with(savedDefaults(), {{"Transparency", saved}});
+        QTest::addRow("transparency %s", stored)
+            << Stored{{"Transparency", stored}} << "Minutes"
+            << "Shutdown" << defaultBoxes << "60" << shown
+            << with(savedDefaults(), {{"Transparency", saved}});
     };
     transparency("255", 99, "253");
     transparency("128", 50, "128");
@@ -168,24 +183,26 @@ void tst_DefaultsDlg::storedValuesShownAndSaved_data()
     transparency("2147483647", 100, "256");
 
     // Check boxes: 2 shows checked and saves 1; beyond clears.
-    QTest::newRow("force 2") << Stored{{"ForceClose", "2"}} << "Minutes" << "Shutdown" << defaultBoxes << "60" << 66
-                             << savedDefaults();
-    QTest::newRow("force 7") << Stored{{"ForceClose", "7"}} << "Minutes" << "Shutdown"
-                             << QStringList{"Beep on countdown"} << "60" << 66
+    QTest::newRow("force 2") << Stored{{"ForceClose", "2"}} << "Minutes"
+                             << "Shutdown" << defaultBoxes << "60" << 66 << savedDefaults();
+    QTest::newRow("force 7") << Stored{{"ForceClose", "7"}} << "Minutes"
+                             << "Shutdown" << QStringList{"Beep on countdown"} << "60" << 66
                              << with(savedDefaults(), {{"ForceClose", "0"}});
-    QTest::newRow("beep -1") << Stored{{"Beep", "-1"}} << "Minutes" << "Shutdown" << QStringList{"Force Close"}
-                             << "60" << 66 << with(savedDefaults(), {{"Beep", "0"}});
+    QTest::newRow("beep -1") << Stored{{"Beep", "-1"}} << "Minutes"
+                             << "Shutdown" << QStringList{"Force Close"} << "60" << 66
+                             << with(savedDefaults(), {{"Beep", "0"}});
     QTest::newRow("minimize and autostart 2")
-        << Stored{{"Minimize", "2"}, {"AutoStart", "2"}} << "Minutes" << "Shutdown"
-        << QStringList{"Force Close", "Beep on countdown", "Minimize", "AutoStart"} << "60" << 66
-        << with(savedDefaults(), {{"Minimize", "1"}, {"AutoStart", "1"}});
+        << Stored{{"Minimize", "2"}, {"AutoStart", "2"}} << "Minutes"
+        << "Shutdown" << QStringList{"Force Close", "Beep on countdown", "Minimize", "AutoStart"}
+        << "60" << 66 << with(savedDefaults(), {{"Minimize", "1"}, {"AutoStart", "1"}});
 
     // The value as the store's reading rules give it.
-    QTest::newRow("value with trailing text") << Stored{{"TimeValue", "42x"}} << "Minutes" << "Shutdown"
-                                              << defaultBoxes << "42" << 66
-                                              << with(savedDefaults(), {{"TimeValue", "42"}});
-    QTest::newRow("value word") << Stored{{"TimeValue", "soon"}} << "Minutes" << "Shutdown" << defaultBoxes << "0"
-                                << 66 << with(savedDefaults(), {{"TimeValue", "0"}});
+    QTest::newRow("value with trailing text")
+        << Stored{{"TimeValue", "42x"}} << "Minutes"
+        << "Shutdown" << defaultBoxes << "42" << 66 << with(savedDefaults(), {{"TimeValue", "42"}});
+    QTest::newRow("value word") << Stored{{"TimeValue", "soon"}} << "Minutes"
+                                << "Shutdown" << defaultBoxes << "0" << 66
+                                << with(savedDefaults(), {{"TimeValue", "0"}});
 }
 
 void tst_DefaultsDlg::storedValuesShownAndSaved()
@@ -292,11 +309,11 @@ void tst_DefaultsDlg::nonIntegerValueSavesEarlierChoices()
     QVERIFY(f.messages.texts.isEmpty());
     QVERIFY(!f.dialog().isVisible());
     QCOMPARE(f.settings.storedLines(), with(savedDefaults(), {{"AutoStart", "1"},
-                                                               {"Beep", "0"},
-                                                               {"ShutdownMode", "5"},
-                                                               {"TimeUnits", "3"},
-                                                               {"TimeValue", "90"},
-                                                               {"Transparency", "204"}}));
+                                                              {"Beep", "0"},
+                                                              {"ShutdownMode", "5"},
+                                                              {"TimeUnits", "3"},
+                                                              {"TimeValue", "90"},
+                                                              {"Transparency", "204"}}));
 }
 
 void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent_data()
@@ -305,10 +322,18 @@ void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent_data()
     QTest::addColumn<QString>("typed"); // replaces the shown value unless empty
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("typed 3001") << "60" << "3001" << "3001";
-    QTest::newRow("stored 5000 kept") << "5000" << "" << "5000";
-    QTest::newRow("stored -1 kept") << "-1" << "" << "-1";
-    QTest::newRow("typed, wraps below range") << "60" << "4294967295" << "-1";
+    QTest::newRow("typed 3001") << "60"
+                                << "3001"
+                                << "3001";
+    QTest::newRow("stored 5000 kept") << "5000"
+                                      << ""
+                                      << "5000";
+    QTest::newRow("stored -1 kept") << "-1"
+                                    << ""
+                                    << "-1";
+    QTest::newRow("typed, wraps below range") << "60"
+                                              << "4294967295"
+                                              << "-1";
 }
 
 void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent()
@@ -361,7 +386,8 @@ void tst_DefaultsDlg::cancelWritesNothingMore()
 {
     QFETCH(QString, how);
 
-    DefaultsFixture f({{"TimeUnits", "9"}, {"Transparency", "170"}, {"TimeValue", "5000"}, {"Beep", "01"}});
+    DefaultsFixture f(
+        {{"TimeUnits", "9"}, {"Transparency", "170"}, {"TimeValue", "5000"}, {"Beep", "01"}});
     const QString afterOpening = f.settings.fileText();
     QCOMPARE(f.settings.storedLines().size(), 8);
     f.click(IDC_DEF_HOURS);
@@ -385,7 +411,8 @@ void tst_DefaultsDlg::cancelWritesNothingMore()
 // not) from the next one on.
 void tst_DefaultsDlg::beepSavedWhileCountingTakesEffectOnNextTick()
 {
-    TimerDlgFixture main({{"TimeValue", "9"}, {"TimeUnits", "1"}, {"ShutdownMode", "1"}, {"Beep", "1"}});
+    TimerDlgFixture main(
+        {{"TimeValue", "9"}, {"TimeUnits", "1"}, {"ShutdownMode", "1"}, {"Beep", "1"}});
     main.click(IDOK);
     const int before = tonerecorder::tonesPlayed();
     main.tick();
@@ -427,7 +454,8 @@ void tst_DefaultsDlg::trackbarShowsPositionWhileMoved()
     QToolTip::hideText();
 
     // Dragged by the thumb: shown while held, gone on release.
-    QTest::mousePress(f.slider(), Qt::LeftButton, {}, QPoint(f.slider()->width() - 2, f.slider()->height() / 2));
+    QTest::mousePress(f.slider(), Qt::LeftButton, {},
+                      QPoint(f.slider()->width() - 2, f.slider()->height() / 2));
     QTest::mouseMove(f.slider(), QPoint(2, f.slider()->height() / 2));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString::number(f.slider()->sliderPosition()));
@@ -447,7 +475,8 @@ void tst_DefaultsDlg::tabSkipsTheRadioButtons()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"id1", "id2", "id1011", "id1015", "id1012", "id1013", "id1014", "id1016", "id1"}));
+    QCOMPARE(visited, (QStringList{"id1", "id2", "id1011", "id1015", "id1012", "id1013", "id1014",
+                                   "id1016", "id1"}));
 }
 
 QTEST_MAIN(tst_DefaultsDlg)

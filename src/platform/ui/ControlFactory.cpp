@@ -65,6 +65,13 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
 {
     QWidget *widget = makeWidget(control);
     widget->setGeometry(m_units.toPixels(control.x, control.y, control.cx, control.cy));
+    // The desktop's check and radio marks keep their size while the dialog
+    // units follow the font: a box whose text would be cut off takes the
+    // width it needs, as far as the dialog's edge.
+    if (control.kind == ControlKind::AutoCheckBox || control.kind == ControlKind::AutoRadioButton) {
+        const int needed = qMin(widget->sizeHint().width(), m_dialog->width() - widget->x());
+        widget->resize(qMax(widget->width(), needed), widget->height());
+    }
     if (control.id != NoId)
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
     if (!*control.text)

@@ -15,7 +15,8 @@ SystemMenu::SystemMenu(CDialog &dialog) : QMenu(&dialog), m_dialog(dialog)
         });
     }
     appendItem(SC_CLOSE, QStringLiteral("&Close"));
-    connect(this, &QMenu::triggered, this, [this](QAction *item) { m_dialog.sendSysCommand(commandOf(item)); });
+    connect(this, &QMenu::triggered, this,
+            [this](QAction *item) { m_dialog.sendSysCommand(commandOf(item)); });
 }
 
 QAction *SystemMenu::appendItem(unsigned commandId, const QString &text)
