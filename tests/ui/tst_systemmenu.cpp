@@ -106,6 +106,7 @@ private slots:
     void countdownReachesZeroWhileDialogOpen_data();
     void countdownReachesZeroWhileDialogOpen();
     void messageOpenWhenCountdownEndsIsNotAskedAgain();
+    void menuOpenWhenCountdownEndsCloses();
     void aboutBox();
     void helpOpensNamedAfterProgram();
     void helpThatCannotStartSaysSo();
@@ -350,6 +351,19 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     QCOMPARE(asked, QStringList{"Please enter an integer."});
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
     QVERIFY(defaultsClosed);
+    QVERIFY(f.closed());
+}
+
+void tst_SystemMenu::menuOpenWhenCountdownEndsCloses()
+{
+    TimerDlgFixture f(countdown("1"));
+    f.click(IDOK);
+    QApplication::setActiveWindow(&f.dialog());
+    QTest::keyClick(f.button(IDOK), Qt::Key_Menu);
+    QVERIFY(f.dialog().systemMenu().isVisible());
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(!f.dialog().systemMenu().isVisible());
     QVERIFY(f.closed());
 }
 
