@@ -6,6 +6,7 @@ set(CPACK_PACKAGE_CONTACT "Quillfern <noctavo2@quillfern.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Countdown timer that suspends, hibernates, shuts down, logs off or reboots")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Library dependencies come from the binaries; the login manager is asked over the system bus.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,6 +2,7 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
@@ -218,7 +219,14 @@ void CTimerDlg::actAtZero()
         chosen = entry(PowerEntry::LogOff);
     else
         return; // no action chosen: stay open at zero
-    if (!performPowerAction(chosen))
+    // A login manager may take a while to answer (or ask for a password):
+    // the window stays alive meanwhile, and asks for nothing more.
+    if (m_actionUnderway)
+        return;
+    m_actionUnderway = true;
+    const bool performed = callInBackground([chosen] { return performPowerAction(chosen); });
+    m_actionUnderway = false;
+    if (!performed)
         return; // nothing could be done: stay open at zero, so it shows
     stopTimer(CountdownTimer);
     endDialog(IDCANCEL);

@@ -53,4 +53,5 @@ private:
     platform::CButton m_btnGo;
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
+    bool m_actionUnderway = false;
 };
