@@ -45,6 +45,7 @@ void tst_Install::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("module") << QString(NOCTAVO_MODULE_DIR) + "/Shutdown.dll" << false;
     QTest::newRow("desktop entry") << "share/applications/org.quillfern.noctavo2.desktop" << false;
     QTest::newRow("metainfo") << "share/metainfo/org.quillfern.noctavo2.metainfo.xml" << false;
+    QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/noctavo2.svg" << false;
 }
 
 void tst_Install::filesLandWhereTheDesktopLooks()
