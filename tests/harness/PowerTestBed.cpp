@@ -43,6 +43,21 @@ bool PowerTestBed::start(QString *error)
     return true;
 }
 
+bool PowerTestBed::recover(QString *error)
+{
+    m_systemBus.thaw();
+    m_sessionBus.thaw();
+    m_loginManager.thaw();
+    if (!m_systemBus.isRunning()) {
+        m_loginManager.stop(); // it ends with its bus, perhaps not yet
+        if (!m_systemBus.start(error))
+            return false;
+    }
+    if (!m_sessionBus.isRunning() && !m_sessionBus.start(error))
+        return false;
+    return m_loginManager.isRunning() || m_loginManager.start(error);
+}
+
 bool PowerTestBed::ownBusesIn(const QProcessEnvironment &environment) const
 {
     return m_started && environment.value(SystemBusVariable) == m_systemBus.address()

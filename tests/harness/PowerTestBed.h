@@ -44,6 +44,9 @@ public:
     PrivateBus &sessionBus() { return m_sessionBus; }
     StandInLoginManager &loginManager() { return m_loginManager; }
 
+    // Brings back whatever a test case stopped or froze.
+    bool recover(QString *error);
+
     // Aborts the whole test run unless the bus addresses in effect are this bed's.
     void requireOwnBuses() const;
     bool ownBusesIn(const QProcessEnvironment &environment) const;

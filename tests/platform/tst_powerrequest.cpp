@@ -55,14 +55,7 @@ void tst_PowerRequest::cleanup()
 {
     qunsetenv("SYSTEMD_BUS_TIMEOUT");
     QString error;
-    m_bed.systemBus().thaw();
-    m_bed.loginManager().thaw();
-    if (!m_bed.systemBus().isRunning())
-        QVERIFY2(m_bed.systemBus().start(&error), qPrintable(error));
-    if (!m_bed.loginManager().isRunning())
-        QVERIFY2(m_bed.loginManager().start(&error), qPrintable(error));
-    if (!m_bed.sessionBus().isRunning())
-        QVERIFY2(m_bed.sessionBus().start(&error), qPrintable(error));
+    QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
 void tst_PowerRequest::rebootAsksLogind_data()
