@@ -3,7 +3,6 @@
 #include "StderrCapture.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdlib>
 
@@ -84,20 +83,19 @@ PowerCall PowerTestBed::call(const std::function<int()> &powerCall) const
     return outcome;
 }
 
-ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &additions, int timeLimitMs) const
+ProgramOutcome PowerTestBed::run(QProcess &process, int timeLimitMs) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(additions);
+    QProcessEnvironment environment = process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
     environment.insert(SystemBusVariable, m_systemBus.address());
     environment.insert(SessionBusVariable, m_sessionBus.address());
     if (!ownBusesIn(environment))
-        qFatal("Refusing to run %s: the test bed has not started.", qPrintable(program));
-
-    QProcess process;
+        qFatal("Refusing to run %s: the test bed has not started.", qPrintable(process.program()));
     process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, {});
-    ProgramRun outcome;
+
+    process.start();
+    ProgramOutcome outcome;
     outcome.finished = process.waitForStarted(5000) && process.waitForFinished(timeLimitMs);
     if (!outcome.finished) {
         process.kill();
