@@ -41,18 +41,30 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds_data()
     QTest::addColumn<QStringList>("desktopCalls");
 
     const QStringList none;
-    QTest::newRow("Suspend") << "1" << "0" << QStringList{"SuspendWithFlags(1)"} << none;
-    QTest::newRow("Suspend_Force") << "1" << "1" << QStringList{"SuspendWithFlags(16)", "SuspendWithFlags(0)"} << none;
-    QTest::newRow("Hibernate") << "2" << "0" << QStringList{"HibernateWithFlags(1)"} << none;
-    QTest::newRow("Hibernate_Force") << "2" << "1" << QStringList{"HibernateWithFlags(16)", "HibernateWithFlags(0)"}
-                                     << none;
-    QTest::newRow("Shutdown") << "3" << "0" << QStringList{"PowerOffWithFlags(1)"} << none;
-    QTest::newRow("Shutdown_Force") << "3" << "1" << QStringList{"PowerOffWithFlags(16)", "PowerOffWithFlags(0)"}
-                                    << none;
-    QTest::newRow("LogOff") << "4" << "0" << none << QStringList{"Logout(1)"};
-    QTest::newRow("LogOff_Force") << "4" << "1" << none << QStringList{"Logout(2)"};
-    QTest::newRow("Reboot") << "5" << "0" << QStringList{"RebootWithFlags(1)"} << none;
-    QTest::newRow("Reboot_Force") << "5" << "1" << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"} << none;
+    QTest::newRow("Suspend") << "1"
+                             << "0" << QStringList{"SuspendWithFlags(1)"} << none;
+    QTest::newRow("Suspend_Force")
+        << "1"
+        << "1" << QStringList{"SuspendWithFlags(16)", "SuspendWithFlags(0)"} << none;
+    QTest::newRow("Hibernate") << "2"
+                               << "0" << QStringList{"HibernateWithFlags(1)"} << none;
+    QTest::newRow("Hibernate_Force")
+        << "2"
+        << "1" << QStringList{"HibernateWithFlags(16)", "HibernateWithFlags(0)"} << none;
+    QTest::newRow("Shutdown") << "3"
+                              << "0" << QStringList{"PowerOffWithFlags(1)"} << none;
+    QTest::newRow("Shutdown_Force")
+        << "3"
+        << "1" << QStringList{"PowerOffWithFlags(16)", "PowerOffWithFlags(0)"} << none;
+    QTest::newRow("LogOff") << "4"
+                            << "0" << none << QStringList{"Logout(1)"};
+    QTest::newRow("LogOff_Force") << "4"
+                                  << "1" << none << QStringList{"Logout(2)"};
+    QTest::newRow("Reboot") << "5"
+                            << "0" << QStringList{"RebootWithFlags(1)"} << none;
+    QTest::newRow("Reboot_Force") << "5"
+                                  << "1" << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"}
+                                  << none;
 }
 
 void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
@@ -65,8 +77,12 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_gnome->clearCalls();
 
     ProgramRun run(NOCTAVO_MODULE);
-    run.writeSettings({{"AutoStart", "1"}, {"TimeValue", "2"}, {"TimeUnits", "1"}, {"ShutdownMode", mode},
-                       {"ForceClose", force}, {"Beep", "0"}});
+    run.writeSettings({{"AutoStart", "1"},
+                       {"TimeValue", "2"},
+                       {"TimeUnits", "1"},
+                       {"ShutdownMode", mode},
+                       {"ForceClose", force},
+                       {"Beep", "0"}});
     QProcessEnvironment environment = run.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     run.process.setProcessEnvironment(environment);

@@ -21,15 +21,9 @@ QStringList linesOf(const QString &text)
 } // namespace
 
 PowerTestBed::PowerTestBed()
-    : m_systemBus(PrivateBus::Kind::System)
-    , m_sessionBus(PrivateBus::Kind::Session)
-    , m_loginManager(m_systemBus)
+    : m_systemBus(PrivateBus::Kind::System), m_sessionBus(PrivateBus::Kind::Session),
+      m_loginManager(m_systemBus)
 {
-}
-
-PowerTestBed::~PowerTestBed()
-{
-    m_loginManager.stop();
 }
 
 bool PowerTestBed::start(QString *error)
@@ -59,14 +53,15 @@ bool PowerTestBed::recover(QString *error)
 
 bool PowerTestBed::ownBusesIn(const QProcessEnvironment &environment) const
 {
-    return m_started && environment.value(SystemBusVariable) == m_systemBus.address()
-           && environment.value(SessionBusVariable) == m_sessionBus.address();
+    return m_started && environment.value(SystemBusVariable) == m_systemBus.address() &&
+           environment.value(SessionBusVariable) == m_sessionBus.address();
 }
 
 void PowerTestBed::requireOwnBuses() const
 {
     if (!ownBusesIn(QProcessEnvironment::systemEnvironment()))
-        qFatal("Refusing a power call: the bus addresses in effect (%s, %s) are not the test bed's own.",
+        qFatal("Refusing a power call: the bus addresses in effect (%s, %s) are not the test bed's "
+               "own.",
                std::getenv("DBUS_SYSTEM_BUS_ADDRESS"), std::getenv("DBUS_SESSION_BUS_ADDRESS"));
 }
 

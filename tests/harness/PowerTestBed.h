@@ -35,7 +35,6 @@ class PowerTestBed
 {
 public:
     PowerTestBed();
-    ~PowerTestBed();
 
     // Starts both buses and the login manager and points
     // DBUS_SYSTEM_BUS_ADDRESS and DBUS_SESSION_BUS_ADDRESS at them.

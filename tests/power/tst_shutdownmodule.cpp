@@ -25,9 +25,12 @@ struct Entry
 };
 
 constexpr Entry Entries[] = {
-    {"Suspend", "Suspend", "suspend", false},         {"Suspend_Force", "Suspend", "suspend", true},
-    {"Hibernate", "Hibernate", "hibernate", false},   {"Hibernate_Force", "Hibernate", "hibernate", true},
-    {"Shutdown", "PowerOff", "power off", false},     {"Shutdown_Force", "PowerOff", "power off", true},
+    {"Suspend", "Suspend", "suspend", false},
+    {"Suspend_Force", "Suspend", "suspend", true},
+    {"Hibernate", "Hibernate", "hibernate", false},
+    {"Hibernate_Force", "Hibernate", "hibernate", true},
+    {"Shutdown", "PowerOff", "power off", false},
+    {"Shutdown_Force", "PowerOff", "power off", true},
 };
 
 } // namespace
@@ -107,11 +110,12 @@ void tst_ShutdownModule::asksLogindAndReturnsOne_data()
             QStringList calls;
             for (const QString &call : entry.forced ? behaviour.forcedCalls : behaviour.plainCalls)
                 calls << call.arg(QLatin1String(entry.verb));
-            const QString errorLine = behaviour.logind != Logind::Refusing
-                                          ? QString()
-                                          : QStringLiteral("tst_shutdownmodule: %1%2 failed: "
-                                                           "org.freedesktop.DBus.Error.AccessDenied: Access denied")
-                                                .arg(QLatin1String(entry.action), entry.forced ? " (forced)" : "");
+            const QString errorLine =
+                behaviour.logind != Logind::Refusing
+                    ? QString()
+                    : QStringLiteral("tst_shutdownmodule: %1%2 failed: "
+                                     "org.freedesktop.DBus.Error.AccessDenied: Access denied")
+                          .arg(QLatin1String(entry.action), entry.forced ? " (forced)" : "");
             QTest::addRow("%s, logind %s", entry.name, behaviour.name)
                 << QString::fromLatin1(entry.name) << behaviour.logind << calls << errorLine;
         }
@@ -156,11 +160,11 @@ void tst_ShutdownModule::beepsOnceBeforeTheRequest()
     QVERIFY2(sink.start(&error), qPrintable(error));
     qputenv("PULSE_SERVER", sink.serverAddress().toUtf8());
     const QString marks = dir.filePath("marks");
-    m_bed.loginManager().behaveLike(Logind::Since257,
-                                    QStringLiteral("import os\n"
-                                                   "with open('%1', 'a') as marks:\n"
-                                                   "    marks.write('%d\\n' % os.path.getsize('%2'))")
-                                        .arg(marks, sink.recordingPath()));
+    m_bed.loginManager().behaveLike(
+        Logind::Since257, QStringLiteral("import os\n"
+                                         "with open('%1', 'a') as marks:\n"
+                                         "    marks.write('%d\\n' % os.path.getsize('%2'))")
+                              .arg(marks, sink.recordingPath()));
 
     QVERIFY2(sink.startRecording(&error), qPrintable(error));
     const PowerCall call = m_bed.call(entryPoint(entry));
@@ -168,14 +172,18 @@ void tst_ShutdownModule::beepsOnceBeforeTheRequest()
 
     QCOMPARE(call.result, 1);
     QCOMPARE(tones.size(), 1);
-    QVERIFY2(qAbs(tones[0].frequencyHz - 880) < 10, qPrintable(QString::number(tones[0].frequencyHz)));
+    QVERIFY2(qAbs(tones[0].frequencyHz - 880) < 10,
+             qPrintable(QString::number(tones[0].frequencyHz)));
     QFile file(marks);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> recordedAtRequest = file.readAll().split('\n');
     QCOMPARE(recordedAtRequest.size(), 2); // one request, then the end of the file
-    const double recordedMsAtRequest = recordedAtRequest[0].toDouble() / sizeof(qint16) * 1000 / SoundSink::SampleRate;
+    const double recordedMsAtRequest =
+        recordedAtRequest[0].toDouble() / sizeof(qint16) * 1000 / SoundSink::SampleRate;
     QVERIFY2(tones[0].startMs < recordedMsAtRequest,
-             qPrintable(QStringLiteral("beep at %1 ms, request at %2 ms").arg(tones[0].startMs).arg(recordedMsAtRequest)));
+             qPrintable(QStringLiteral("beep at %1 ms, request at %2 ms")
+                            .arg(tones[0].startMs)
+                            .arg(recordedMsAtRequest)));
 }
 
 void tst_ShutdownModule::withoutSystemBusReturnsOneAtOnce_data()
@@ -193,7 +201,8 @@ void tst_ShutdownModule::withoutSystemBusReturnsOneAtOnce()
     QCOMPARE(call.result, 1);
     QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines.size(), 1);
-    QVERIFY2(call.errorLines[0].contains("failed: cannot connect to the system bus"), qPrintable(call.errorLines[0]));
+    QVERIFY2(call.errorLines[0].contains("failed: cannot connect to the system bus"),
+             qPrintable(call.errorLines[0]));
 }
 
 // The bound comes from SYSTEMD_BUS_TIMEOUT here, so that the test need not
@@ -206,9 +215,11 @@ void tst_ShutdownModule::loginManagerThatNeverAnswersIsGivenUpAtTheBound()
     const PowerCall call = m_bed.call(entryPoint("Shutdown"));
 
     QCOMPARE(call.result, 1);
-    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000, qPrintable(QString::number(call.elapsedMs)));
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000,
+             qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines,
-             QStringList{"tst_shutdownmodule: power off failed: org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+             QStringList{"tst_shutdownmodule: power off failed: "
+                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
 }
 
 QTEST_GUILESS_MAIN(tst_ShutdownModule)
