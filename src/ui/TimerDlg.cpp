@@ -2,10 +2,15 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
+#include "ui/AboutDlg.h"
+#include "ui/DefaultsDlg.h"
 #include "ui/PowerActions.h"
 #include "ui/Resource.h"
+#include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
 using namespace platform;
@@ -50,7 +55,7 @@ bool opacityAvailable()
 
 } // namespace
 
-CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent)
+CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME))
 {
 }
 
@@ -58,6 +63,7 @@ const MessageMap &CTimerDlg::messageMap() const
 {
     static const MessageMap map{&baseMessageMap(),
                                 {
+                                    onSysCommand(&CTimerDlg::OnSysCommand),
                                     onClicked(IDOK, &CTimerDlg::OnBnClickedGo),
                                     onTimer(&CTimerDlg::OnTimer),
                                     onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
@@ -119,9 +125,31 @@ bool CTimerDlg::OnInitDialog()
 
     bindPowerActions();
 
+    SystemMenu &menu = systemMenu();
+    if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
+        menu.appendItem(IDM_ABOUTBOX, about);
+    if (const QString configure = loadString(IDS_CONFIGURE); !configure.isEmpty())
+        menu.appendItem(IDM_CONFIGURE, configure);
+
+    setWindowIcon(m_hIcon); // one icon for every size
+
     if (settings::read(settings::AutoStart) == 1)
         OnBnClickedGo();
     return true;
+}
+
+void CTimerDlg::OnSysCommand(unsigned commandId, long param)
+{
+    // The countdown goes on while either dialog is open.
+    if (commandId == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.doModal();
+    } else if (commandId == IDM_CONFIGURE) {
+        CDefaultsDlg dlgDefaults(this);
+        dlgDefaults.doModal();
+    } else {
+        defaultSysCommand(commandId, param);
+    }
 }
 
 void CTimerDlg::OnBnClickedGo()
@@ -191,7 +219,14 @@ void CTimerDlg::actAtZero()
         chosen = entry(PowerEntry::LogOff);
     else
         return; // no action chosen: stay open at zero
-    if (!performPowerAction(chosen))
+    // A login manager may take a while to answer (or ask for a password):
+    // the window stays alive meanwhile, and asks for nothing more.
+    if (m_actionUnderway)
+        return;
+    m_actionUnderway = true;
+    const bool performed = callInBackground([chosen] { return performPowerAction(chosen); });
+    m_actionUnderway = false;
+    if (!performed)
         return; // nothing could be done: stay open at zero, so it shows
     stopTimer(CountdownTimer);
     endDialog(IDCANCEL);

@@ -1,9 +1,23 @@
-/* A power module that records calls instead of acting on them. */
+/* A power module that records calls instead of acting on them. With
+   FAKE_SHUTDOWN_DELAY_MS set, each call takes that long, like a login
+   manager that is slow to answer. */
 #include <stdio.h>
 #include <stdlib.h>
+#include <time.h>
+
+static void delay(void)
+{
+    const char *ms = getenv("FAKE_SHUTDOWN_DELAY_MS");
+    if (ms) {
+        const long n = atol(ms);
+        const struct timespec pause = {n / 1000, (n % 1000) * 1000000L};
+        nanosleep(&pause, NULL);
+    }
+}
 
 static int record(const char *name)
 {
+    delay();
     const char *path = getenv("FAKE_SHUTDOWN_LOG");
     FILE *log = path ? fopen(path, "a") : NULL;
     if (log) {

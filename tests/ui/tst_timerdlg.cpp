@@ -58,6 +58,7 @@ private slots:
     void startMakesWindowTopmostAndTranslucent();
     void minimizeSettingIsReadAtGo();
     void realSecondsBetweenTicks();
+    void windowStaysResponsiveDuringSlowAction();
 
     // Choosing the action and unit
     void actionChoiceMovesButNeverClears();
@@ -477,6 +478,28 @@ void tst_TimerDlg::realSecondsBetweenTicks()
     QVERIFY2(qAbs(changes[1] - changes[0] - 1000) < 200, qPrintable(QString::number(changes[1] - changes[0])));
     QVERIFY2(qAbs(changes[2] - changes[1] - 1000) < 200, qPrintable(QString::number(changes[2] - changes[1])));
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+}
+
+void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
+{
+    qputenv("FAKE_SHUTDOWN_DELAY_MS", "300");
+    TimerDlgFixture f(countdown("1", "1", "1", "0"));
+    f.click(IDOK);
+    bool handledDuringCall = false;
+    QTimer::singleShot(50, [&] {
+        handledDuringCall = f.powerCalls().isEmpty();
+        f.click(IDOK); // pause, then Go again from zero: no second request
+        f.click(IDOK);
+        f.tick();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.tick();
+    qunsetenv("FAKE_SHUTDOWN_DELAY_MS");
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(handledDuringCall);
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(f.closed());
 }
 
 void tst_TimerDlg::actionChoiceMovesButNeverClears()
