@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace harness;
+using harness::Desktop;
+using harness::Logind;
+using harness::PowerTestBed;
+using harness::StandInSessionManager;
 
 // The real program with the real module beside it: auto-start, a count of two
 // seconds, and at zero the request reaches the stand-in for the chosen action.
@@ -76,18 +79,17 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_bed.loginManager().clearCalls();
     m_gnome->clearCalls();
 
-    ProgramRun run(NOCTAVO_MODULE);
-    run.writeSettings({{"AutoStart", "1"},
-                       {"TimeValue", "2"},
-                       {"TimeUnits", "1"},
-                       {"ShutdownMode", mode},
-                       {"ForceClose", force},
-                       {"Beep", "0"}});
-    QProcessEnvironment environment = run.environment();
+    ::ProgramRun program(NOCTAVO_MODULE);
+    program.writeSettings({{"AutoStart", "1"},
+                           {"TimeValue", "2"},
+                           {"TimeUnits", "1"},
+                           {"ShutdownMode", mode},
+                           {"ForceClose", force},
+                           {"Beep", "0"}});
+    QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
-    run.process.setProcessEnvironment(environment);
 
-    const ProgramOutcome outcome = m_bed.run(run.process, 20000);
+    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
 
     QVERIFY2(outcome.finished, "the program did not end");
     QCOMPARE(outcome.exitCode, 0);

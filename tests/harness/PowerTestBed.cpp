@@ -3,6 +3,7 @@
 #include "StderrCapture.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -78,19 +79,21 @@ PowerCall PowerTestBed::call(const std::function<int()> &powerCall) const
     return outcome;
 }
 
-ProgramOutcome PowerTestBed::run(QProcess &process, int timeLimitMs) const
+ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &additions,
+                             int timeLimitMs) const
 {
-    QProcessEnvironment environment = process.processEnvironment();
-    if (environment.isEmpty())
-        environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(additions);
     environment.insert(SystemBusVariable, m_systemBus.address());
     environment.insert(SessionBusVariable, m_sessionBus.address());
     if (!ownBusesIn(environment))
-        qFatal("Refusing to run %s: the test bed has not started.", qPrintable(process.program()));
-    process.setProcessEnvironment(environment);
+        qFatal("Refusing to run %s: the test bed has not started.", qPrintable(program));
 
-    process.start();
-    ProgramOutcome outcome;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, {});
+    ProgramRun outcome;
     outcome.finished = process.waitForStarted(5000) && process.waitForFinished(timeLimitMs);
     if (!outcome.finished) {
         process.kill();

@@ -3,7 +3,6 @@
 #include "harness/PrivateBus.h"
 #include "harness/StandIns.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -20,7 +19,7 @@ struct PowerCall
 };
 
 // What a program run by a test did.
-struct ProgramOutcome
+struct ProgramRun
 {
     bool finished = false; // false: it was still running at the time limit and was killed
     int exitCode = -1;
@@ -53,9 +52,10 @@ public:
 
     // Makes a power call in this process, standard error captured.
     PowerCall call(const std::function<int()> &powerCall) const;
-    // Runs the prepared process (program, arguments, environment) with this
-    // bed's buses put into its environment; kills it at the time limit.
-    ProgramOutcome run(QProcess &process, int timeLimitMs) const;
+    // Runs a program with this bed's buses, the rest of the environment from
+    // this process with the additions given; kills it at the time limit.
+    ProgramRun run(const QString &program, const QProcessEnvironment &additions,
+                   int timeLimitMs) const;
 
 private:
     PrivateBus m_systemBus;
