@@ -40,10 +40,8 @@ QString MockCall::toString() const
 }
 
 DBusMock::DBusMock(const PrivateBus &bus, Service service, QString templateName)
-    : m_bus(bus)
-    , m_service(std::move(service))
-    , m_template(std::move(templateName))
-    , m_connectionName(QStringLiteral("harness-") + m_service.name)
+    : m_bus(bus), m_service(std::move(service)), m_template(std::move(templateName)),
+      m_connectionName(QStringLiteral("harness-") + m_service.name)
 {
 }
 
@@ -62,7 +60,8 @@ bool DBusMock::start(QString *error)
     else
         arguments << QStringLiteral("--template") << m_template;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(system ? QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS") : QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+    environment.insert(system ? QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS")
+                              : QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        m_bus.address());
     m_process.setProcessEnvironment(environment);
     m_process.setStandardOutputFile(QProcess::nullDevice()); // the mock logs every call there
@@ -71,9 +70,13 @@ bool DBusMock::start(QString *error)
 
     QDBusConnection::disconnectFromBus(m_connectionName);
     const QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), m_connectionName);
-    const bool owned = m_process.waitForStarted(5000) && bus.isConnected() && waitUntil([&] {
-        return m_process.state() == QProcess::Running && bus.interface()->isServiceRegistered(m_service.name);
-    }, 20000);
+    const bool owned = m_process.waitForStarted(5000) && bus.isConnected() &&
+                       waitUntil(
+                           [&] {
+                               return m_process.state() == QProcess::Running &&
+                                      bus.interface()->isServiceRegistered(m_service.name);
+                           },
+                           20000);
     if (!owned) {
         *error = QStringLiteral("the mock of %1 did not start; see %2")
                      .arg(m_service.name, m_dir.filePath(QStringLiteral("mock.log")));
@@ -106,7 +109,8 @@ QDBusMessage DBusMock::callMock(const QString &method, const QVariantList &args)
     call.setArguments(args);
     const QDBusMessage answer = QDBusConnection(m_connectionName).call(call, QDBus::Block, 10000);
     if (answer.type() == QDBusMessage::ErrorMessage)
-        qWarning("mock %s %s: %s", qPrintable(m_service.name), qPrintable(method), qPrintable(answer.errorMessage()));
+        qWarning("mock %s %s: %s", qPrintable(m_service.name), qPrintable(method),
+                 qPrintable(answer.errorMessage()));
     return answer;
 }
 

@@ -22,15 +22,9 @@ QStringList linesOf(const QString &text)
 } // namespace
 
 PowerTestBed::PowerTestBed()
-    : m_systemBus(PrivateBus::Kind::System)
-    , m_sessionBus(PrivateBus::Kind::Session)
-    , m_loginManager(m_systemBus)
+    : m_systemBus(PrivateBus::Kind::System), m_sessionBus(PrivateBus::Kind::Session),
+      m_loginManager(m_systemBus)
 {
-}
-
-PowerTestBed::~PowerTestBed()
-{
-    m_loginManager.stop();
 }
 
 bool PowerTestBed::start(QString *error)
@@ -43,16 +37,32 @@ bool PowerTestBed::start(QString *error)
     return true;
 }
 
+bool PowerTestBed::recover(QString *error)
+{
+    m_systemBus.thaw();
+    m_sessionBus.thaw();
+    m_loginManager.thaw();
+    if (!m_systemBus.isRunning()) {
+        m_loginManager.stop(); // it ends with its bus, perhaps not yet
+        if (!m_systemBus.start(error))
+            return false;
+    }
+    if (!m_sessionBus.isRunning() && !m_sessionBus.start(error))
+        return false;
+    return m_loginManager.isRunning() || m_loginManager.start(error);
+}
+
 bool PowerTestBed::ownBusesIn(const QProcessEnvironment &environment) const
 {
-    return m_started && environment.value(SystemBusVariable) == m_systemBus.address()
-           && environment.value(SessionBusVariable) == m_sessionBus.address();
+    return m_started && environment.value(SystemBusVariable) == m_systemBus.address() &&
+           environment.value(SessionBusVariable) == m_sessionBus.address();
 }
 
 void PowerTestBed::requireOwnBuses() const
 {
     if (!ownBusesIn(QProcessEnvironment::systemEnvironment()))
-        qFatal("Refusing a power call: the bus addresses in effect (%s, %s) are not the test bed's own.",
+        qFatal("Refusing a power call: the bus addresses in effect (%s, %s) are not the test bed's "
+               "own.",
                std::getenv("DBUS_SYSTEM_BUS_ADDRESS"), std::getenv("DBUS_SESSION_BUS_ADDRESS"));
 }
 
@@ -69,7 +79,8 @@ PowerCall PowerTestBed::call(const std::function<int()> &powerCall) const
     return outcome;
 }
 
-ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &additions, int timeLimitMs) const
+ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &additions,
+                             int timeLimitMs) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(additions);

@@ -34,7 +34,6 @@ class PowerTestBed
 {
 public:
     PowerTestBed();
-    ~PowerTestBed();
 
     // Starts both buses and the login manager and points
     // DBUS_SYSTEM_BUS_ADDRESS and DBUS_SESSION_BUS_ADDRESS at them.
@@ -44,6 +43,9 @@ public:
     PrivateBus &sessionBus() { return m_sessionBus; }
     StandInLoginManager &loginManager() { return m_loginManager; }
 
+    // Brings back whatever a test case stopped or froze.
+    bool recover(QString *error);
+
     // Aborts the whole test run unless the bus addresses in effect are this bed's.
     void requireOwnBuses() const;
     bool ownBusesIn(const QProcessEnvironment &environment) const;
@@ -52,7 +54,8 @@ public:
     PowerCall call(const std::function<int()> &powerCall) const;
     // Runs a program with this bed's buses, the rest of the environment from
     // this process with the additions given; kills it at the time limit.
-    ProgramRun run(const QString &program, const QProcessEnvironment &additions, int timeLimitMs) const;
+    ProgramRun run(const QString &program, const QProcessEnvironment &additions,
+                   int timeLimitMs) const;
 
 private:
     PrivateBus m_systemBus;

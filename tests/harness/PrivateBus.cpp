@@ -12,7 +12,8 @@ namespace {
 // started on demand.
 QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath)
 {
-    return QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+    return QStringLiteral(
+               R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>%1</type>
@@ -25,17 +26,15 @@ QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath)
   </policy>
 </busconfig>
 )")
-        .arg(kind == PrivateBus::Kind::System ? QStringLiteral("system") : QStringLiteral("session"),
+        .arg(kind == PrivateBus::Kind::System ? QStringLiteral("system")
+                                              : QStringLiteral("session"),
              socketPath)
         .toUtf8();
 }
 
 } // namespace
 
-PrivateBus::PrivateBus(Kind kind)
-    : m_kind(kind)
-{
-}
+PrivateBus::PrivateBus(Kind kind) : m_kind(kind) {}
 
 PrivateBus::~PrivateBus()
 {
@@ -55,7 +54,8 @@ bool PrivateBus::start(QString *error)
     }
     const QString configPath = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile config(configPath);
-    if (!config.open(QIODevice::WriteOnly) || config.write(configFor(m_kind, m_dir.filePath("bus"))) < 0) {
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(configFor(m_kind, m_dir.filePath("bus"))) < 0) {
         *error = QStringLiteral("cannot write ") + configPath;
         return false;
     }
@@ -63,11 +63,13 @@ bool PrivateBus::start(QString *error)
     m_daemon.setStandardErrorFile(m_dir.filePath(QStringLiteral("daemon.log")));
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
     m_daemon.setArguments({QStringLiteral("--nofork"), QStringLiteral("--nosyslog"),
-                           QStringLiteral("--print-address=1"), QStringLiteral("--config-file=") + configPath});
+                           QStringLiteral("--print-address=1"),
+                           QStringLiteral("--config-file=") + configPath});
     m_daemon.start();
     // The address is printed once the daemon listens.
     if (!m_daemon.waitForStarted(5000) || !waitForLine(m_daemon, 10000)) {
-        *error = QStringLiteral("dbus-daemon did not start; see ") + m_dir.filePath(QStringLiteral("daemon.log"));
+        *error = QStringLiteral("dbus-daemon did not start; see ") +
+                 m_dir.filePath(QStringLiteral("daemon.log"));
         m_dir.setAutoRemove(false);
         stop();
         return false;

@@ -12,7 +12,11 @@ namespace harness {
 class PrivateBus
 {
 public:
-    enum class Kind { System, Session };
+    enum class Kind
+    {
+        System,
+        Session
+    };
 
     explicit PrivateBus(Kind kind);
     ~PrivateBus();

@@ -4,8 +4,8 @@ namespace harness {
 
 namespace {
 
-const QStringList Verbs{QStringLiteral("Suspend"), QStringLiteral("Hibernate"), QStringLiteral("PowerOff"),
-                        QStringLiteral("Reboot")};
+const QStringList Verbs{QStringLiteral("Suspend"), QStringLiteral("Hibernate"),
+                        QStringLiteral("PowerOff"), QStringLiteral("Reboot")};
 
 QString raising(const char *errorName, const char *message)
 {
@@ -16,9 +16,11 @@ QString raising(const char *errorName, const char *message)
 DBusMock::Service serviceOf(Desktop desktop)
 {
     if (desktop == Desktop::Gnome)
-        return {QStringLiteral("org.gnome.SessionManager"), QStringLiteral("/org/gnome/SessionManager"),
+        return {QStringLiteral("org.gnome.SessionManager"),
+                QStringLiteral("/org/gnome/SessionManager"),
                 QStringLiteral("org.gnome.SessionManager")};
-    return {QStringLiteral("org.kde.Shutdown"), QStringLiteral("/Shutdown"), QStringLiteral("org.kde.Shutdown")};
+    return {QStringLiteral("org.kde.Shutdown"), QStringLiteral("/Shutdown"),
+            QStringLiteral("org.kde.Shutdown")};
 }
 
 } // namespace
@@ -39,8 +41,9 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
     };
     const QString accept;
     // logind 248 to 256 know only 0x01 (root checks inhibitors) and 0x02 (kexec).
-    const QString refuseNewFlags = QStringLiteral("if args[0] & ~0x03:\n    ")
-                                   + raising("org.freedesktop.DBus.Error.InvalidArgs", "Invalid flags parameter");
+    const QString refuseNewFlags =
+        QStringLiteral("if args[0] & ~0x03:\n    ") +
+        raising("org.freedesktop.DBus.Error.InvalidArgs", "Invalid flags parameter");
     const QString refuseAll = raising("org.freedesktop.DBus.Error.AccessDenied", "Access denied");
 
     for (const QString &verb : Verbs) {
@@ -68,8 +71,7 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
 }
 
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)
-    : DBusMock(sessionBus, serviceOf(desktop))
-    , m_desktop(desktop)
+    : DBusMock(sessionBus, serviceOf(desktop)), m_desktop(desktop)
 {
 }
 

@@ -5,11 +5,12 @@
 namespace harness {
 
 // How the stand-in login manager answers the shutdown and sleep requests.
-enum class Logind {
-    Since257,      // *WithFlags take 0x10 (skip inhibitors)
-    From248To256,  // *WithFlags refuse 0x10 with InvalidArgs (Debian 12 has 252)
-    Before248,     // no *WithFlags at all: UnknownMethod; only Suspend(b) and the like
-    Refusing,      // every request answered with AccessDenied, as polkit or a block inhibitor would
+enum class Logind
+{
+    Since257,     // *WithFlags take 0x10 (skip inhibitors)
+    From248To256, // *WithFlags refuse 0x10 with InvalidArgs (Debian 12 has 252)
+    Before248,    // no *WithFlags at all: UnknownMethod; only Suspend(b) and the like
+    Refusing,     // every request answered with AccessDenied, as polkit or a block inhibitor would
 };
 
 // python-dbusmock's logind template on the private system bus.
@@ -24,7 +25,11 @@ public:
     void behaveLike(Logind behaviour, const QString &onCallCode = {});
 };
 
-enum class Desktop { Gnome, Kde };
+enum class Desktop
+{
+    Gnome,
+    Kde
+};
 
 // The desktop's session manager on the private session bus, with only the
 // log-out method this program uses.

@@ -7,8 +7,8 @@ namespace harness {
 
 struct MeasuredTone
 {
-    double startMs = 0;   // from the start of the recording
-    double lengthMs = 0;  // first to last sample above the silence threshold
+    double startMs = 0;  // from the start of the recording
+    double lengthMs = 0; // first to last sample above the silence threshold
     double frequencyHz = 0;
 };
 

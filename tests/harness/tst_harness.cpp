@@ -61,8 +61,9 @@ void tst_Harness::play(const QList<QPair<int, int>> &tones)
     environment.insert("PULSE_SERVER", m_sink.serverAddress());
     for (const auto &[hz, ms] : tones) {
         const QString file = m_dir.filePath(QStringLiteral("%1-%2.wav").arg(hz).arg(ms));
-        QCOMPARE(QProcess::execute("sox", {"-n", "-r", "48000", "-c", "1", "-b", "16", file, "synth",
-                                           QString::number(ms / 1000.0), "sine", QString::number(hz), "vol", "0.5"}),
+        QCOMPARE(QProcess::execute("sox", {"-n", "-r", "48000", "-c", "1", "-b", "16", file,
+                                           "synth", QString::number(ms / 1000.0), "sine",
+                                           QString::number(hz), "vol", "0.5"}),
                  0);
         QProcess player;
         player.setProcessEnvironment(environment);
@@ -92,8 +93,10 @@ void tst_Harness::measuresReferenceTones()
     const QList<MeasuredTone> tones = measureTones(m_sink.stopRecording(), SoundSink::SampleRate);
 
     QCOMPARE(tones.size(), 1);
-    QVERIFY2(qAbs(tones[0].frequencyHz - hz) < hz * 0.005, qPrintable(QString::number(tones[0].frequencyHz)));
-    QVERIFY2(qAbs(tones[0].lengthMs - ms) < ms * 0.03, qPrintable(QString::number(tones[0].lengthMs)));
+    QVERIFY2(qAbs(tones[0].frequencyHz - hz) < hz * 0.005,
+             qPrintable(QString::number(tones[0].frequencyHz)));
+    QVERIFY2(qAbs(tones[0].lengthMs - ms) < ms * 0.03,
+             qPrintable(QString::number(tones[0].lengthMs)));
 }
 
 void tst_Harness::tellsSeparateTonesApart()

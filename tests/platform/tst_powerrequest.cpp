@@ -55,14 +55,7 @@ void tst_PowerRequest::cleanup()
 {
     qunsetenv("SYSTEMD_BUS_TIMEOUT");
     QString error;
-    m_bed.systemBus().thaw();
-    m_bed.loginManager().thaw();
-    if (!m_bed.systemBus().isRunning())
-        QVERIFY2(m_bed.systemBus().start(&error), qPrintable(error));
-    if (!m_bed.loginManager().isRunning())
-        QVERIFY2(m_bed.loginManager().start(&error), qPrintable(error));
-    if (!m_bed.sessionBus().isRunning())
-        QVERIFY2(m_bed.sessionBus().start(&error), qPrintable(error));
+    QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
 void tst_PowerRequest::rebootAsksLogind_data()
@@ -71,7 +64,8 @@ void tst_PowerRequest::rebootAsksLogind_data()
     QTest::addColumn<bool>("force");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("252 plain") << Logind::From248To256 << false << QStringList{"RebootWithFlags(1)"};
+    QTest::newRow("252 plain") << Logind::From248To256 << false
+                               << QStringList{"RebootWithFlags(1)"};
     QTest::newRow("252 forced: 0x10 refused, again without")
         << Logind::From248To256 << true << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"};
     QTest::newRow("257 forced") << Logind::Since257 << true << QStringList{"RebootWithFlags(16)"};
@@ -102,7 +96,8 @@ void tst_PowerRequest::logOffAsksTheDesktopFirst_data()
     const int gnome = int(Desktop::Gnome), kde = int(Desktop::Kde), none = -1;
     const QStringList nothing;
     const QStringList terminate{R"(TerminateSession("auto"))"};
-    QTest::newRow("GNOME plain: no confirmation") << gnome << false << QStringList{"Logout(1)"} << nothing;
+    QTest::newRow("GNOME plain: no confirmation")
+        << gnome << false << QStringList{"Logout(1)"} << nothing;
     QTest::newRow("GNOME forced") << gnome << true << QStringList{"Logout(2)"} << nothing;
     QTest::newRow("KDE plain") << kde << false << QStringList{"logout()"} << nothing;
     QTest::newRow("KDE forced: logind ends the session") << kde << true << nothing << terminate;
@@ -118,7 +113,8 @@ void tst_PowerRequest::logOffAsksTheDesktopFirst()
     QFETCH(QStringList, logindCalls);
     std::unique_ptr<StandInSessionManager> sessionManager;
     if (desktop >= 0) {
-        sessionManager = std::make_unique<StandInSessionManager>(m_bed.sessionBus(), Desktop(desktop));
+        sessionManager =
+            std::make_unique<StandInSessionManager>(m_bed.sessionBus(), Desktop(desktop));
         QString error;
         QVERIFY2(sessionManager->start(&error), qPrintable(error));
     }
@@ -140,7 +136,8 @@ void tst_PowerRequest::logOffRefusedByTheDesktopIsNotForcedThroughLogind()
     QString error;
     QVERIFY2(gnome.start(&error), qPrintable(error));
     gnome.addMethod("Logout", "u",
-                    "raise dbus.exceptions.DBusException('Logout interface is only available during the Running phase',"
+                    "raise dbus.exceptions.DBusException('Logout interface is only available "
+                    "during the Running phase',"
                     " name='org.gnome.SessionManager.NotInRunning')");
 
     const PowerCall call = request(PowerAction::LogOff, false);
@@ -149,7 +146,8 @@ void tst_PowerRequest::logOffRefusedByTheDesktopIsNotForcedThroughLogind()
     QCOMPARE(m_bed.loginManager().callTexts(), QStringList());
     QCOMPARE(call.result, 0);
     QCOMPARE(call.errorLines.size(), 1);
-    QVERIFY2(call.errorLines[0].contains("log off failed: org.gnome.SessionManager.NotInRunning: Logout interface"),
+    QVERIFY2(call.errorLines[0].contains(
+                 "log off failed: org.gnome.SessionManager.NotInRunning: Logout interface"),
              qPrintable(call.errorLines[0]));
 }
 
@@ -184,9 +182,11 @@ void tst_PowerRequest::noAnswerEndsAtTheBound()
     const PowerCall call = request(PowerAction::Reboot, true);
 
     QCOMPARE(call.result, 0);
-    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000, qPrintable(QString::number(call.elapsedMs)));
-    QCOMPARE(call.errorLines, QStringList{"tst_powerrequest: reboot (forced) failed: "
-                                          "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000,
+             qPrintable(QString::number(call.elapsedMs)));
+    QCOMPARE(call.errorLines,
+             QStringList{"tst_powerrequest: reboot (forced) failed: "
+                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
 }
 
 void tst_PowerRequest::withoutSystemBusFailsAtOnce()
@@ -198,7 +198,8 @@ void tst_PowerRequest::withoutSystemBusFailsAtOnce()
     QCOMPARE(call.result, 0);
     QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines.size(), 1);
-    QVERIFY2(call.errorLines[0].startsWith("tst_powerrequest: suspend failed: cannot connect to the system bus: "),
+    QVERIFY2(call.errorLines[0].startsWith(
+                 "tst_powerrequest: suspend failed: cannot connect to the system bus: "),
              qPrintable(call.errorLines[0]));
 }
 

@@ -66,8 +66,10 @@ void tst_Tone::playsTheAskedFrequencyForTheAskedTime()
     const QList<MeasuredTone> tones = record([&] { platform::playTone(hz, ms); });
 
     QCOMPARE(tones.size(), 1);
-    QVERIFY2(qAbs(tones[0].frequencyHz - hz) <= hz * 0.01, qPrintable(QString::number(tones[0].frequencyHz)));
-    QVERIFY2(qAbs(tones[0].lengthMs - ms) <= ms * 0.03, qPrintable(QString::number(tones[0].lengthMs)));
+    QVERIFY2(qAbs(tones[0].frequencyHz - hz) <= hz * 0.01,
+             qPrintable(QString::number(tones[0].frequencyHz)));
+    QVERIFY2(qAbs(tones[0].lengthMs - ms) <= ms * 0.03,
+             qPrintable(QString::number(tones[0].lengthMs)));
 }
 
 void tst_Tone::messageBeepIsOneShortTone()
@@ -75,8 +77,10 @@ void tst_Tone::messageBeepIsOneShortTone()
     const QList<MeasuredTone> tones = record(platform::messageBeep);
 
     QCOMPARE(tones.size(), 1);
-    QVERIFY2(qAbs(tones[0].frequencyHz - 880) <= 880 * 0.01, qPrintable(QString::number(tones[0].frequencyHz)));
-    QVERIFY2(qAbs(tones[0].lengthMs - 120) <= 120 * 0.03, qPrintable(QString::number(tones[0].lengthMs)));
+    QVERIFY2(qAbs(tones[0].frequencyHz - 880) <= 880 * 0.01,
+             qPrintable(QString::number(tones[0].frequencyHz)));
+    QVERIFY2(qAbs(tones[0].lengthMs - 120) <= 120 * 0.03,
+             qPrintable(QString::number(tones[0].lengthMs)));
 }
 
 void tst_Tone::withoutSoundServerReturnsAtOnceAndSilently()
