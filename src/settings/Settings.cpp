@@ -54,11 +54,11 @@ int ReadSetting(QString section, QString entry, QString defaultText)
     Store store(section);
     const QVariant stored = store->value(entry);
     QString text = textOf(stored);
+    // A present entry already holds the text read; writing it back would
+    // change nothing but cost a locked, synced save on every tick.
     if (text.isEmpty()) {
         text = defaultText;
         store->setValue(entry, text);
-    } else {
-        store->setValue(entry, stored); // back as it was, not normalised
     }
     return platform::scanLeadingInteger(text.toStdString()).value;
 }

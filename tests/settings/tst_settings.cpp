@@ -19,7 +19,7 @@ private slots:
 };
 
 // The text after "TimeValue=" as typed, the value read, and the text in the
-// file after the read: the value as read, not normalised.
+// file after the read: as typed, as a read writes nothing over a present entry.
 void tst_Settings::readsHandTypedText_data()
 {
     QTest::addColumn<QString>("typed");
@@ -38,7 +38,7 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("forty digits wrap") << forty << int(0xCE3F0AD2ll - 0x100000000ll) << forty;
     QTest::newRow("one past 32 bits wraps to zero") << "4294967296" << 0 << "4294967296";
     QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
-    QTest::newRow("comment after the value") << "5 ;note" << 5 << "5";
+    QTest::newRow("comment after the value") << "5 ;note" << 5 << "5 ;note";
 }
 
 void tst_Settings::readsHandTypedText()
