@@ -5,6 +5,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OnTimeWake.h"
 #include "platform/ui/SystemMenu.h"
 
 #include <QAbstractButton>
@@ -285,26 +286,30 @@ void CDialog::reject()
 
 void CDialog::setTimer(int id, int periodMs)
 {
-    QTimer *&timer = m_timers[id];
-    if (!timer) {
-        timer = new QTimer(this);
-        timer->setObjectName(QStringLiteral("timer%1").arg(id));
+    Timer &entry = m_timers[id];
+    if (!entry.timer) {
+        entry.timer = new QTimer(this);
+        entry.timer->setObjectName(QStringLiteral("timer%1").arg(id));
         // The default coarse timer may fire up to 5% late, which adds up over hours.
-        timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, id] { dispatch(Message::Timer, id); });
+        entry.timer->setTimerType(Qt::PreciseTimer);
+        connect(entry.timer, &QTimer::timeout, this, [this, id] { dispatch(Message::Timer, id); });
+        entry.onTime = new OnTimeWake(entry.timer);
     }
-    timer->start(periodMs);
+    entry.timer->start(periodMs);
+    entry.onTime->start(periodMs);
 }
 
 void CDialog::stopTimer(int id)
 {
-    if (QTimer *timer = m_timers.value(id))
-        timer->stop();
+    if (const Timer entry = m_timers.value(id); entry.timer) {
+        entry.timer->stop();
+        entry.onTime->stop();
+    }
 }
 
 QTimer *CDialog::activeTimer(int id) const
 {
-    QTimer *timer = m_timers.value(id);
+    QTimer *timer = m_timers.value(id).timer;
     return timer && timer->isActive() ? timer : nullptr;
 }
 

@@ -11,6 +11,7 @@ class QTimer;
 namespace platform {
 
 class CDataExchange;
+class OnTimeWake;
 class SystemMenu;
 
 inline constexpr int IDOK = 1;
@@ -94,7 +95,12 @@ private:
 
     const DialogTemplate &m_template;
     QHash<int, QWidget *> m_controls;
-    QHash<int, QTimer *> m_timers;
+    struct Timer
+    {
+        QTimer *timer = nullptr;
+        OnTimeWake *onTime = nullptr;
+    };
+    QHash<int, Timer> m_timers;
     SystemMenu *m_systemMenu = nullptr;
     int m_exchangeDepth = 0;
     bool m_created = false;
