@@ -8,7 +8,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# Library dependencies come from the binaries; the login manager is asked over the system bus.
+# Library dependencies come from the binaries; the login manager is asked over the system bus;
+# the sound library is opened at the first tone.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils, libpulse0")
 include(CPack)

@@ -11,9 +11,12 @@ LibraryHandle loadLibrary(const char *fileName)
 
 EntryPoint findEntryPoint(LibraryHandle library, const char *name)
 {
-    if (!library)
-        return nullptr;
-    return reinterpret_cast<EntryPoint>(dlsym(library, name));
+    return reinterpret_cast<EntryPoint>(findSymbol(library, name));
+}
+
+void *findSymbol(LibraryHandle library, const char *name)
+{
+    return library ? dlsym(library, name) : nullptr;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Tone.h"
 
+#include "platform/core/Library.h"
+
 #include <pulse/simple.h>
 
 #include <atomic>
@@ -39,8 +41,38 @@ std::vector<int16_t> sine(int frequencyHz, int durationMs)
     return samples;
 }
 
+// libpulse-simple is loaded at the first tone, not at start-up: it brings a
+// dozen audio libraries that a countdown without beeps never needs.
+struct PulseSimple
+{
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+};
+
+const PulseSimple &pulseSimple()
+{
+    static const PulseSimple api = [] {
+        PulseSimple found;
+        const LibraryHandle library = loadLibrary("libpulse-simple.so.0");
+        const auto entry = [library]<class Function>(Function &function, const char *name) {
+            function = reinterpret_cast<Function>(findSymbol(library, name));
+            return function != nullptr;
+        };
+        if (!(entry(found.open, "pa_simple_new") && entry(found.write, "pa_simple_write") &&
+              entry(found.drain, "pa_simple_drain") && entry(found.free, "pa_simple_free")))
+            found.open = nullptr;
+        return found;
+    }();
+    return api;
+}
+
 void play(const std::vector<int16_t> &samples)
 {
+    const PulseSimple &pulse = pulseSimple();
+    if (!pulse.open)
+        return; // no sound library: silence
     const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
@@ -48,13 +80,13 @@ void play(const std::vector<int16_t> &samples)
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    pa_simple *stream = pa_simple_new(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep",
-                                      &spec, nullptr, &buffer, nullptr);
+    pa_simple *stream = pulse.open(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep", &spec,
+                                   nullptr, &buffer, nullptr);
     if (!stream)
         return; // no sound server: silence
-    if (pa_simple_write(stream, samples.data(), samples.size() * sizeof(int16_t), nullptr) == 0)
-        pa_simple_drain(stream, nullptr);
-    pa_simple_free(stream);
+    if (pulse.write(stream, samples.data(), samples.size() * sizeof(int16_t), nullptr) == 0)
+        pulse.drain(stream, nullptr);
+    pulse.free(stream);
 }
 
 struct Playback
