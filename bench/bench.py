@@ -12,9 +12,11 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from privatebus import PrivateBuses
 
 COUNTDOWN = 60  # seconds
+# A wake-up from idle: a 10 ms sample in which the process's threads switched
+# after one in which none did. A tick and the X traffic it sets off are one.
+SAMPLING = ["--sample-ms", "10"]
 STEADY_SETTINGS = {  # every key present: a start as on any day but the first
     "TimeValue": 60, "TimeUnits": 1, "ShutdownMode": 0, "ForceClose": 0,
     "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170,
@@ -46,6 +48,7 @@ class Watch:
     captions: list = field(default_factory=list)  # (t, text)
     stats: dict = field(default_factory=dict)  # label -> Stats
     perf: dict = field(default_factory=dict)  # event -> count
+    wakes: int | None = None
     exit: str = ""
 
     def realtime(self, t_ms):
@@ -115,44 +118,31 @@ class Bench:
 
     def countdown(self, program, perf=False) -> dict:
         config = self.config(countdown_settings(COUNTDOWN))
-        options = ["--until-caption", "0 Seconds", "--timeout", str((COUNTDOWN + 20) * 1000)]
+        options = ["--until-caption", "0 Seconds", "--timeout", str((COUNTDOWN + 20) * 1000), *SAMPLING]
         w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
         return tick_report(w) | cost_report(w)
 
     def idle(self, seconds, perf=False) -> dict:
-        options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000)]
+        options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000), *SAMPLING]
         w = self.watch([self.reference], options=options + (["--perf"] if perf else []))
         return cost_report(w)
 
     # zero to request
 
     def zero_to_request(self, runs):
-        """From the zero on the caption to SuspendWithFlags at the stand-in;
-        the reference is the module's Suspend called directly."""
-        program, reference = [], []
-        with PrivateBuses(self.scratch / "buses") as buses:
-            env = buses.environment(self.base_env)
-            for _ in range(runs):
-                config = self.config(countdown_settings(1, ShutdownMode=1))
-                buses.require_own(env)
-                buses.clear_calls()
-                w = self.watch([self.program], config=config, env=env,
-                               options=["--until-caption", "0 Seconds", "--linger", "5000"])
-                zero = caption_time(w, "0 Seconds")
-                calls = buses.calls("SuspendWithFlags")
-                if zero is None or len(calls) != 1:
-                    sys.exit(f"bench: expected one SuspendWithFlags after the zero, saw {calls} ({w.exit})")
-                program.append((calls[0] - w.realtime(zero)) * 1000.0)
-
-                buses.require_own(env)
-                buses.clear_calls()
-                called = subprocess.run([self.build / "call_module", self.build / "bin" / "Shutdown.dll"],
-                                        env=env, capture_output=True, text=True, timeout=30, check=True)
-                calls = buses.calls("SuspendWithFlags")
-                if len(calls) != 1:
-                    sys.exit(f"bench: the module called directly made {len(calls)} requests")
-                reference.append((calls[0] - float(called.stdout)) * 1000.0)
-        return program, reference
+        """From the zero on the caption to the request at the stand-in login
+        manager, and the module's Suspend called directly, on the tests'
+        private buses (request_latency refuses any other)."""
+        out = subprocess.run([self.build / "request_latency", self.watcher, self.program,
+                              self.build / "bin" / "Shutdown.dll", str(runs)], env=self.base_env,
+                             capture_output=True, text=True, timeout=60 + 10 * runs)
+        if out.returncode:
+            sys.exit(f"bench: zero to request failed: {out.stderr.strip()}")
+        figures = {"program": [], "direct": []}
+        for line in out.stdout.splitlines():
+            kind, value = line.split()
+            figures[kind].append(float(value))
+        return figures["program"], figures["direct"]
 
 
 def parse_watch(text) -> Watch:
@@ -174,6 +164,8 @@ def parse_watch(text) -> Watch:
         elif kind == "perf":
             label, event, count = rest.split(maxsplit=2)
             w.perf[event] = count
+        elif kind == "wakes":
+            w.wakes = int(rest)
         elif kind == "exit":
             w.exit = line
     return w
@@ -210,6 +202,7 @@ def cost_report(w) -> dict:
         "switches": end.switches - start.switches,
         "perf_switches": int(perf) if perf.isdigit() else None,
         "threads": end.threads,
+        "wakes": w.wakes,
     }
 
 
@@ -288,13 +281,16 @@ def run(args, scratch):
         rows.append((f"CPU run time over the countdown (schedstat)", f"{precise['run_ms']:.1f} ms",
                      f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
         handful = 10
-        rows.append((f"wake-ups over the countdown (context switches)", f"{precise['switches']}",
-                     f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]),
-                     f"<= {COUNTDOWN} ticks + {handful}", precise["switches"] <= COUNTDOWN + handful))
+        rows.append(("wake-ups from idle over the countdown", f"{precise['wakes']}", f"{idle['wakes']} (idle)",
+                     ratio(precise["wakes"], idle["wakes"]), f"<= {COUNTDOWN} ticks + {handful}",
+                     precise["wakes"] <= COUNTDOWN + handful))
+        per_tick = precise["switches"] / COUNTDOWN
+        rows.append(("context switches over the countdown, all threads", f"{precise['switches']} ({per_tick:.1f}/tick)",
+                     f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]), "", None))
         if precise["perf_switches"] is not None and idle["perf_switches"] is not None:
-            rows.append(("wake-ups over the countdown (perf stat)", f"{precise['perf_switches']}",
+            rows.append(("context switches, perf stat", f"{precise['perf_switches']}",
                          f"{idle['perf_switches']} (idle)", ratio(precise["perf_switches"], idle["perf_switches"]),
-                         f"<= {COUNTDOWN} ticks + {handful}", precise["perf_switches"] <= COUNTDOWN + handful))
+                         "", None))
 
         print(f"zero to request: {args.request_runs} runs against the stand-in login manager", file=sys.stderr)
         latencies, direct = bench.zero_to_request(args.request_runs)

@@ -6,11 +6,15 @@
 //   caption <t> <text>                  that window's caption, at map and on each change
 //   stats <t> <label> <utime+stime ms> <run ns> <voluntary> <involuntary> <VmHWM kB> <threads>
 //   perf <label> <event> <count>        perf stat's count over shown..end (with --perf)
+//   wakes <count>                       times it woke from idle over shown..end: samples
+//                                       every --sample-ms in which its threads switched,
+//                                       after one in which none did
 //   exit <t> <status>
 // The stats are taken when the window is first shown ("shown") and at the end
 // ("end"): after --hold ms, or when the caption becomes --until-caption.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -40,6 +44,7 @@ struct Options
     int lingerMs = 0;
     int timeoutMs = 120000;
     bool perf = false;
+    int sampleMs = 0;
     char **command = nullptr;
 };
 
@@ -54,7 +59,7 @@ double sinceLaunchMs()
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: windowwatch [--settings DIR] [--hold MS | --until-caption TEXT [--linger MS]]\n"
-                         "                   [--timeout MS] [--perf] -- program [args...]\n");
+                         "                   [--timeout MS] [--perf] [--sample-ms MS] -- program [args...]\n");
     std::exit(2);
 }
 
@@ -80,6 +85,8 @@ Options parse(int argc, char **argv)
             options.timeoutMs = std::stoi(value());
         else if (arg == "--perf")
             options.perf = true;
+        else if (arg == "--sample-ms")
+            options.sampleMs = std::stoi(value());
         else if (arg == "--" && i + 1 < argc) {
             options.command = argv + i + 1;
             return options;
@@ -150,6 +157,42 @@ TaskStats readStats(pid_t pid)
     }
     return stats;
 }
+
+// Context switches of all its threads; cheap enough to sample often.
+unsigned long long switchesOf(pid_t pid)
+{
+    unsigned long long total = 0;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *tasks = opendir(base.c_str())) {
+        while (const dirent *task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const std::string status = readFile(base + "/" + task->d_name + "/status");
+            total += statusField(status, "\nvoluntary_ctxt_switches:") +
+                     statusField(status, "nonvoluntary_ctxt_switches:");
+        }
+        closedir(tasks);
+    }
+    return total;
+}
+
+// Counts the bursts of context switches: a tick and all it sets off is one.
+struct WakeCounter
+{
+    unsigned long long last = 0;
+    bool busy = false;
+    int wakes = 0;
+
+    void start(pid_t pid) { last = switchesOf(pid); }
+    void sample(pid_t pid)
+    {
+        const unsigned long long now = switchesOf(pid);
+        if (now != last && !busy)
+            ++wakes;
+        busy = now != last;
+        last = now;
+    }
+};
 
 void printStats(const char *label, const TaskStats &s)
 {
@@ -320,19 +363,26 @@ int main(int argc, char **argv)
     std::string lastCaption;
     double deadline = options.timeoutMs;
     PerfStat perf;
+    WakeCounter wakes;
+    double nextSample = -1;
     int status = 0;
     bool exited = false;
 
     const auto end = [&] {
         printStats("end", readStats(child));
         perf.stop("end");
+        if (options.sampleMs > 0) {
+            std::printf("wakes %d\n", wakes.wakes);
+            nextSample = -1;
+        }
     };
 
     while (phase != Phase::Done) {
         std::vector<pollfd> fds{{display.fd(), POLLIN, 0}, {childFd, POLLIN, 0}};
         if (settingsFd >= 0)
             fds.push_back({settingsFd, POLLIN, 0});
-        const int waitMs = int(std::max(0.0, deadline - sinceLaunchMs()) + 0.999);
+        const double until = nextSample >= 0 ? std::min(deadline, nextSample) : deadline;
+        const int waitMs = int(std::max(0.0, until - sinceLaunchMs()) + 0.999);
         if (poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR)
             break;
         if (settingsFd >= 0 && (fds[2].revents & POLLIN))
@@ -359,6 +409,10 @@ int main(int argc, char **argv)
                 printStats("shown", readStats(child));
                 if (options.perf)
                     perf.start(child);
+                if (options.sampleMs > 0) {
+                    wakes.start(child);
+                    nextSample = at + options.sampleMs;
+                }
                 phase = Phase::Shown;
                 if (options.holdMs)
                     deadline = at + *options.holdMs;
@@ -384,6 +438,10 @@ int main(int argc, char **argv)
                 break;
             }
             std::free(event);
+        }
+        if (nextSample >= 0 && sinceLaunchMs() >= nextSample) {
+            wakes.sample(child);
+            nextSample += options.sampleMs;
         }
         if (fds[1].revents & POLLIN) {
             waitpid(child, &status, 0);

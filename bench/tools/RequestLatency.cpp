@@ -1,0 +1,132 @@
+// Zero to request, on the tests' private buses with the stand-in login manager:
+// the real program counts down one second with Suspend chosen and the time
+// from the zero on its caption (seen by windowwatch) to the request arriving
+// at the stand-in is printed as "program <ms>"; then the module's Suspend is
+// called straight from here, "direct <ms>", as the reference.
+// Usage: request_latency <windowwatch> <program> <module> <runs>
+// Nothing runs unless the buses in effect are the test bed's own.
+#include "harness/PowerTestBed.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <dlfcn.h>
+
+namespace {
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The stand-in notes, on the clock windowwatch uses, when each request arrives.
+QString stampingCode(const QString &stampFile)
+{
+    return QStringLiteral("import time\n"
+                          "with open('%1', 'a') as stamps:\n"
+                          "    stamps.write('%.6f\\n' % time.clock_gettime(time.CLOCK_MONOTONIC))")
+        .arg(stampFile);
+}
+
+QList<double> takeStamps(const QString &stampFile)
+{
+    QFile file(stampFile);
+    QList<double> stamps;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                stamps.append(line.toDouble());
+    file.remove();
+    return stamps;
+}
+
+// The time of the zero on the program's caption, from windowwatch's report.
+double zeroSeen(const QByteArray &report)
+{
+    double launch = 0;
+    for (const QByteArray &line : report.split('\n')) {
+        if (line.startsWith("clock "))
+            launch = line.split(' ').value(1).toDouble();
+        else if (line.startsWith("caption ") && line.endsWith(" 0 Seconds"))
+            return launch + line.split(' ').value(1).toDouble() / 1000.0;
+    }
+    return -1;
+}
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "request_latency: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() != 5)
+        fail(QStringLiteral("usage: request_latency <windowwatch> <program> <module> <runs>"));
+    const QString watcher = args[1], program = args[2], module = args[3];
+    const int runs = args[4].toInt();
+
+    harness::PowerTestBed bed;
+    QString error;
+    if (!bed.start(&error))
+        fail(error);
+    QTemporaryDir scratch;
+    const QString stampFile = scratch.filePath(QStringLiteral("stamps"));
+    bed.loginManager().behaveLike(harness::Logind::From248To256, stampingCode(stampFile));
+
+    void *library = dlopen(qPrintable(module), RTLD_NOW | RTLD_LOCAL);
+    auto *suspend = library ? reinterpret_cast<int (*)()>(dlsym(library, "Suspend")) : nullptr;
+    if (!suspend)
+        fail(QStringLiteral("no Suspend in %1").arg(module));
+
+    for (int run = 0; run < runs; ++run) {
+        const QString config = scratch.filePath(QStringLiteral("config%1").arg(run));
+        QDir().mkpath(config + QStringLiteral("/Quillfern"));
+        QFile settings(config + QStringLiteral("/Quillfern/noctavo2.conf"));
+        if (!settings.open(QIODevice::WriteOnly))
+            fail(QStringLiteral("cannot write the settings"));
+        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode=1\nForceClose=0\nBeep=0\n");
+        settings.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        bed.requireOwnBuses();
+        if (!bed.ownBusesIn(environment))
+            fail(QStringLiteral("refusing: the program would not run on the test bed's buses"));
+        QProcess watch;
+        watch.setProcessEnvironment(environment);
+        watch.start(watcher, {QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
+                              QStringLiteral("--linger"), QStringLiteral("5000"), QStringLiteral("--"),
+                              program});
+        if (!watch.waitForFinished(30000))
+            fail(QStringLiteral("the program did not end"));
+        const double zero = zeroSeen(watch.readAllStandardOutput());
+        const QList<double> stamps = takeStamps(stampFile);
+        if (zero < 0 || stamps.size() != 1)
+            fail(QStringLiteral("expected the zero and one request, saw %1 requests").arg(stamps.size()));
+        std::printf("program %.3f\n", (stamps.first() - zero) * 1000.0);
+
+        double called = 0;
+        bed.call([&] {
+            called = monotonicSeconds();
+            return suspend();
+        });
+        const QList<double> direct = takeStamps(stampFile);
+        if (direct.size() != 1)
+            fail(QStringLiteral("the module called directly made %1 requests").arg(direct.size()));
+        std::printf("direct %.3f\n", (direct.first() - called) * 1000.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
