@@ -176,8 +176,8 @@ def caption_time(w, text):
 
 
 def tick_report(w) -> dict:
-    """Each tick's caption change against Go + k periods. Go is the last
-    settings save before the window shows (see countdown_settings)."""
+    """Each tick's caption change against Go + k periods. Go is the end of the
+    last settings save before the window shows (see countdown_settings)."""
     before_map = [t for t in w.settings if w.mapped is not None and t <= w.mapped]
     if not before_map:
         sys.exit("bench: saw no settings save before the window showed, so cannot tell when Go was")
@@ -188,7 +188,7 @@ def tick_report(w) -> dict:
         if t is None:
             sys.exit(f"bench: tick {k} never showed ({w.exit})")
         errors.append(t - (go + 1000.0 * k))
-    return {"worst": max(errors, key=abs), "zero": errors[-1], "ticks": len(errors)}
+    return {"worst": max(errors, key=abs), "median": statistics.median(errors), "zero": errors[-1]}
 
 
 def cost_report(w) -> dict:
@@ -271,9 +271,10 @@ def run(args, scratch):
             coarse_job = pool.submit(bench.countdown, bench.coarse_program)
             idle_job = pool.submit(side.idle, COUNTDOWN, True)
             coarse, idle = coarse_job.result(), idle_job.result()
-        rows.append(("worst tick error against Go + k s", f"{precise['worst']:+.2f} ms",
-                     f"{coarse['worst']:+.2f} ms (coarse)", ratio(abs(precise['worst']), abs(coarse['worst'])),
-                     "within 2 ms", abs(precise["worst"]) <= 2))
+        rows.append(("tick error against Go + k s, worst (median)",
+                     f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
+                     f"{coarse['worst']:+.2f} ({coarse['median']:+.2f}) ms (coarse)",
+                     ratio(abs(precise['worst']), abs(coarse['worst'])), "within 2 ms", abs(precise["worst"]) <= 2))
         rows.append(("error at zero", f"{precise['zero']:+.2f} ms", f"{coarse['zero']:+.2f} ms (coarse)",
                      ratio(abs(precise['zero']), abs(coarse['zero'])), "within 5 ms", abs(precise["zero"]) <= 5))
         rows.append((f"CPU time over the countdown (utime+stime)", f"{precise['cpu_ms']:.0f} ms",

@@ -1,7 +1,8 @@
 // Launches a program and reports what an outside observer sees of it, one line
 // per event, times in milliseconds since the launch (monotonic clock):
 //   clock <monotonic s> <realtime s>   the two clocks at the launch
-//   settings <t>                        a settings file saved in the watched folder
+//   settings <t>                        a settings file saved in the watched folder, and
+//                                       the save's lock file removed after it
 //   map <t> <window>                    its first top-level window mapped
 //   caption <t> <text>                  that window's caption, at map and on each change
 //   stats <t> <label> <utime+stime ms> <run ns> <voluntary> <involuntary> <VmHWM kB> <threads>
@@ -312,14 +313,15 @@ int watchSettings(const std::string &dir)
     if (dir.empty())
         return -1;
     const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd < 0 || inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+    if (fd < 0 || inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE) < 0) {
         std::fprintf(stderr, "windowwatch: cannot watch %s\n", dir.c_str());
         std::exit(2);
     }
     return fd;
 }
 
-// A saved settings file: saved atomically (renamed into place) or written in place.
+// A saved settings file: saved atomically (renamed into place) or written in
+// place; then the lock held while saving is removed.
 void reportSettingsSaves(int fd, double at)
 {
     alignas(inotify_event) char buffer[4096];
@@ -327,7 +329,9 @@ void reportSettingsSaves(int fd, double at)
         for (char *p = buffer; p < buffer + length;) {
             const auto *event = reinterpret_cast<const inotify_event *>(p);
             const std::string name = event->len ? event->name : "";
-            if (name.ends_with(".conf"))
+            const bool saved = !(event->mask & IN_DELETE) && name.ends_with(".conf");
+            const bool unlocked = (event->mask & IN_DELETE) && name.ends_with(".conf.lock");
+            if (saved || unlocked)
                 std::printf("settings %.3f\n", at);
             p += sizeof(inotify_event) + event->len;
         }
