@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
     auto *count = new QHBoxLayout(box);
     count->addWidget(new QLineEdit(QStringLiteral("60"), box));
     layout->addWidget(box);
-    for (const char *text : {"Force Close?", "Suspend?", "Hibernate?", "Shut Down?", "Logoff?", "Reboot?"})
+    for (const char *text :
+         {"Force Close?", "Suspend?", "Hibernate?", "Shut Down?", "Logoff?", "Reboot?"})
         layout->addWidget(new QCheckBox(QString::fromUtf8(text), &dialog));
     layout->addWidget(go);
     layout->addWidget(close);

@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
         QFile settings(config + QStringLiteral("/Quillfern/noctavo2.conf"));
         if (!settings.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write the settings"));
-        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode=1\nForceClose=0\nBeep=0\n");
+        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode="
+                       "1\nForceClose=0\nBeep=0\n");
         settings.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -107,14 +108,15 @@ int main(int argc, char *argv[])
         QProcess watch;
         watch.setProcessEnvironment(environment);
         watch.start(watcher, {QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
-                              QStringLiteral("--linger"), QStringLiteral("5000"), QStringLiteral("--"),
-                              program});
+                              QStringLiteral("--linger"), QStringLiteral("5000"),
+                              QStringLiteral("--"), program});
         if (!watch.waitForFinished(30000))
             fail(QStringLiteral("the program did not end"));
         const double zero = zeroSeen(watch.readAllStandardOutput());
         const QList<double> stamps = takeStamps(stampFile);
         if (zero < 0 || stamps.size() != 1)
-            fail(QStringLiteral("expected the zero and one request, saw %1 requests").arg(stamps.size()));
+            fail(QStringLiteral("expected the zero and one request, saw %1 requests")
+                     .arg(stamps.size()));
         std::printf("program %.3f\n", (stamps.first() - zero) * 1000.0);
 
         double called = 0;

@@ -59,8 +59,10 @@ double sinceLaunchMs()
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: windowwatch [--settings DIR] [--hold MS | --until-caption TEXT [--linger MS]]\n"
-                         "                   [--timeout MS] [--perf] [--sample-ms MS] -- program [args...]\n");
+    std::fprintf(
+        stderr,
+        "usage: windowwatch [--settings DIR] [--hold MS | --until-caption TEXT [--linger MS]]\n"
+        "                   [--timeout MS] [--perf] [--sample-ms MS] -- program [args...]\n");
     std::exit(2);
 }
 
@@ -118,7 +120,9 @@ std::string readFile(const std::string &path)
 unsigned long long statusField(const std::string &status, const char *name)
 {
     const size_t at = status.find(name);
-    return at == std::string::npos ? 0 : std::strtoull(status.c_str() + at + std::strlen(name), nullptr, 10);
+    return at == std::string::npos
+               ? 0
+               : std::strtoull(status.c_str() + at + std::strlen(name), nullptr, 10);
 }
 
 // Process-wide CPU time from stat; context switches and run time summed over
@@ -197,8 +201,8 @@ struct WakeCounter
 
 void printStats(const char *label, const TaskStats &s)
 {
-    std::printf("stats %.3f %s %.0f %llu %llu %llu %llu %d\n", sinceLaunchMs(), label, s.cpuMs, s.runNs,
-                s.voluntary, s.involuntary, s.hwmKb, s.threads);
+    std::printf("stats %.3f %s %.0f %llu %llu %llu %llu %d\n", sinceLaunchMs(), label, s.cpuMs,
+                s.runNs, s.voluntary, s.involuntary, s.hwmKb, s.threads);
 }
 
 // perf stat attached to the program between "shown" and "end".
@@ -218,8 +222,8 @@ struct PerfStat
         pid = fork();
         if (pid == 0) {
             const std::string targetPid = std::to_string(target);
-            execlp("perf", "perf", "stat", "-x", ",", "-o", output.c_str(), "-e", "context-switches,task-clock",
-                   "-p", targetPid.c_str(), nullptr);
+            execlp("perf", "perf", "stat", "-x", ",", "-o", output.c_str(), "-e",
+                   "context-switches,task-clock", "-p", targetPid.c_str(), nullptr);
             _exit(127);
         }
     }
@@ -265,7 +269,10 @@ public:
     int fd() const { return xcb_get_file_descriptor(m_connection); }
     xcb_connection_t *connection() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
-    bool isCaption(xcb_atom_t property) const { return property == XCB_ATOM_WM_NAME || property == m_netWmName; }
+    bool isCaption(xcb_atom_t property) const
+    {
+        return property == XCB_ATOM_WM_NAME || property == m_netWmName;
+    }
 
     void watchProperties(xcb_window_t window)
     {
@@ -284,7 +291,8 @@ private:
     xcb_atom_t atom(const char *name)
     {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
+            nullptr);
         const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
         std::free(reply);
         return result;
@@ -293,7 +301,8 @@ private:
     std::string property(xcb_window_t window, xcb_atom_t name)
     {
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            m_connection,
+            xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
             nullptr);
         std::string text;
         if (reply)
@@ -313,7 +322,8 @@ int watchSettings(const std::string &dir)
     if (dir.empty())
         return -1;
     const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd < 0 || inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE) < 0) {
+    if (fd < 0 ||
+        inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE) < 0) {
         std::fprintf(stderr, "windowwatch: cannot watch %s\n", dir.c_str());
         std::exit(2);
     }
@@ -357,11 +367,17 @@ int main(int argc, char **argv)
         std::perror("windowwatch: exec");
         _exit(127);
     }
-    std::printf("clock %ld.%09ld %ld.%09ld\n", long(monotonic.tv_sec), monotonic.tv_nsec, long(realtime.tv_sec),
-                realtime.tv_nsec);
+    std::printf("clock %ld.%09ld %ld.%09ld\n", long(monotonic.tv_sec), monotonic.tv_nsec,
+                long(realtime.tv_sec), realtime.tv_nsec);
     const int childFd = int(syscall(SYS_pidfd_open, child, 0));
 
-    enum class Phase { Starting, Shown, Lingering, Done } phase = Phase::Starting;
+    enum class Phase
+    {
+        Starting,
+        Shown,
+        Lingering,
+        Done
+    } phase = Phase::Starting;
     std::set<xcb_window_t> topLevels;
     xcb_window_t shown = 0;
     std::string lastCaption;
@@ -450,7 +466,8 @@ int main(int argc, char **argv)
         if (fds[1].revents & POLLIN) {
             waitpid(child, &status, 0);
             exited = true;
-            std::printf("exit %.3f %d\n", sinceLaunchMs(), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+            std::printf("exit %.3f %d\n", sinceLaunchMs(),
+                        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
             if (phase == Phase::Shown)
                 std::printf("ended early\n");
             phase = Phase::Done;
