@@ -39,6 +39,17 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("one past 32 bits wraps to zero") << "4294967296" << 0 << "4294967296";
     QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
     QTest::newRow("comment after the value") << "5 ;note" << 5 << "5";
+    QTest::newRow("quoted semicolon") << "\"5;6\"" << 5 << "\"5;6\"";
+    QTest::newRow("quotes inside") << "5\"x\"" << 5 << "5x";
+    QTest::newRow("digits of another script") << "\u0663" << 0 << "\u0663";
+    // "@" forms the file's syntax reads as values of other types: kept (as
+    // the file's syntax writes them); read by their text, if they have one.
+    QTest::newRow("bytes") << "@ByteArray(12)" << 12 << "@ByteArray(12)";
+    QTest::newRow("bytes after a zero byte") << "@ByteArray(\\0 9)" << 60 << "60";
+    QTest::newRow("rectangle") << "@Rect(1 2 3 4)" << 0 << "@Rect(1 2 3 4)";
+    QTest::newRow("invalid") << "@Invalid()" << 0 << "@Invalid()";
+    QTest::newRow("serialised int") << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)" << 5 << "5";
+    QTest::newRow("serialised garbage") << "@Variant(garbage)" << 0 << "@Invalid()";
 }
 
 void tst_Settings::readsHandTypedText()
