@@ -37,5 +37,7 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(onQtMessage);
     QApplication application(argc, argv);
+    // Names the desktop entry, from which Wayland desktops take the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
     return theApp.run();
 }

@@ -27,3 +27,19 @@ inline constexpr int IDC_HIBERNATE = 1006;
 inline constexpr int IDC_SHUTDOWN = 1007;
 inline constexpr int IDC_LOGOFF = 1008;
 inline constexpr int IDC_REBOOT = 1009;
+
+// Default Settings dialog
+inline constexpr int IDC_DEF_SECONDS = 1003;
+inline constexpr int IDC_DEF_MINUTES = 1004;
+inline constexpr int IDC_DEF_HOURS = 1005;
+inline constexpr int IDC_DEF_SUSPEND = 1006;
+inline constexpr int IDC_DEF_HIBERNATE = 1007;
+inline constexpr int IDC_DEF_SHUTDOWN = 1008;
+inline constexpr int IDC_DEF_LOGOFF = 1009;
+inline constexpr int IDC_DEF_REBOOT = 1010;
+inline constexpr int IDC_DEF_FORCE = 1011;
+inline constexpr int IDC_DEF_TRANSPARENCY = 1012;
+inline constexpr int IDC_DEF_BEEP = 1013;
+inline constexpr int IDC_DEF_MINIMIZE = 1014;
+inline constexpr int IDC_DEF_VALUE = 1015;
+inline constexpr int IDC_DEF_AUTOSTART = 1016;

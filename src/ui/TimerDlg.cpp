@@ -4,9 +4,13 @@
 #include "platform/core/Tone.h"
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
+#include "ui/AboutDlg.h"
+#include "ui/DefaultsDlg.h"
 #include "ui/PowerActions.h"
 #include "ui/Resource.h"
+#include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
 using namespace platform;
@@ -51,7 +55,7 @@ bool opacityAvailable()
 
 } // namespace
 
-CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent)
+CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME))
 {
 }
 
@@ -59,6 +63,7 @@ const MessageMap &CTimerDlg::messageMap() const
 {
     static const MessageMap map{&baseMessageMap(),
                                 {
+                                    onSysCommand(&CTimerDlg::OnSysCommand),
                                     onClicked(IDOK, &CTimerDlg::OnBnClickedGo),
                                     onTimer(&CTimerDlg::OnTimer),
                                     onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
@@ -120,9 +125,31 @@ bool CTimerDlg::OnInitDialog()
 
     bindPowerActions();
 
+    SystemMenu &menu = systemMenu();
+    if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
+        menu.appendItem(IDM_ABOUTBOX, about);
+    if (const QString configure = loadString(IDS_CONFIGURE); !configure.isEmpty())
+        menu.appendItem(IDM_CONFIGURE, configure);
+
+    setWindowIcon(m_hIcon); // one icon for every size
+
     if (settings::read(settings::AutoStart) == 1)
         OnBnClickedGo();
     return true;
+}
+
+void CTimerDlg::OnSysCommand(unsigned commandId, long param)
+{
+    // The countdown goes on while either dialog is open.
+    if (commandId == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.doModal();
+    } else if (commandId == IDM_CONFIGURE) {
+        CDefaultsDlg dlgDefaults(this);
+        dlgDefaults.doModal();
+    } else {
+        defaultSysCommand(commandId, param);
+    }
 }
 
 void CTimerDlg::OnBnClickedGo()

@@ -17,6 +17,9 @@ protected:
     const platform::MessageMap &messageMap() const override;
 
 private:
+    // System-menu commands
+    void OnSysCommand(unsigned commandId, long param);
+
     // Countdown run control
     void OnBnClickedGo();
     void OnTimer(int timerId);
@@ -37,6 +40,8 @@ private:
     void OnEnChangeCount();
     void OnBnClickedUnits();
 
+    // The window icon. The window manager draws a minimised window, and what
+    // is dragged, from it: there is no painting of our own for either.
     QIcon m_hIcon;
     int m_nCount = 0;
     int m_bReboot = 0;

@@ -9,6 +9,8 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/Quillfern"
 printf '[Settings]\nTimeValue=60\nTimeUnits=2\nShutdownMode=3\nForceClose=0\nBeep=0\n' >"$scratch/Quillfern/noctavo2.conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# No action is ever reached here; even so, no login manager is either.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 XDG_CONFIG_HOME=$scratch "$program" &
 pid=$!

@@ -9,6 +9,9 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/Quillfern"
 printf '[Settings]\nAutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=0\nBeep=0\nTransparency=170\n' >"$scratch/Quillfern/noctavo2.conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# No action is ever reached here; even so, no login manager is either.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-session-bus
 XDG_CONFIG_HOME=$scratch "$program" &
 pid=$!
 

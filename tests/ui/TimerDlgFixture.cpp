@@ -5,8 +5,22 @@
 #include <QTest>
 #include <QTimer>
 
+harness::PowerTestBed &TimerDlgFixture::testBed()
+{
+    static harness::PowerTestBed bed;
+    static const bool started = [] {
+        QString error;
+        if (!bed.start(&error))
+            qFatal("cannot start the private buses: %s", qPrintable(error));
+        return true;
+    }();
+    Q_UNUSED(started);
+    return bed;
+}
+
 TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
 {
+    testBed();
     if (!stored.isEmpty())
         m_settings.writeSettings(stored);
     if (!m_powerLog.open())
@@ -36,6 +50,7 @@ void TimerDlgFixture::tick()
 {
     QTimer *timer = dialog().activeTimer(0);
     QVERIFY2(timer, "the countdown timer is not running");
+    testBed().requireOwnBuses();
     QMetaObject::invokeMethod(timer, "timeout");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageRecorder.h"
+#include "harness/PowerTestBed.h"
 #include "ScratchSettings.h"
 #include "ui/TimerDlg.h"
 
@@ -13,12 +14,16 @@
 #include <memory>
 
 // The countdown window on a scratch settings store, with messages recorded
-// and the stand-in power module's calls logged.
+// and the stand-in power module's calls logged. Whatever the window asks of
+// the login manager goes to the private buses of the process's test bed.
 class TimerDlgFixture
 {
 public:
     explicit TimerDlgFixture(const QMap<QString, QString> &stored = {});
     ~TimerDlgFixture();
+
+    // Started with the first fixture; the process's buses point at it.
+    static harness::PowerTestBed &testBed();
 
     CTimerDlg &dialog() { return *m_dialog; }
     ScratchSettings &settings() { return m_settings; }
@@ -27,7 +32,8 @@ public:
     QAbstractButton *button(int id) { return dialog().item<QAbstractButton>(id); }
     QLineEdit *countEdit();
     void click(int id);
-    // Fires the countdown timer once, as if its period had passed.
+    // Fires the countdown timer once, as if its period had passed; refuses
+    // unless the buses in effect are the test bed's.
     void tick();
     bool counting();
     // Names of the power entry points called so far.

@@ -1,8 +1,11 @@
 #include "ScratchSettings.h"
+#include "ui/AboutDlg.h"
+#include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,6 +35,8 @@ void tst_DialogLayout::noTextIsClipped_data()
 
     const QList<QPair<const char *, DialogMaker>> dialogs{
         {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
+        {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
+        {"about", [] { return std::make_unique<CAboutDlg>(); }},
     };
     for (const auto &[name, make] : dialogs) {
         for (int pointSize : {7, 9, 12, 16, 24})
@@ -54,6 +59,7 @@ void tst_DialogLayout::noTextIsClipped()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect inside = dialog->rect();
+    QList<QRect> texts; // where the static texts' words land
     for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisibleTo(dialog.get()))
             continue;
@@ -64,6 +70,21 @@ void tst_DialogLayout::noTextIsClipped()
             needed = button->fontMetrics().horizontalAdvance(button->text()) + 4; // text and a small margin
         else if (qobject_cast<QAbstractButton *>(control))
             needed = control->sizeHint().width();
+        else if (auto *label = qobject_cast<QLabel *>(control)) {
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10 * label->height()),
+                                                       Qt::TextWordWrap, label->text());
+            // In whole lines: the bounding box may round a line up by a pixel.
+            const int lines = qRound(double(wrapped.height()) / metrics.lineSpacing());
+            const QRect used(label->pos(), QSize(wrapped.width(), lines * metrics.height()));
+            QVERIFY2(used.height() <= label->height(), qPrintable(QString("%1 needs %2 lines, has room for %3")
+                                                                      .arg(label->text())
+                                                                      .arg(lines)
+                                                                      .arg(label->height() / metrics.height())));
+            for (const QRect &other : std::as_const(texts))
+                QVERIFY2(!used.intersects(other), qPrintable(label->text() + " runs into another text"));
+            texts << used;
+        }
         QVERIFY2(needed <= control->width(),
                  qPrintable(QString("%1 needs %2 px, has %3").arg(name).arg(needed).arg(control->width())));
     }

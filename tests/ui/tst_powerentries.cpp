@@ -70,27 +70,33 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("request");
 
-    QTest::newRow("LogOff") << "4" << "0";
-    QTest::newRow("LogOff_Force") << "4" << "1";
-    QTest::newRow("Reboot") << "5" << "0";
-    QTest::newRow("Reboot_Force") << "5" << "1";
+    // No desktop session manager runs on the test bed: log off goes to logind.
+    QTest::newRow("LogOff") << "4" << "0" << "TerminateSession(\"auto\")";
+    QTest::newRow("LogOff_Force") << "4" << "1" << "TerminateSession(\"auto\")";
+    QTest::newRow("Reboot") << "5" << "0" << "RebootWithFlags(1)";
+    QTest::newRow("Reboot_Force") << "5" << "1" << "RebootWithFlags(16),RebootWithFlags(0)";
 }
 
-// The test's buses do not exist, so the request fails at once; the window
-// closes as for the other actions, and the module is not called.
+// The module lacks them, so the program asks the login manager itself; the
+// window closes as for the other actions, and the module is not called.
 void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
 {
     QFETCH(QString, mode);
     QFETCH(QString, force);
+    QFETCH(QString, request);
 
     TimerDlgFixture f(oneSecondOf(mode, force));
+    auto &loginManager = TimerDlgFixture::testBed().loginManager();
+    loginManager.behaveLike(harness::Logind::From248To256);
     f.click(IDOK);
     StderrCapture stderrText;
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.closed());
-    QVERIFY(!stderrText.text().contains("provides no"));
+    QCOMPARE(loginManager.callTexts(), request.split(","));
+    QCOMPARE(stderrText.text(), QString());
 }
 
 QTEST_MAIN(tst_PowerEntries)

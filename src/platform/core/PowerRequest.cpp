@@ -48,9 +48,9 @@ struct Outcome
     // The callee is not there at all, so another may be asked instead.
     bool absent() const
     {
-        return is(SD_BUS_ERROR_SERVICE_UNKNOWN) || is(SD_BUS_ERROR_NAME_HAS_NO_OWNER)
-               || is(SD_BUS_ERROR_UNKNOWN_OBJECT) || is(SD_BUS_ERROR_UNKNOWN_INTERFACE)
-               || is(SD_BUS_ERROR_UNKNOWN_METHOD);
+        return is(SD_BUS_ERROR_SERVICE_UNKNOWN) || is(SD_BUS_ERROR_NAME_HAS_NO_OWNER) ||
+               is(SD_BUS_ERROR_UNKNOWN_OBJECT) || is(SD_BUS_ERROR_UNKNOWN_INTERFACE) ||
+               is(SD_BUS_ERROR_UNKNOWN_METHOD);
     }
 
     static Outcome fromErrno(const char *what, int negativeErrno)
@@ -70,7 +70,11 @@ uint64_t monotonicUsec()
 class Connection
 {
 public:
-    enum class Bus { System, Session };
+    enum class Bus
+    {
+        System,
+        Session
+    };
 
     explicit Connection(Bus bus)
     {
@@ -165,7 +169,8 @@ private:
             const uint64_t now = monotonicUsec();
             if (now >= deadline) {
                 pending.outcome = {SD_BUS_ERROR_TIMEOUT,
-                                   "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
+                                   "no answer within " + std::to_string(m_timeoutUsec / 1000000) +
+                                       " s"};
                 break;
             }
             r = sd_bus_wait(m_bus, deadline - now);
@@ -250,7 +255,8 @@ Outcome logOff(bool force)
                                     "org.gnome.SessionManager", "Logout"},
                                    "u", force ? Forced : NoConfirmation);
             if (!force && outcome.absent())
-                outcome = session.call({"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout"}, "");
+                outcome = session.call(
+                    {"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout"}, "");
             if (!outcome.absent())
                 return outcome;
         }
@@ -262,7 +268,8 @@ Outcome logOff(bool force)
 
 bool requestPower(PowerAction action, bool force)
 {
-    const Outcome outcome = action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(verbOf(action), force);
+    const Outcome outcome =
+        action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(verbOf(action), force);
     if (outcome.accepted())
         return true;
     std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, nameOf(action),

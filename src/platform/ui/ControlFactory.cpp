@@ -11,8 +11,28 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
+#include <QToolTip>
 
 namespace platform {
+
+namespace {
+// The trackbar's tooltip style: its position shows by the thumb while the
+// thumb is dragged and whenever the keyboard moves it.
+void showPositionTips(QSlider *slider)
+{
+    const auto showTip = [slider] {
+        const int thumb = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
+        const int x = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->sliderPosition(),
+                                                      slider->width() - thumb) + thumb / 2;
+        QToolTip::showText(slider->mapToGlobal(QPoint(x, 0)), QString::number(slider->sliderPosition()), slider);
+    };
+    // Actions come after the position has moved but before the value follows.
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, showTip);
+    QObject::connect(slider, &QAbstractSlider::sliderPressed, slider, showTip);
+    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, &QToolTip::hideText);
+}
+} // namespace
 
 ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units, std::span<const ControlTemplate> controls)
     : m_dialog(dialog), m_units(units), m_controls(controls)
@@ -45,6 +65,13 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
 {
     QWidget *widget = makeWidget(control);
     widget->setGeometry(m_units.toPixels(control.x, control.y, control.cx, control.cy));
+    // The desktop's check and radio marks keep their size while the dialog
+    // units follow the font: a box whose text would be cut off takes the
+    // width it needs, as far as the dialog's edge.
+    if (control.kind == ControlKind::AutoCheckBox || control.kind == ControlKind::AutoRadioButton) {
+        const int needed = qMin(widget->sizeHint().width(), m_dialog->width() - widget->x());
+        widget->resize(qMax(widget->width(), needed), widget->height());
+    }
     if (control.id != NoId)
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
     if (!*control.text)
@@ -103,6 +130,8 @@ QWidget *ControlFactory::makeWidget(const ControlTemplate &control)
         auto *slider = new QSlider(Qt::Horizontal, m_dialog);
         slider->setRange(0, 100); // the common control's default range
         slider->setTickPosition(control.styles & NoTicks ? QSlider::NoTicks : QSlider::TicksBelow);
+        if (control.styles & Tooltips)
+            showPositionTips(slider);
         return slider;
     }
     }

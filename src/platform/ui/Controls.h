@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSlider>
 
 namespace platform {
 
@@ -28,6 +29,10 @@ public:
 };
 
 class CEdit : public CControl<QLineEdit>
+{
+};
+
+class CSliderCtrl : public CControl<QSlider>
 {
 };
 

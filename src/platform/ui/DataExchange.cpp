@@ -4,6 +4,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QLineEdit>
 
 namespace platform {
@@ -25,7 +27,10 @@ QWidget *CDataExchange::prepareControl(int id)
 
 void CDataExchange::fail(const QString &message)
 {
-    messageBox(&m_dialog, message);
+    // A dialog whose owner ended it while it was asking asks nothing more, so
+    // that the end of the program is not held up by a message nobody awaits.
+    if (!m_dialog.hasEnded())
+        messageBox(&m_dialog, message);
     if (m_lastControl) {
         m_lastControl->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(m_lastControl))
@@ -63,6 +68,32 @@ void exchangeCheck(CDataExchange *pDX, int id, int &value)
     if (value < 0 || value > 2)
         value = 0;
     box->setChecked(value != 0);
+}
+
+void exchangeRadio(CDataExchange *pDX, int firstId, int &index)
+{
+    auto *first = static_cast<QAbstractButton *>(pDX->prepareControl(firstId));
+    QButtonGroup *group = first->group();
+    if (!group || group->id(first) != 0)
+        qFatal("control %d of dialog %d does not start a radio group", firstId, pDX->dialog().dialogTemplate().id);
+    if (pDX->m_bSaveAndValidate) {
+        index = group->checkedId();
+        return;
+    }
+    // An exclusive group keeps one button checked; it lets go while all are set.
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(group->id(button) == index);
+    group->setExclusive(true);
+}
+
+void exchangeSlider(CDataExchange *pDX, int id, int &position)
+{
+    auto *slider = static_cast<QAbstractSlider *>(pDX->prepareControl(id));
+    if (pDX->m_bSaveAndValidate)
+        position = slider->value();
+    else
+        slider->setValue(position);
 }
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     CDialog &dialog() const { return m_dialog; }
     // The control of that id, remembered as the one a failure returns to.
     QWidget *prepareControl(int id);
+    // Shows the message (unless the dialog has already been ended), returns
+    // the focus to the prepared control and stops the exchange.
     [[noreturn]] void fail(const QString &message);
 
 private:
@@ -40,6 +42,13 @@ void exchangeInt(CDataExchange *pDX, int id, int &value);
 void validateRange(CDataExchange *pDX, int value, int min, int max);
 // Check box <-> 0 or 1. A pushed value outside 0 to 2 clears the box and the value.
 void exchangeCheck(CDataExchange *pDX, int id, int &value);
+// Radio group starting at firstId <-> the index of its checked button. A
+// pushed index outside the group checks none; reading back with none checked
+// gives -1.
+void exchangeRadio(CDataExchange *pDX, int firstId, int &index);
+// Trackbar <-> its position. A pushed position outside the range shows at the
+// nearest end; the value itself is left as it was.
+void exchangeSlider(CDataExchange *pDX, int id, int &position);
 
 // Binds a wrapper to its control on the first push.
 template <class Wrapper>

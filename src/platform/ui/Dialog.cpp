@@ -3,10 +3,15 @@
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SystemMenu.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSet>
@@ -87,7 +92,23 @@ int CDialog::doModal()
 void CDialog::endDialog(int result)
 {
     m_ended = true;
+    closeOwnedWindows();
     done(result);
+}
+
+void CDialog::closeOwnedWindows()
+{
+    const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!child->isWindow() || !child->isVisible())
+            continue;
+        if (auto *dialog = dynamic_cast<CDialog *>(child))
+            dialog->endDialog(IDCANCEL);
+        else if (auto *other = qobject_cast<QDialog *>(child))
+            other->reject();
+        else
+            child->close();
+    }
 }
 
 void CDialog::makeControls()
@@ -102,6 +123,7 @@ void CDialog::makeControls()
         if (control.id != NoId)
             m_controls.insert(control.id, widget);
     }
+    m_systemMenu = new SystemMenu(*this);
 }
 
 void CDialog::bindMessageMap()
@@ -179,6 +201,38 @@ void CDialog::defaultSysCommand(unsigned commandId, long)
     default:
         break;
     }
+}
+
+SystemMenu &CDialog::systemMenu() const
+{
+    if (!m_systemMenu)
+        qFatal("dialog %d has no system menu before it is created", m_template.id);
+    return *m_systemMenu;
+}
+
+void CDialog::OnHelp()
+{
+    if (!launchHelp())
+        messageBox(this, QStringLiteral("Failed to launch help."));
+}
+
+void CDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10)
+        systemMenu().popup(mapToGlobal(QPoint(0, 0)));
+    else if (event->matches(QKeySequence::HelpContents))
+        OnHelp();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+// Some platforms turn the Menu key into a context-menu request as well; the
+// menu, once open, takes the key press that follows.
+void CDialog::contextMenuEvent(QContextMenuEvent *event)
+{
+    systemMenu().popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)));
 }
 
 QWidget *CDialog::controlOrDie(int id) const

@@ -11,6 +11,7 @@ class QTimer;
 namespace platform {
 
 class CDataExchange;
+class SystemMenu;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -29,7 +30,10 @@ public:
     void create();
     // Shows the dialog and runs it until endDialog(); returns its result.
     int doModal();
+    // Ends the dialog, and with it the windows it owns that are still open
+    // (a nested dialog, a message, its menu), whose loops run inside its own.
     void endDialog(int result);
+    bool hasEnded() const { return m_ended; }
 
     // Reads the fields back (true) or pushes the members to the controls
     // (false). Returns false when a field failed its validation.
@@ -52,6 +56,9 @@ public:
 
     // Passes a system command to the class's handler, or to defaultSysCommand.
     void sendSysCommand(unsigned commandId, long param = 0);
+    // The window's system menu, shown on right-click, the Menu key and
+    // Shift+F10; made with the controls.
+    SystemMenu &systemMenu() const;
 
     // Window placement and look.
     void setTopmost();
@@ -67,22 +74,28 @@ protected:
     virtual void OnCancel();
     // The standard system commands (restore, minimise, close).
     void defaultSysCommand(unsigned commandId, long param);
+    // F1: the help named after the program, or a message when it cannot start.
+    void OnHelp();
 
     virtual const MessageMap &messageMap() const;
     static const MessageMap &baseMessageMap();
 
     // Escape and the close box are the Cancel command.
     void reject() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QWidget *controlOrDie(int id) const;
     void makeControls();
     void bindMessageMap();
     void dispatch(Message message, int id);
+    void closeOwnedWindows();
 
     const DialogTemplate &m_template;
     QHash<int, QWidget *> m_controls;
     QHash<int, QTimer *> m_timers;
+    SystemMenu *m_systemMenu = nullptr;
     int m_exchangeDepth = 0;
     bool m_created = false;
     bool m_ended = false;

@@ -1,0 +1,123 @@
+#include "ui/DefaultsDlg.h"
+
+#include "platform/ui/DataExchange.h"
+#include "settings/Settings.h"
+#include "ui/Resource.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr ControlTemplate Controls[] = {
+    {IDOK, ControlKind::DefaultPushButton, "Save", 99, 164, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, "Cancel", 7, 164, 50, 14},
+    {NoId, ControlKind::GroupBox, "Default Units:", 7, 7, 68, 48},
+    {IDC_DEF_SECONDS, ControlKind::AutoRadioButton, "Seconds", 14, 18, 49, 11,
+     StartsGroup | NoTabStop},
+    {IDC_DEF_MINUTES, ControlKind::AutoRadioButton, "Minutes", 14, 28, 49, 11, NoTabStop},
+    {IDC_DEF_HOURS, ControlKind::AutoRadioButton, "Hours", 14, 38, 54, 11, NoTabStop},
+    {NoId, ControlKind::GroupBox, "Default Mode:", 77, 7, 72, 87},
+    {IDC_DEF_SUSPEND, ControlKind::AutoRadioButton, "Suspend", 87, 20, 43, 10,
+     StartsGroup | NoTabStop},
+    {IDC_DEF_HIBERNATE, ControlKind::AutoRadioButton, "Hibernate", 87, 30, 43, 10, NoTabStop},
+    {IDC_DEF_SHUTDOWN, ControlKind::AutoRadioButton, "Shutdown", 87, 40, 43, 10, NoTabStop},
+    {IDC_DEF_LOGOFF, ControlKind::AutoRadioButton, "Logoff", 87, 50, 43, 10, NoTabStop},
+    {IDC_DEF_REBOOT, ControlKind::AutoRadioButton, "Reboot", 87, 60, 43, 10, NoTabStop},
+    {IDC_DEF_FORCE, ControlKind::AutoCheckBox, "Force Close", 87, 80, 55, 10},
+    {NoId, ControlKind::GroupBox, "Default Value:", 7, 59, 68, 34},
+    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12,
+     DigitsOnly | Centred | Bordered | AutoHScroll},
+    {NoId, ControlKind::GroupBox, "GUI Settings:", 7, 95, 142, 61},
+    {IDC_DEF_TRANSPARENCY, ControlKind::Trackbar, "", 14, 143, 127, 11, NoTicks | Tooltips},
+    {NoId, ControlKind::Static, "Transparency (%):", 15, 132, 71, 10},
+    {IDC_DEF_BEEP, ControlKind::AutoCheckBox, "Beep on countdown", 15, 106, 76, 9},
+    {IDC_DEF_MINIMIZE, ControlKind::AutoCheckBox, "Minimize", 15, 117, 53, 10},
+    {IDC_DEF_AUTOSTART, ControlKind::AutoCheckBox, "AutoStart", 75, 117, 53, 10},
+};
+
+constexpr DialogTemplate Template{
+    IDD_DEFAULTS, "Default Settings.", 156, 186, ModalFrame, Controls,
+};
+
+constexpr int MinTimeValue = 0;
+constexpr int MaxTimeValue = 3000;
+
+// "Transparency" is stored on a 0 to 256 scale, the trackbar shows 0 to 100;
+// both ways truncate, so the round trip loses a little (170 shows 66, saves
+// 168). In 64 bits: a stored value read from any text cannot overflow.
+int percentFromStored(int stored)
+{
+    return int(qint64(stored) * 100 / 256);
+}
+
+int storedFromPercent(int percent)
+{
+    return int(qint64(percent) * 256 / 100);
+}
+
+} // namespace
+
+CDefaultsDlg::CDefaultsDlg(QWidget *parent) : CDialog(Template, parent) {}
+
+const MessageMap &CDefaultsDlg::messageMap() const
+{
+    static const MessageMap map{&baseMessageMap(),
+                                {
+                                    onClicked(IDOK, &CDefaultsDlg::OnBnClickedSave),
+                                }};
+    return map;
+}
+
+void CDefaultsDlg::DoDataExchange(CDataExchange *pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    bindControl(pDX, IDC_DEF_TRANSPARENCY, m_slider);
+    exchangeCheck(pDX, IDC_DEF_BEEP, m_bBeep);
+    exchangeCheck(pDX, IDC_DEF_AUTOSTART, m_bAutoStart);
+    exchangeCheck(pDX, IDC_DEF_MINIMIZE, m_bMinimize);
+    exchangeCheck(pDX, IDC_DEF_FORCE, m_bForceClose);
+    exchangeInt(pDX, IDC_DEF_VALUE, m_nTimeValue);
+    exchangeRadio(pDX, IDC_DEF_SECONDS, m_nUnits);
+    exchangeRadio(pDX, IDC_DEF_SUSPEND, m_nMode);
+    exchangeSlider(pDX, IDC_DEF_TRANSPARENCY, m_nTransparency);
+    validateRange(pDX, m_nTimeValue, MinTimeValue, MaxTimeValue);
+}
+
+bool CDefaultsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_nTimeValue = settings::read(settings::TimeValue);
+    const int mode = settings::read(settings::ShutdownMode);
+    m_bForceClose = settings::read(settings::ForceClose);
+    m_bAutoStart = settings::read(settings::AutoStart);
+    const int unit = settings::read(settings::TimeUnits);
+    m_nTransparency = percentFromStored(settings::read(settings::Transparency));
+    m_bBeep = settings::read(settings::Beep);
+    m_bMinimize = settings::read(settings::Minimize);
+    updateData(false);
+
+    // Codes outside the ranges leave the first choice of each group.
+    if (unit >= 1 && unit <= 3)
+        m_nUnits = unit - 1;
+    if (mode >= 1 && mode <= 5)
+        m_nMode = mode - 1;
+    updateData(false);
+    return true;
+}
+
+void CDefaultsDlg::OnBnClickedSave()
+{
+    // Saved even when a field fails: what did read back is stored, and the
+    // standard OK below keeps the dialog open.
+    updateData(true);
+    settings::write(settings::AutoStart, m_bAutoStart);
+    settings::write(settings::Beep, m_bBeep);
+    settings::write(settings::ForceClose, m_bForceClose);
+    settings::write(settings::Minimize, m_bMinimize);
+    settings::write(settings::ShutdownMode, m_nMode + 1);
+    settings::write(settings::TimeUnits, m_nUnits + 1);
+    settings::write(settings::TimeValue, m_nTimeValue);
+    settings::write(settings::Transparency, storedFromPercent(m_nTransparency));
+    CDialog::OnOK();
+}

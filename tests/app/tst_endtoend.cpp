@@ -1,0 +1,102 @@
+#include "ProgramRun.h"
+#include "harness/PowerTestBed.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using harness::Desktop;
+using harness::Logind;
+using harness::PowerTestBed;
+using harness::StandInSessionManager;
+
+// The real program with the real module beside it: auto-start, a count of two
+// seconds, and at zero the request reaches the stand-in for the chosen action.
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void countsDownRequestsTheActionAndEnds_data();
+    void countsDownRequestsTheActionAndEnds();
+
+private:
+    PowerTestBed m_bed;
+    std::unique_ptr<StandInSessionManager> m_gnome;
+    QTemporaryDir m_runtimeDir;
+};
+
+void tst_EndToEnd::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bed.start(&error), qPrintable(error));
+    m_gnome = std::make_unique<StandInSessionManager>(m_bed.sessionBus(), Desktop::Gnome);
+    QVERIFY2(m_gnome->start(&error), qPrintable(error));
+    // Debian 12's logind: forcing falls back to the plain flags.
+    m_bed.loginManager().behaveLike(Logind::From248To256);
+}
+
+void tst_EndToEnd::countsDownRequestsTheActionAndEnds_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QStringList>("logindCalls");
+    QTest::addColumn<QStringList>("desktopCalls");
+
+    const QStringList none;
+    QTest::newRow("Suspend") << "1"
+                             << "0" << QStringList{"SuspendWithFlags(1)"} << none;
+    QTest::newRow("Suspend_Force")
+        << "1"
+        << "1" << QStringList{"SuspendWithFlags(16)", "SuspendWithFlags(0)"} << none;
+    QTest::newRow("Hibernate") << "2"
+                               << "0" << QStringList{"HibernateWithFlags(1)"} << none;
+    QTest::newRow("Hibernate_Force")
+        << "2"
+        << "1" << QStringList{"HibernateWithFlags(16)", "HibernateWithFlags(0)"} << none;
+    QTest::newRow("Shutdown") << "3"
+                              << "0" << QStringList{"PowerOffWithFlags(1)"} << none;
+    QTest::newRow("Shutdown_Force")
+        << "3"
+        << "1" << QStringList{"PowerOffWithFlags(16)", "PowerOffWithFlags(0)"} << none;
+    QTest::newRow("LogOff") << "4"
+                            << "0" << none << QStringList{"Logout(1)"};
+    QTest::newRow("LogOff_Force") << "4"
+                                  << "1" << none << QStringList{"Logout(2)"};
+    QTest::newRow("Reboot") << "5"
+                            << "0" << QStringList{"RebootWithFlags(1)"} << none;
+    QTest::newRow("Reboot_Force") << "5"
+                                  << "1" << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"}
+                                  << none;
+}
+
+void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, force);
+    QFETCH(QStringList, logindCalls);
+    QFETCH(QStringList, desktopCalls);
+    m_bed.loginManager().clearCalls();
+    m_gnome->clearCalls();
+
+    ::ProgramRun program(NOCTAVO_MODULE);
+    program.writeSettings({{"AutoStart", "1"},
+                           {"TimeValue", "2"},
+                           {"TimeUnits", "1"},
+                           {"ShutdownMode", mode},
+                           {"ForceClose", force},
+                           {"Beep", "0"}});
+    QProcessEnvironment environment = program.environment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
+
+    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
+
+    QVERIFY2(outcome.finished, "the program did not end");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errorLines, QStringList());
+    QCOMPARE(m_bed.loginManager().callTexts(), logindCalls);
+    QCOMPARE(m_gnome->callTexts(), desktopCalls);
+}
+
+QTEST_GUILESS_MAIN(tst_EndToEnd)
+#include "tst_endtoend.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+QT_BEGIN_NAMESPACE
+class QDBusMessage;
+QT_END_NAMESPACE
+
+namespace harness {
+
+class PrivateBus;
+
+// One call that a mock saw, written as Method(arg, …): numbers in decimal,
+// booleans as true/false, strings in double quotes.
+struct MockCall
+{
+    QString method;
+    QVariantList args;
+
+    QString toString() const;
+};
+
+// A python-dbusmock process owning a name on one of our private buses, with
+// the mock's own interface (Reset, AddMethod, GetCalls) at hand.
+class DBusMock
+{
+public:
+    struct Service
+    {
+        QString name;
+        QString path;
+        QString interface;
+    };
+
+    // With a template name the template provides the service's methods.
+    DBusMock(const PrivateBus &bus, Service service, QString templateName = {});
+    virtual ~DBusMock();
+    DBusMock(const DBusMock &) = delete;
+    DBusMock &operator=(const DBusMock &) = delete;
+
+    // Starts the mock and waits until it owns its name.
+    virtual bool start(QString *error);
+    void stop();
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // SIGSTOP: the name stays owned and nothing answers. No mock call may be
+    // made until thaw().
+    void freeze();
+    void thaw();
+
+    // Back to the template's methods (or none), with no calls recorded.
+    void reset();
+    void clearCalls();
+    // Python run for each call: "args" holds the arguments; raising
+    // dbus.exceptions.DBusException(…, name=…) answers with that error.
+    void addMethod(const QString &name, const QString &inSignature, const QString &code = {});
+    QList<MockCall> calls() const;
+    // The calls as text, in the order they came.
+    QStringList callTexts() const;
+
+private:
+    QDBusMessage callMock(const QString &method, const QVariantList &args = {}) const;
+
+    const PrivateBus &m_bus;
+    Service m_service;
+    QString m_template;
+    QString m_connectionName;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+} // namespace harness

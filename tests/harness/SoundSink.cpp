@@ -1,0 +1,141 @@
+#include "harness/SoundSink.h"
+
+#include "harness/Processes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace harness {
+
+namespace {
+
+constexpr auto SinkName = "noctavo_test";
+
+QProcessEnvironment environmentIn(const QTemporaryDir &dir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + dir.filePath("no-bus"));
+    return environment;
+}
+
+} // namespace
+
+SoundSink::SoundSink() = default;
+
+SoundSink::~SoundSink()
+{
+    stop();
+}
+
+QString SoundSink::serverAddress() const
+{
+    return QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
+}
+
+QString SoundSink::recordingPath() const
+{
+    return m_dir.filePath(QStringLiteral("recording.raw"));
+}
+
+bool SoundSink::start(QString *error)
+{
+    const QString script = m_dir.filePath(QStringLiteral("server.pa"));
+    QFile file(script);
+    // The socket comes last: once it exists, the sink does too.
+    const QByteArray commands =
+        QStringLiteral("load-module module-null-sink sink_name=%1 rate=%2 channels=1 format=s16le "
+                       "norewinds=1\n"
+                       "set-default-sink %1\n"
+                       "load-module module-native-protocol-unix socket=%3 auth-anonymous=1\n")
+            .arg(QLatin1String(SinkName))
+            .arg(SampleRate)
+            .arg(m_dir.filePath(QStringLiteral("native")))
+            .toUtf8();
+    if (!m_dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(commands) < 0) {
+        *error = QStringLiteral("cannot write ") + script;
+        return false;
+    }
+    file.close();
+    m_server.setProcessEnvironment(environmentIn(m_dir));
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
+    m_server.start(QStringLiteral("pulseaudio"),
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                    QStringLiteral("--log-target=stderr"), QStringLiteral("-F"), script});
+    const bool ready = m_server.waitForStarted(5000) &&
+                       waitUntil(
+                           [&] {
+                               return m_server.state() == QProcess::Running &&
+                                      QFileInfo::exists(m_dir.filePath(QStringLiteral("native")));
+                           },
+                           20000);
+    if (!ready) {
+        *error = QStringLiteral("pulseaudio did not start; see ") +
+                 m_dir.filePath(QStringLiteral("server.log"));
+        m_dir.setAutoRemove(false);
+        stop();
+    }
+    return ready;
+}
+
+void SoundSink::stop()
+{
+    endProcess(m_recorder);
+    endProcess(m_server);
+}
+
+void SoundSink::freeze()
+{
+    signalProcess(m_server, SIGSTOP);
+}
+
+void SoundSink::thaw()
+{
+    signalProcess(m_server, SIGCONT);
+}
+
+bool SoundSink::startRecording(QString *error)
+{
+    QFile::remove(recordingPath());
+    QProcessEnvironment environment = environmentIn(m_dir);
+    environment.insert(QStringLiteral("PULSE_SERVER"), serverAddress());
+    m_recorder.setProcessEnvironment(environment);
+    m_recorder.setStandardOutputFile(recordingPath());
+    m_recorder.setStandardErrorFile(m_dir.filePath(QStringLiteral("recorder.log")));
+    m_recorder.start(QStringLiteral("parec"),
+                     {QStringLiteral("--latency-msec=10"),
+                      QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)),
+                      QStringLiteral("--rate=%1").arg(SampleRate), QStringLiteral("--channels=1"),
+                      QStringLiteral("--format=s16ne"), QStringLiteral("--raw")});
+    // The monitor delivers silence all along, so samples arriving means it records.
+    const bool recording =
+        m_recorder.waitForStarted(5000) && waitUntil(
+                                               [&] {
+                                                   return m_recorder.state() == QProcess::Running &&
+                                                          QFileInfo(recordingPath()).size() > 0;
+                                               },
+                                               10000);
+    if (!recording) {
+        *error = QStringLiteral("parec did not record; see ") +
+                 m_dir.filePath(QStringLiteral("recorder.log"));
+        m_dir.setAutoRemove(false);
+        endProcess(m_recorder);
+    }
+    return recording;
+}
+
+QByteArray SoundSink::stopRecording()
+{
+    // SIGINT lets parec write out what it holds before it ends.
+    signalProcess(m_recorder, SIGINT);
+    if (!m_recorder.waitForFinished(5000))
+        endProcess(m_recorder);
+    QFile file(recordingPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace harness

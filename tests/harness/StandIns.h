@@ -1,0 +1,47 @@
+#pragma once
+
+#include "harness/DBusMock.h"
+
+namespace harness {
+
+// How the stand-in login manager answers the shutdown and sleep requests.
+enum class Logind
+{
+    Since257,     // *WithFlags take 0x10 (skip inhibitors)
+    From248To256, // *WithFlags refuse 0x10 with InvalidArgs (Debian 12 has 252)
+    Before248,    // no *WithFlags at all: UnknownMethod; only Suspend(b) and the like
+    Refusing,     // every request answered with AccessDenied, as polkit or a block inhibitor would
+};
+
+// python-dbusmock's logind template on the private system bus.
+class StandInLoginManager : public DBusMock
+{
+public:
+    explicit StandInLoginManager(const PrivateBus &systemBus);
+
+    // Resets the mock to the template and adds the behaviour; onCallCode,
+    // when given, is Python run at each shutdown, sleep or session request
+    // before it is answered.
+    void behaveLike(Logind behaviour, const QString &onCallCode = {});
+};
+
+enum class Desktop
+{
+    Gnome,
+    Kde
+};
+
+// The desktop's session manager on the private session bus, with only the
+// log-out method this program uses.
+class StandInSessionManager : public DBusMock
+{
+public:
+    StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop);
+
+    bool start(QString *error) override;
+
+private:
+    Desktop m_desktop;
+};
+
+} // namespace harness

@@ -1,0 +1,117 @@
+#include "harness/PowerTestBed.h"
+#include "harness/SoundSink.h"
+#include "harness/ToneMeasure.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace harness;
+
+// The instruments themselves: a test bed that would let a request through to
+// another bus, or a measurement that misreads a tone, makes every other test
+// worthless.
+class tst_Harness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void testBedAcceptsOnlyItsOwnBuses();
+    void measuresReferenceTones_data();
+    void measuresReferenceTones();
+    void tellsSeparateTonesApart();
+
+private:
+    void play(const QList<QPair<int, int>> &tones);
+
+    PowerTestBed m_bed;
+    SoundSink m_sink;
+    QTemporaryDir m_dir;
+};
+
+void tst_Harness::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bed.start(&error), qPrintable(error));
+    QVERIFY2(m_sink.start(&error), qPrintable(error));
+}
+
+void tst_Harness::testBedAcceptsOnlyItsOwnBuses()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QVERIFY(m_bed.ownBusesIn(environment));
+
+    QProcessEnvironment realSystemBus = environment;
+    realSystemBus.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/run/dbus/system_bus_socket");
+    QVERIFY(!m_bed.ownBusesIn(realSystemBus));
+
+    QProcessEnvironment noSessionBus = environment;
+    noSessionBus.remove("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY(!m_bed.ownBusesIn(noSessionBus));
+
+    PowerTestBed notStarted;
+    QVERIFY(!notStarted.ownBusesIn(environment));
+}
+
+// Reference tones made by sox, one after another, played through the sink.
+void tst_Harness::play(const QList<QPair<int, int>> &tones)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PULSE_SERVER", m_sink.serverAddress());
+    for (const auto &[hz, ms] : tones) {
+        const QString file = m_dir.filePath(QStringLiteral("%1-%2.wav").arg(hz).arg(ms));
+        QCOMPARE(QProcess::execute("sox", {"-n", "-r", "48000", "-c", "1", "-b", "16", file,
+                                           "synth", QString::number(ms / 1000.0), "sine",
+                                           QString::number(hz), "vol", "0.5"}),
+                 0);
+        QProcess player;
+        player.setProcessEnvironment(environment);
+        player.start("paplay", {file});
+        QVERIFY(player.waitForFinished(10000));
+        QCOMPARE(player.exitCode(), 0);
+    }
+}
+
+void tst_Harness::measuresReferenceTones_data()
+{
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("tick 1500 Hz 10 ms") << 1500 << 10;
+    QTest::newRow("880 Hz 120 ms") << 880 << 120;
+    QTest::newRow("440 Hz 250 ms") << 440 << 250;
+    QTest::newRow("3000 Hz 5 ms") << 3000 << 5;
+}
+
+void tst_Harness::measuresReferenceTones()
+{
+    QFETCH(int, hz);
+    QFETCH(int, ms);
+    QString error;
+    QVERIFY2(m_sink.startRecording(&error), qPrintable(error));
+    play({{hz, ms}});
+    const QList<MeasuredTone> tones = measureTones(m_sink.stopRecording(), SoundSink::SampleRate);
+
+    QCOMPARE(tones.size(), 1);
+    QVERIFY2(qAbs(tones[0].frequencyHz - hz) < hz * 0.005,
+             qPrintable(QString::number(tones[0].frequencyHz)));
+    QVERIFY2(qAbs(tones[0].lengthMs - ms) < ms * 0.03,
+             qPrintable(QString::number(tones[0].lengthMs)));
+}
+
+void tst_Harness::tellsSeparateTonesApart()
+{
+    QString error;
+    QVERIFY2(m_sink.startRecording(&error), qPrintable(error));
+    play({{1000, 50}, {2000, 30}});
+    const QList<MeasuredTone> tones = measureTones(m_sink.stopRecording(), SoundSink::SampleRate);
+
+    QCOMPARE(tones.size(), 2);
+    QVERIFY(tones[0].startMs + tones[0].lengthMs < tones[1].startMs);
+    QVERIFY(qAbs(tones[0].frequencyHz - 1000) < 5);
+    QVERIFY(qAbs(tones[1].frequencyHz - 2000) < 10);
+    QVERIFY(qAbs(tones[1].lengthMs - 30) < 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Harness)
+#include "tst_harness.moc"

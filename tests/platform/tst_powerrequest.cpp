@@ -1,0 +1,207 @@
+#include "harness/PowerTestBed.h"
+#include "platform/core/PowerRequest.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace harness;
+using platform::PowerAction;
+
+Q_DECLARE_METATYPE(harness::Logind)
+Q_DECLARE_METATYPE(harness::Desktop)
+
+// The program's own requests for reboot and log off, which the module does
+// not provide, and how any request ends when nothing answers.
+class tst_PowerRequest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rebootAsksLogind_data();
+    void rebootAsksLogind();
+    void logOffAsksTheDesktopFirst_data();
+    void logOffAsksTheDesktopFirst();
+    void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
+    void logOffWithoutSessionBusAsksLogind();
+    void noAnswerEndsAtTheBound_data();
+    void noAnswerEndsAtTheBound();
+    void withoutSystemBusFailsAtOnce();
+
+private:
+    PowerCall request(PowerAction action, bool force)
+    {
+        return m_bed.call([=] { return int(platform::requestPower(action, force)); });
+    }
+
+    PowerTestBed m_bed;
+};
+
+void tst_PowerRequest::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bed.start(&error), qPrintable(error));
+}
+
+void tst_PowerRequest::init()
+{
+    m_bed.loginManager().behaveLike(Logind::From248To256);
+}
+
+void tst_PowerRequest::cleanup()
+{
+    qunsetenv("SYSTEMD_BUS_TIMEOUT");
+    QString error;
+    QVERIFY2(m_bed.recover(&error), qPrintable(error));
+}
+
+void tst_PowerRequest::rebootAsksLogind_data()
+{
+    QTest::addColumn<Logind>("logind");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("252 plain") << Logind::From248To256 << false
+                               << QStringList{"RebootWithFlags(1)"};
+    QTest::newRow("252 forced: 0x10 refused, again without")
+        << Logind::From248To256 << true << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"};
+    QTest::newRow("257 forced") << Logind::Since257 << true << QStringList{"RebootWithFlags(16)"};
+    QTest::newRow("before 248 forced") << Logind::Before248 << true << QStringList{"Reboot(true)"};
+}
+
+void tst_PowerRequest::rebootAsksLogind()
+{
+    QFETCH(Logind, logind);
+    QFETCH(bool, force);
+    QFETCH(QStringList, calls);
+    m_bed.loginManager().behaveLike(logind);
+
+    const PowerCall call = request(PowerAction::Reboot, force);
+
+    QCOMPARE(m_bed.loginManager().callTexts(), calls);
+    QCOMPARE(call.result, 1);
+    QCOMPARE(call.errorLines, QStringList());
+}
+
+void tst_PowerRequest::logOffAsksTheDesktopFirst_data()
+{
+    QTest::addColumn<int>("desktop"); // a Desktop, or -1 for none
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QStringList>("desktopCalls");
+    QTest::addColumn<QStringList>("logindCalls");
+
+    const int gnome = int(Desktop::Gnome), kde = int(Desktop::Kde), none = -1;
+    const QStringList nothing;
+    const QStringList terminate{R"(TerminateSession("auto"))"};
+    QTest::newRow("GNOME plain: no confirmation")
+        << gnome << false << QStringList{"Logout(1)"} << nothing;
+    QTest::newRow("GNOME forced") << gnome << true << QStringList{"Logout(2)"} << nothing;
+    QTest::newRow("KDE plain") << kde << false << QStringList{"logout()"} << nothing;
+    QTest::newRow("KDE forced: logind ends the session") << kde << true << nothing << terminate;
+    QTest::newRow("no session manager, plain") << none << false << nothing << terminate;
+    QTest::newRow("no session manager, forced") << none << true << nothing << terminate;
+}
+
+void tst_PowerRequest::logOffAsksTheDesktopFirst()
+{
+    QFETCH(int, desktop);
+    QFETCH(bool, force);
+    QFETCH(QStringList, desktopCalls);
+    QFETCH(QStringList, logindCalls);
+    std::unique_ptr<StandInSessionManager> sessionManager;
+    if (desktop >= 0) {
+        sessionManager =
+            std::make_unique<StandInSessionManager>(m_bed.sessionBus(), Desktop(desktop));
+        QString error;
+        QVERIFY2(sessionManager->start(&error), qPrintable(error));
+    }
+
+    const PowerCall call = request(PowerAction::LogOff, force);
+
+    if (sessionManager)
+        QCOMPARE(sessionManager->callTexts(), desktopCalls);
+    QCOMPARE(m_bed.loginManager().callTexts(), logindCalls);
+    QCOMPARE(call.result, 1);
+    QCOMPARE(call.errorLines, QStringList());
+}
+
+// Forcing through logind what the desktop declined would turn a plain log off
+// into a forced one.
+void tst_PowerRequest::logOffRefusedByTheDesktopIsNotForcedThroughLogind()
+{
+    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    QString error;
+    QVERIFY2(gnome.start(&error), qPrintable(error));
+    gnome.addMethod("Logout", "u",
+                    "raise dbus.exceptions.DBusException('Logout interface is only available "
+                    "during the Running phase',"
+                    " name='org.gnome.SessionManager.NotInRunning')");
+
+    const PowerCall call = request(PowerAction::LogOff, false);
+
+    QCOMPARE(gnome.callTexts(), QStringList{"Logout(1)"});
+    QCOMPARE(m_bed.loginManager().callTexts(), QStringList());
+    QCOMPARE(call.result, 0);
+    QCOMPARE(call.errorLines.size(), 1);
+    QVERIFY2(call.errorLines[0].contains(
+                 "log off failed: org.gnome.SessionManager.NotInRunning: Logout interface"),
+             qPrintable(call.errorLines[0]));
+}
+
+void tst_PowerRequest::logOffWithoutSessionBusAsksLogind()
+{
+    m_bed.sessionBus().stop();
+
+    const PowerCall call = request(PowerAction::LogOff, false);
+
+    QCOMPARE(m_bed.loginManager().callTexts(), QStringList{R"(TerminateSession("auto"))"});
+    QCOMPARE(call.result, 1);
+}
+
+void tst_PowerRequest::noAnswerEndsAtTheBound_data()
+{
+    QTest::addColumn<bool>("stallTheBus");
+    QTest::newRow("login manager answers nothing") << false;
+    QTest::newRow("bus takes the connection and stalls") << true;
+}
+
+// The bound comes from SYSTEMD_BUS_TIMEOUT here, so that the test need not
+// wait out the real one.
+void tst_PowerRequest::noAnswerEndsAtTheBound()
+{
+    QFETCH(bool, stallTheBus);
+    qputenv("SYSTEMD_BUS_TIMEOUT", "2");
+    if (stallTheBus)
+        m_bed.systemBus().freeze();
+    else
+        m_bed.loginManager().freeze();
+
+    const PowerCall call = request(PowerAction::Reboot, true);
+
+    QCOMPARE(call.result, 0);
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000,
+             qPrintable(QString::number(call.elapsedMs)));
+    QCOMPARE(call.errorLines,
+             QStringList{"tst_powerrequest: reboot (forced) failed: "
+                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+}
+
+void tst_PowerRequest::withoutSystemBusFailsAtOnce()
+{
+    m_bed.systemBus().stop();
+
+    const PowerCall call = request(PowerAction::Suspend, false);
+
+    QCOMPARE(call.result, 0);
+    QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
+    QCOMPARE(call.errorLines.size(), 1);
+    QVERIFY2(call.errorLines[0].startsWith(
+                 "tst_powerrequest: suspend failed: cannot connect to the system bus: "),
+             qPrintable(call.errorLines[0]));
+}
+
+QTEST_GUILESS_MAIN(tst_PowerRequest)
+#include "tst_powerrequest.moc"

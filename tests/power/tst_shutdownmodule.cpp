@@ -1,0 +1,226 @@
+#include "harness/PowerTestBed.h"
+#include "harness/SoundSink.h"
+#include "harness/ToneMeasure.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <dlfcn.h>
+
+using namespace harness;
+
+Q_DECLARE_METATYPE(harness::Logind)
+
+namespace {
+
+using EntryPoint = int (*)();
+
+struct Entry
+{
+    const char *name;
+    const char *verb;   // logind's
+    const char *action; // as the error line names it
+    bool forced;
+};
+
+constexpr Entry Entries[] = {
+    {"Suspend", "Suspend", "suspend", false},
+    {"Suspend_Force", "Suspend", "suspend", true},
+    {"Hibernate", "Hibernate", "hibernate", false},
+    {"Hibernate_Force", "Hibernate", "hibernate", true},
+    {"Shutdown", "PowerOff", "power off", false},
+    {"Shutdown_Force", "PowerOff", "power off", true},
+};
+
+} // namespace
+
+// The real Shutdown.dll, loaded as the program loads it, against the stand-in
+// login manager.
+class tst_ShutdownModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void asksLogindAndReturnsOne_data();
+    void asksLogindAndReturnsOne();
+    void beepsOnceBeforeTheRequest_data();
+    void beepsOnceBeforeTheRequest();
+    void withoutSystemBusReturnsOneAtOnce_data();
+    void withoutSystemBusReturnsOneAtOnce();
+    void loginManagerThatNeverAnswersIsGivenUpAtTheBound();
+
+private:
+    void addEntryRows();
+    // The entry point, or a test failure when the module lacks it.
+    EntryPoint entryPoint(const QString &name) const;
+
+    PowerTestBed m_bed;
+    void *m_module = nullptr;
+};
+
+void tst_ShutdownModule::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bed.start(&error), qPrintable(error));
+    m_module = dlopen(NOCTAVO_MODULE, RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(m_module, dlerror());
+}
+
+void tst_ShutdownModule::cleanup()
+{
+    qunsetenv("SYSTEMD_BUS_TIMEOUT");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/noctavo2-test-pulse");
+    QString error;
+    QVERIFY2(m_bed.recover(&error), qPrintable(error));
+}
+
+EntryPoint tst_ShutdownModule::entryPoint(const QString &name) const
+{
+    if (const auto found = reinterpret_cast<EntryPoint>(dlsym(m_module, qPrintable(name))))
+        return found;
+    QTest::qFail(qPrintable(QStringLiteral("the module has no ") + name), __FILE__, __LINE__);
+    return [] { return 0; };
+}
+
+void tst_ShutdownModule::asksLogindAndReturnsOne_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Logind>("logind");
+    QTest::addColumn<QStringList>("calls"); // %1: logind's verb
+    QTest::addColumn<QString>("errorLine"); // empty: none
+
+    struct Behaviour
+    {
+        const char *name;
+        Logind logind;
+        QStringList plainCalls;
+        QStringList forcedCalls;
+    };
+    const Behaviour behaviours[] = {
+        {"257", Logind::Since257, {"%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"252", Logind::From248To256, {"%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
+        {"before 248", Logind::Before248, {"%1(true)"}, {"%1(true)"}},
+        {"refusing", Logind::Refusing, {"%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+    };
+    for (const Entry &entry : Entries) {
+        for (const Behaviour &behaviour : behaviours) {
+            QStringList calls;
+            for (const QString &call : entry.forced ? behaviour.forcedCalls : behaviour.plainCalls)
+                calls << call.arg(QLatin1String(entry.verb));
+            const QString errorLine =
+                behaviour.logind != Logind::Refusing
+                    ? QString()
+                    : QStringLiteral("tst_shutdownmodule: %1%2 failed: "
+                                     "org.freedesktop.DBus.Error.AccessDenied: Access denied")
+                          .arg(QLatin1String(entry.action), entry.forced ? " (forced)" : "");
+            QTest::addRow("%s, logind %s", entry.name, behaviour.name)
+                << QString::fromLatin1(entry.name) << behaviour.logind << calls << errorLine;
+        }
+    }
+}
+
+void tst_ShutdownModule::asksLogindAndReturnsOne()
+{
+    QFETCH(QString, entry);
+    QFETCH(Logind, logind);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, errorLine);
+    m_bed.loginManager().behaveLike(logind);
+
+    const PowerCall call = m_bed.call(entryPoint(entry));
+
+    QCOMPARE(call.result, 1);
+    QCOMPARE(m_bed.loginManager().callTexts(), calls);
+    QCOMPARE(call.errorLines, errorLine.isEmpty() ? QStringList() : QStringList{errorLine});
+}
+
+void tst_ShutdownModule::addEntryRows()
+{
+    QTest::addColumn<QString>("entry");
+    for (const Entry &entry : Entries)
+        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+}
+
+void tst_ShutdownModule::beepsOnceBeforeTheRequest_data()
+{
+    addEntryRows();
+}
+
+// At the request the login manager notes how much sound has been recorded:
+// the beep must already have begun by then.
+void tst_ShutdownModule::beepsOnceBeforeTheRequest()
+{
+    QFETCH(QString, entry);
+    SoundSink sink;
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(sink.start(&error), qPrintable(error));
+    qputenv("PULSE_SERVER", sink.serverAddress().toUtf8());
+    const QString marks = dir.filePath("marks");
+    m_bed.loginManager().behaveLike(
+        Logind::Since257, QStringLiteral("import os\n"
+                                         "with open('%1', 'a') as marks:\n"
+                                         "    marks.write('%d\\n' % os.path.getsize('%2'))")
+                              .arg(marks, sink.recordingPath()));
+
+    QVERIFY2(sink.startRecording(&error), qPrintable(error));
+    const PowerCall call = m_bed.call(entryPoint(entry));
+    const QList<MeasuredTone> tones = measureTones(sink.stopRecording(), SoundSink::SampleRate);
+
+    QCOMPARE(call.result, 1);
+    QCOMPARE(tones.size(), 1);
+    QVERIFY2(qAbs(tones[0].frequencyHz - 880) < 10,
+             qPrintable(QString::number(tones[0].frequencyHz)));
+    QFile file(marks);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> recordedAtRequest = file.readAll().split('\n');
+    QCOMPARE(recordedAtRequest.size(), 2); // one request, then the end of the file
+    const double recordedMsAtRequest =
+        recordedAtRequest[0].toDouble() / sizeof(qint16) * 1000 / SoundSink::SampleRate;
+    QVERIFY2(tones[0].startMs < recordedMsAtRequest,
+             qPrintable(QStringLiteral("beep at %1 ms, request at %2 ms")
+                            .arg(tones[0].startMs)
+                            .arg(recordedMsAtRequest)));
+}
+
+void tst_ShutdownModule::withoutSystemBusReturnsOneAtOnce_data()
+{
+    addEntryRows();
+}
+
+void tst_ShutdownModule::withoutSystemBusReturnsOneAtOnce()
+{
+    QFETCH(QString, entry);
+    m_bed.systemBus().stop();
+
+    const PowerCall call = m_bed.call(entryPoint(entry));
+
+    QCOMPARE(call.result, 1);
+    QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
+    QCOMPARE(call.errorLines.size(), 1);
+    QVERIFY2(call.errorLines[0].contains("failed: cannot connect to the system bus"),
+             qPrintable(call.errorLines[0]));
+}
+
+// The bound comes from SYSTEMD_BUS_TIMEOUT here, so that the test need not
+// wait out the real one.
+void tst_ShutdownModule::loginManagerThatNeverAnswersIsGivenUpAtTheBound()
+{
+    qputenv("SYSTEMD_BUS_TIMEOUT", "2");
+    m_bed.loginManager().freeze();
+
+    const PowerCall call = m_bed.call(entryPoint("Shutdown"));
+
+    QCOMPARE(call.result, 1);
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000,
+             qPrintable(QString::number(call.elapsedMs)));
+    QCOMPARE(call.errorLines,
+             QStringList{"tst_shutdownmodule: power off failed: "
+                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+}
+
+QTEST_GUILESS_MAIN(tst_ShutdownModule)
+#include "tst_shutdownmodule.moc"

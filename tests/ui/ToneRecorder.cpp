@@ -1,0 +1,26 @@
+#include "ToneRecorder.h"
+
+#include "platform/core/Tone.h"
+
+namespace {
+int g_tones = 0;
+}
+
+namespace platform {
+
+void playTone(int, int)
+{
+    ++g_tones;
+}
+
+void messageBeep()
+{
+    ++g_tones;
+}
+
+} // namespace platform
+
+int tonerecorder::tonesPlayed()
+{
+    return g_tones;
+}
