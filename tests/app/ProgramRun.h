@@ -20,6 +20,8 @@ public:
 
     QProcess process;
     QString program() const;
+    // A path inside the run's own folder (the program is "bin/noctavo2").
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,6 +1,10 @@
 #include "ScratchSettings.h"
 #include "settings/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_Settings : public QObject
@@ -14,6 +18,7 @@ private slots:
     void missingOrEmptyTakesDefaultAndStoresIt();
     void writeReplacesAndIsSeenByNextRead();
     void writeCreatesTheLocation();
+    void systemWideFileIsNotTheUsersStore();
     void intToTextIsPlainDecimal_data();
     void intToTextIsPlainDecimal();
 };
@@ -39,6 +44,18 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("one past 32 bits wraps to zero") << "4294967296" << 0 << "4294967296";
     QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
     QTest::newRow("comment after the value") << "5 ;note" << 5 << "5 ;note";
+    QTest::newRow("quoted semicolon") << "\"5;6\"" << 5 << "\"5;6\"";
+    QTest::newRow("quotes inside") << "5\"x\"" << 5 << "5\"x\"";
+    QTest::newRow("digits of another script") << "\u0663" << 0 << "\u0663";
+    // "@" forms the file's syntax reads as values of other types: kept, and
+    // read by their text, if they have one.
+    QTest::newRow("bytes") << "@ByteArray(12)" << 12 << "@ByteArray(12)";
+    QTest::newRow("bytes after a zero byte") << "@ByteArray(\\0 9)" << 60 << "60";
+    QTest::newRow("rectangle") << "@Rect(1 2 3 4)" << 0 << "@Rect(1 2 3 4)";
+    QTest::newRow("invalid") << "@Invalid()" << 0 << "@Invalid()";
+    QTest::newRow("serialised int") << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)" << 5
+                                    << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
+    QTest::newRow("serialised garbage") << "@Variant(garbage)" << 0 << "@Variant(garbage)";
 }
 
 void tst_Settings::readsHandTypedText()
@@ -96,6 +113,21 @@ void tst_Settings::writeCreatesTheLocation()
     QVERIFY(!QFile::exists(scratch.filePath()));
     WriteSetting("Settings", "Transparency", "170");
     QCOMPARE(scratch.fileText(), "[Settings]\nTransparency=170\n");
+}
+
+void tst_Settings::systemWideFileIsNotTheUsersStore()
+{
+    ScratchSettings scratch;
+    QTemporaryDir system;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+    QDir(system.path()).mkpath("Quillfern");
+    QFile file(system.filePath("Quillfern/noctavo2.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nTimeValue=5\n");
+    file.close();
+
+    QCOMPARE(ReadSetting("Settings", "TimeValue", "60"), 60);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "60");
 }
 
 void tst_Settings::intToTextIsPlainDecimal_data()

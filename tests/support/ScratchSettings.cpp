@@ -46,7 +46,9 @@ QMap<QString, QString> ScratchSettings::storedLines() const
 {
     QMap<QString, QString> lines;
     bool inSettings = false;
-    for (const QString &line : fileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (QString line : fileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (line.startsWith(QLatin1Char('['))) {
             inSettings = line == QStringLiteral("[Settings]");
             continue;

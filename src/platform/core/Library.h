@@ -2,8 +2,9 @@
 
 namespace platform {
 
-// A shared library loaded by file name through the loader's normal search
-// (the program's RUNPATH names its own folders). Never unloaded.
+// A shared library loaded by file name: from the program's own folder, else
+// from its installed module folder, else through the loader's normal search.
+// A file there that is not a whole library is not loaded. Never unloaded.
 using LibraryHandle = void *;
 using EntryPoint = int (*)();
 

@@ -1,0 +1,71 @@
+#include "TimerDlgFixture.h"
+#include "ui/Resource.h"
+
+#include <QTest>
+
+using platform::IDOK;
+
+// Every key of the settings file holding the same hand-typed odd text: the
+// window opens and runs on what it reads, and no key's text is lost.
+class tst_OddSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyKeyHoldingOddText_data();
+    void everyKeyHoldingOddText();
+};
+
+namespace {
+const QStringList Keys{"TimeValue", "TimeUnits", "ShutdownMode", "ForceClose",
+                       "AutoStart", "Beep",      "Minimize",     "Transparency"};
+}
+
+void tst_OddSettings::everyKeyHoldingOddText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+
+    const QString forty = "1234567890123456789012345678901234567890";
+    QTest::newRow("spaces around") << "  7  " << 7;
+    QTest::newRow("quoted spaces") << "\"  7  \"" << 7;
+    QTest::newRow("plus sign") << "+3" << 3;
+    QTest::newRow("minus sign") << "-2" << -2;
+    QTest::newRow("forty digits") << forty << int(0xCE3F0AD2ll - 0x100000000ll);
+    QTest::newRow("word") << "word" << 0;
+    QTest::newRow("quoted word") << "\"word\"" << 0;
+    QTest::newRow("semicolon") << "4;rest" << 4;
+    QTest::newRow("serialised garbage") << "@Variant(garbage)" << 0;
+    QTest::newRow("bytes") << "@ByteArray(9)" << 9;
+    QTest::newRow("list") << "2, 1" << 2;
+}
+
+void tst_OddSettings::everyKeyHoldingOddText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QMap<QString, QString> file;
+    for (const QString &key : Keys)
+        file.insert(key, typed);
+
+    TimerDlgFixture f(file);
+    QCOMPARE(f.countEdit()->text(), QString::number(value));
+    QCOMPARE(f.button(IDC_FORCE)->isChecked(), value == 1 || value == 2);
+    f.click(IDOK);
+    if (value >= 0 && value <= 3000) {
+        QVERIFY(f.messages().texts.isEmpty());
+        QVERIFY(f.counting());
+        f.tick();
+        f.click(IDOK);
+    } else {
+        QCOMPARE(f.messages().texts, {"Please enter an integer between 0 and 3000."});
+    }
+    QVERIFY(f.dialog().isVisible());
+    QVERIFY(f.powerCalls().isEmpty());
+
+    // Every key was there, so the file stands as it was typed.
+    QCOMPARE(f.settings().storedLines(), file);
+}
+
+QTEST_MAIN(tst_OddSettings)
+#include "tst_oddsettings.moc"
