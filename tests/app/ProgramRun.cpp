@@ -30,6 +30,16 @@ void ProgramRun::writeSettings(const QMap<QString, QString> &values)
         file.write((it.key() + '=' + it.value() + '\n').toUtf8());
 }
 
+void ProgramRun::writeAutoStart(int seconds, const QString &mode, const QString &force)
+{
+    writeSettings({{"AutoStart", "1"},
+                   {"TimeValue", QString::number(seconds)},
+                   {"TimeUnits", "1"},
+                   {"ShutdownMode", mode},
+                   {"ForceClose", force},
+                   {"Beep", "0"}});
+}
+
 QProcessEnvironment ProgramRun::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -14,6 +14,9 @@ public:
     explicit ProgramRun(const QString &modulePath);
 
     void writeSettings(const QMap<QString, QString> &values);
+    // Settings that start counting at once: that many seconds, then the
+    // action (a "ShutdownMode" code) plain or forced, without beeps.
+    void writeAutoStart(int seconds, const QString &mode, const QString &force);
     QProcessEnvironment environment() const;
     // The entry points the stand-in module was called with.
     QStringList powerCalls() const;

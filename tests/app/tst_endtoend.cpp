@@ -80,12 +80,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_gnome->clearCalls();
 
     ::ProgramRun program(NOCTAVO_MODULE);
-    program.writeSettings({{"AutoStart", "1"},
-                           {"TimeValue", "2"},
-                           {"TimeUnits", "1"},
-                           {"ShutdownMode", mode},
-                           {"ForceClose", force},
-                           {"Beep", "0"}});
+    program.writeAutoStart(2, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
 

@@ -142,12 +142,7 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
     }
 
     ::ProgramRun program(NOCTAVO_MODULE);
-    program.writeSettings({{"AutoStart", "1"},
-                           {"TimeValue", "1"},
-                           {"TimeUnits", "1"},
-                           {"ShutdownMode", mode},
-                           {"ForceClose", force},
-                           {"Beep", "0"}});
+    program.writeAutoStart(1, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     // The bound of a request that is never answered, here instead of a minute.

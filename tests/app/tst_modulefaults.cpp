@@ -46,12 +46,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 void startSuspendInOneSecond(ProgramRun &run)
 {
-    run.writeSettings({{"AutoStart", "1"},
-                       {"TimeValue", "1"},
-                       {"TimeUnits", "1"},
-                       {"ShutdownMode", "1"},
-                       {"ForceClose", "0"},
-                       {"Beep", "0"}});
+    run.writeAutoStart(1, "1", "0");
     run.process.start();
     QVERIFY(run.process.waitForStarted());
 }

@@ -33,8 +33,7 @@ void tst_Program::withoutDisplaySaysSoAndFails()
 void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 {
     ProgramRun run(SUSPEND_ONLY_MODULE);
-    run.writeSettings({{"AutoStart", "1"}, {"TimeValue", "3"}, {"TimeUnits", "1"}, {"ShutdownMode", "1"},
-                       {"ForceClose", "0"}, {"Beep", "0"}});
+    run.writeAutoStart(3, "1", "0");
     QElapsedTimer clock;
     clock.start();
     run.process.start();

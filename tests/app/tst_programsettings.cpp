@@ -25,12 +25,7 @@ void tst_ProgramSettings::initTestCase()
 void tst_ProgramSettings::readOnlyFolderWithLockLeftBehindIsReadAndLeftAlone()
 {
     ProgramRun run(SUSPEND_ONLY_MODULE);
-    run.writeSettings({{"AutoStart", "1"},
-                       {"TimeValue", "1"},
-                       {"TimeUnits", "1"},
-                       {"ShutdownMode", "1"},
-                       {"ForceClose", "0"},
-                       {"Beep", "0"}});
+    run.writeAutoStart(1, "1", "0");
     const QString folder = run.path("config/Quillfern");
     QFile lock(folder + "/noctavo2.conf.lock");
     QVERIFY(lock.open(QIODevice::WriteOnly));

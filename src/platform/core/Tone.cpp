@@ -73,14 +73,14 @@ void play(const std::vector<int16_t> &samples)
     const PulseSimple &pulse = pulseSimple();
     if (!pulse.open)
         return; // no sound library: silence
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, SampleRate, 1};
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = BufferBytes;
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    pa_simple *stream = pulse.open(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep", &spec,
+    pa_simple *stream = pulse.open(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep", &format,
                                    nullptr, &buffer, nullptr);
     if (!stream)
         return; // no sound server: silence
