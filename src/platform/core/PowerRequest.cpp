@@ -188,38 +188,28 @@ private:
     Outcome m_failure;
 };
 
-const char *verbOf(PowerAction action)
+// logind's method for each action (none for log off), and its name in messages.
+struct ActionNames
 {
-    switch (action) {
-    case PowerAction::Suspend:
-        return "Suspend";
-    case PowerAction::Hibernate:
-        return "Hibernate";
-    case PowerAction::PowerOff:
-        return "PowerOff";
-    case PowerAction::Reboot:
-        return "Reboot";
-    case PowerAction::LogOff:
-        break;
-    }
-    return nullptr;
-}
+    const char *verb;
+    const char *name;
+};
 
-const char *nameOf(PowerAction action)
+ActionNames namesOf(PowerAction action)
 {
     switch (action) {
     case PowerAction::Suspend:
-        return "suspend";
+        return {"Suspend", "suspend"};
     case PowerAction::Hibernate:
-        return "hibernate";
+        return {"Hibernate", "hibernate"};
     case PowerAction::PowerOff:
-        return "power off";
+        return {"PowerOff", "power off"};
     case PowerAction::Reboot:
-        return "reboot";
+        return {"Reboot", "reboot"};
     case PowerAction::LogOff:
-        return "log off";
+        return {nullptr, "log off"};
     }
-    return "power action";
+    return {nullptr, "power action"};
 }
 
 Outcome shutDownOrSleep(const char *verb, bool force)
@@ -269,10 +259,10 @@ Outcome logOff(bool force)
 bool requestPower(PowerAction action, bool force)
 {
     const Outcome outcome =
-        action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(verbOf(action), force);
+        action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(namesOf(action).verb, force);
     if (outcome.accepted())
         return true;
-    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, nameOf(action),
+    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, namesOf(action).name,
                  force ? " (forced)" : "", outcome.name.c_str(), outcome.name.empty() ? "" : ": ",
                  outcome.message.c_str());
     return false;
