@@ -1,4 +1,5 @@
 #include "app/TimerApp.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(onQtMessage);
     QApplication application(argc, argv);
+    const platform::Translations translations(QStringLiteral("noctavo2"));
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
     return theApp.run();
