@@ -16,15 +16,17 @@ constexpr ControlTemplate Controls[] = {
                        "press Shift+F10, to set your defaults."),
      14, 28, 200, 40},
     {NoId, ControlKind::Static,
-     QT_TRANSLATE_NOOP("CAboutDlg",
-                       "Questions, ideas or a problem to report? We would be glad to hear from you."),
+     QT_TRANSLATE_NOOP(
+         "CAboutDlg",
+         "Questions, ideas or a problem to report? We would be glad to hear from you."),
      15, 65, 193, 23},
     {NoId, ControlKind::Static, "Quillfern\nnoctavo2@quillfern.invalid", 57, 88, 123, 18},
 };
 
 // The title line and the contact line are names and numbers: no translation.
-constexpr DialogTemplate Template{IDD_ABOUTBOX, QT_TRANSLATE_NOOP("CAboutDlg", "About Noctavo"),
-                                  235, 121, ModalFrame, Controls, "CAboutDlg"};
+constexpr DialogTemplate Template{
+    IDD_ABOUTBOX, QT_TRANSLATE_NOOP("CAboutDlg", "About Noctavo"), 235, 121, ModalFrame, Controls,
+    "CAboutDlg"};
 
 } // namespace
 

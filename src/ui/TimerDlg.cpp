@@ -22,6 +22,7 @@ namespace {
 
 // Access keys: no two alike, counting both texts of Go/Pause and all three
 // of the unit button (the hidden Close button is Escape's).
+// clang-format off
 constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CTimerDlg", "&Go"), 7, 118, 85, 21},
     {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CTimerDlg", "Close"), 7, 132, 85, 7, Hidden},
@@ -36,15 +37,9 @@ constexpr ControlTemplate Controls[] = {
     {IDC_UNITS, ControlKind::FlatPushButton, timeunit::HoursText, 49, 16, 35, 12, NoTabStop},
 };
 
-constexpr DialogTemplate Template{
-    IDD_NOCTAVO2_DIALOG,
-    QT_TRANSLATE_NOOP("CTimerDlg", "Noctavo 2"),
-    99,
-    145,
-    MinimizeBox | CentredOnScreen | OwnTaskbarButton,
-    Controls,
-    "CTimerDlg",
-};
+constexpr DialogTemplate Template{IDD_NOCTAVO2_DIALOG, QT_TRANSLATE_NOOP("CTimerDlg", "Noctavo 2"), 99, 145,
+                                  MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls, "CTimerDlg"};
+// clang-format on
 
 QString idleCaption()
 {

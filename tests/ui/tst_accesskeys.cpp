@@ -212,7 +212,8 @@ void tst_AccessKeys::everyAccessKeyWorks()
         } else {
             pressAccessKey(dialog, key);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY2(focused && focused != control && focused->parentWidget() == dialog, qPrintable(name));
+            QVERIFY2(focused && focused != control && focused->parentWidget() == dialog,
+                     qPrintable(name));
             QCOMPARE(focused->accessibleName(), shown);
         }
     }
@@ -245,7 +246,8 @@ void tst_AccessKeys::everyControlIsReachable()
     CDefaultsDlg defaults;
     defaults.create();
 
-    for (QWidget *dialog : {static_cast<QWidget *>(&f.dialog()), static_cast<QWidget *>(&defaults)}) {
+    for (QWidget *dialog :
+         {static_cast<QWidget *>(&f.dialog()), static_cast<QWidget *>(&defaults)}) {
         QSet<QString> labelled;
         for (QWidget *control : visibleControls(dialog)) {
             if (qobject_cast<QLabel *>(control) || qobject_cast<QGroupBox *>(control)) {
@@ -264,14 +266,18 @@ void tst_AccessKeys::everyControlIsReachable()
             const bool ownKey = !accessKeyOf(control).isEmpty();
             const bool labelKey = labelled.contains(control->accessibleName());
             QVERIFY2(tabStop || ownKey || labelKey,
-                     qPrintable(dialog->windowTitle() + ": " + control->objectName() + " cannot be reached"));
+                     qPrintable(dialog->windowTitle() + ": " + control->objectName() +
+                                " cannot be reached"));
         }
     }
 }
 
 void tst_AccessKeys::countdownByKeysOnly()
 {
-    TimerDlgFixture f({{"TimeValue", "60"}, {"TimeUnits", "2"}, {"ShutdownMode", "3"}, {"ForceClose", "0"},
+    TimerDlgFixture f({{"TimeValue", "60"},
+                       {"TimeUnits", "2"},
+                       {"ShutdownMode", "3"},
+                       {"ForceClose", "0"},
                        {"Beep", "0"}});
     f.dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog()));

@@ -36,8 +36,18 @@ void tst_Languages::countdownPauseAndUnitCycle_data()
     QTest::addColumn<QString>("go");
     QTest::addColumn<QString>("pause");
 
-    QTest::newRow("German") << "de_DE" << " Sekunden" << " Minuten" << " Stunden" << "Start" << "Pause";
-    QTest::newRow("Spanish") << "es_ES" << " Segundos" << " Minutos" << " Horas" << "Iniciar" << "Pausa";
+    QTest::newRow("German") << "de_DE"
+                            << " Sekunden"
+                            << " Minuten"
+                            << " Stunden"
+                            << "Start"
+                            << "Pause";
+    QTest::newRow("Spanish") << "es_ES"
+                             << " Segundos"
+                             << " Minutos"
+                             << " Horas"
+                             << "Iniciar"
+                             << "Pausa";
 }
 
 void tst_Languages::countdownPauseAndUnitCycle()
@@ -51,8 +61,12 @@ void tst_Languages::countdownPauseAndUnitCycle()
 
     const platform::Translations translations("noctavo2", QLocale(language));
     QVERIFY(translations.loaded());
-    TimerDlgFixture f({{"TimeValue", "3"}, {"TimeUnits", "2"}, {"ShutdownMode", "3"}, {"ForceClose", "1"},
-                       {"Beep", "0"}, {"Minimize", "0"}});
+    TimerDlgFixture f({{"TimeValue", "3"},
+                       {"TimeUnits", "2"},
+                       {"ShutdownMode", "3"},
+                       {"ForceClose", "1"},
+                       {"Beep", "0"},
+                       {"Minimize", "0"}});
     QCOMPARE(f.shownText(IDC_UNITS), minutes);
     QCOMPARE(f.shownText(IDOK), go);
 
@@ -115,13 +129,15 @@ void tst_Languages::validationMessagesAreTranslated()
     TimerDlgFixture f({{"TimeValue", "5000"}});
     f.click(IDC_FORCE);
     f.countEdit()->clear();
-    QCOMPARE(f.messages().texts, (QStringList{"Bitte geben Sie eine ganze Zahl zwischen 0 und 3000 ein.",
-                                              "Bitte geben Sie eine ganze Zahl ein."}));
+    QCOMPARE(f.messages().texts,
+             (QStringList{"Bitte geben Sie eine ganze Zahl zwischen 0 und 3000 ein.",
+                          "Bitte geben Sie eine ganze Zahl ein."}));
 }
 
 void tst_Languages::standardButtonsComeFromQtsTranslations()
 {
-    const platform::Translations translations("noctavo2", QLocale(QLocale::Spanish, QLocale::Spain));
+    const platform::Translations translations("noctavo2",
+                                              QLocale(QLocale::Spanish, QLocale::Spain));
     platform::MessageBoxHandler none;
     const auto previous = platform::setMessageBoxHandler(none);
     ScratchSettings scratch;

@@ -103,7 +103,8 @@ void tst_TranslationFiles::everyTextTranslatedAndWhole()
         // The unit texts follow the count in the caption after one space.
         if (leadingSpaces(message.source) != leadingSpaces(message.translation))
             faults << where + "leading spaces differ";
-        if (QKeySequence::mnemonic(message.source).isEmpty() != QKeySequence::mnemonic(message.translation).isEmpty())
+        if (QKeySequence::mnemonic(message.source).isEmpty() !=
+            QKeySequence::mnemonic(message.translation).isEmpty())
             faults << where + "access key lost or added";
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -21,14 +21,22 @@ void tst_UnitTexts::shownText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("leading key") << "&Go" << "Go";
-    QTest::newRow("inner key") << "Shut &Down?" << "Shut Down?";
-    QTest::newRow("no key") << "Close" << "Close";
-    QTest::newRow("doubled is one shown") << "Save && Close" << "Save & Close";
-    QTest::newRow("doubled then key") << "&&&x" << "&x";
-    QTest::newRow("trailing mark stays") << "a&" << "a&";
-    QTest::newRow("leading space kept") << " Minute&s" << " Minutes";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("leading key") << "&Go"
+                                 << "Go";
+    QTest::newRow("inner key") << "Shut &Down?"
+                               << "Shut Down?";
+    QTest::newRow("no key") << "Close"
+                            << "Close";
+    QTest::newRow("doubled is one shown") << "Save && Close"
+                                          << "Save & Close";
+    QTest::newRow("doubled then key") << "&&&x"
+                                      << "&x";
+    QTest::newRow("trailing mark stays") << "a&"
+                                         << "a&";
+    QTest::newRow("leading space kept") << " Minute&s"
+                                        << " Minutes";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_UnitTexts::shownText()
