@@ -23,7 +23,7 @@ struct Message
 {
     QString context;
     QString source;
-    QString translation;
+    QStringList forms; // one, or one for each plural form
     bool finished = false;
 };
 
@@ -49,7 +49,19 @@ QList<Message> readMessages(const QString &path, QString *error)
             current.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             current.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            current.translation = xml.readElementText();
+            current.forms.clear();
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    current.forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+            }
+            if (current.forms.isEmpty())
+                current.forms << text;
         }
     }
     if (xml.hasError())
@@ -94,18 +106,20 @@ void tst_TranslationFiles::everyTextTranslatedAndWhole()
     QStringList faults;
     for (const Message &message : messages) {
         const QString where = message.context + " \"" + message.source + "\": ";
-        if (!message.finished || message.translation.isEmpty()) {
+        if (!message.finished || message.forms.contains(QString())) {
             faults << where + "not translated";
             continue;
         }
-        if (placeholders(message.source) != placeholders(message.translation))
-            faults << where + "placeholders differ";
-        // The unit texts follow the count in the caption after one space.
-        if (leadingSpaces(message.source) != leadingSpaces(message.translation))
-            faults << where + "leading spaces differ";
-        if (QKeySequence::mnemonic(message.source).isEmpty() !=
-            QKeySequence::mnemonic(message.translation).isEmpty())
-            faults << where + "access key lost or added";
+        for (const QString &translation : message.forms) {
+            if (placeholders(message.source) != placeholders(translation))
+                faults << where + "placeholders differ";
+            // The unit texts follow the count in the caption after one space.
+            if (leadingSpaces(message.source) != leadingSpaces(translation))
+                faults << where + "leading spaces differ";
+            if (QKeySequence::mnemonic(message.source).isEmpty() !=
+                QKeySequence::mnemonic(translation).isEmpty())
+                faults << where + "access key lost or added";
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
