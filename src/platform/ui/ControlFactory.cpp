@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSlider>
 #include <QStyle>
 #include <QToolTip>
@@ -96,16 +97,16 @@ const ControlTemplate *ControlFactory::labelFor(const ControlTemplate &control) 
 
 void ControlFactory::linkLabels()
 {
-    for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
-        if (*made.key()->text)
+    QSet<const ControlTemplate *> linked; // a label leads to the first control it names
+    for (const ControlTemplate &control : m_controls) {
+        const ControlTemplate *label = *control.text ? nullptr : labelFor(control);
+        if (!label || linked.contains(label))
             continue;
-        const ControlTemplate *label = labelFor(*made.key());
-        if (!label)
-            continue;
+        linked.insert(label);
         if (auto *text = qobject_cast<QLabel *>(m_made.value(label)))
-            text->setBuddy(made.value());
+            text->setBuddy(m_made.value(&control));
         else if (auto *box = dynamic_cast<LabelBox *>(m_made.value(label)))
-            box->setBuddy(made.value());
+            box->setBuddy(m_made.value(&control));
     }
 }
 
