@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/TimerApp.h"
 
 #include <QApplication>
@@ -31,13 +32,27 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Help, version and bad arguments need no display.
+    const CommandLine commandLine = parseCommandLine(arguments, QDateTime::currentDateTime());
+    if (commandLine.exitCode) {
+        std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitCode;
+    }
     if (!hasDisplay()) {
-        std::fprintf(stderr, "noctavo2: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        std::fprintf(stderr, "noctavo2: no display to open a window on (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set)\n");
         return 1;
     }
     qInstallMessageHandler(onQtMessage);
-    QApplication application(argc, argv);
+    // The arguments are ours alone: the toolkit gets only the program's name.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
+    theApp.setRunOverrides(commandLine.run);
     return theApp.run();
 }
