@@ -63,7 +63,8 @@ QString helpText()
         "COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the\n"
         "default unit. What is not given here comes from the defaults; nothing given\n"
         "here is saved.\n"
-        "\n");
+        "\n"
+        "Options:\n");
     for (const Option &option : Options) {
         QString names = option.shortName
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
@@ -82,12 +83,16 @@ QString helpText()
         "  noctavo2 --reboot --no-force 90s\n"
         "                                 open the window set to reboot in 90 seconds\n"
         "\n"
-        "The defaults live in $XDG_CONFIG_HOME/Quillfern/noctavo2.conf (usually\n"
-        "~/.config/Quillfern/noctavo2.conf); set them under Configure Defaults in the\n"
-        "window's menu (right-click, Shift+F10 or the Menu key).\n"
+        "Files:\n"
+        "  ~/.config/Quillfern/noctavo2.conf\n"
+        "                 the defaults (in $XDG_CONFIG_HOME when that is set); set them\n"
+        "                 under Configure Defaults in the window's menu (right-click the\n"
+        "                 window, Shift+F10 or the Menu key)\n"
         "\n"
-        "Exit status: 0 when the window closes, and after --help and --version;\n"
-        "1 without a display to open the window on; 2 for a bad argument.\n");
+        "Exit status:\n"
+        "  0  the window closed, or --help or --version\n"
+        "  1  no display to open the window on\n"
+        "  2  a bad argument\n");
     return text;
 }
 

@@ -46,6 +46,7 @@ void tst_Install::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("desktop entry") << "share/applications/org.quillfern.noctavo2.desktop" << false;
     QTest::newRow("metainfo") << "share/metainfo/org.quillfern.noctavo2.metainfo.xml" << false;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/noctavo2.svg" << false;
+    QTest::newRow("manual page") << "share/man/man1/noctavo2.1.gz" << false;
 }
 
 void tst_Install::filesLandWhereTheDesktopLooks()
