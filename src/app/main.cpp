@@ -66,9 +66,10 @@ int main(int argc, char *argv[])
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        std::fprintf(stderr, "noctavo2: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "main", "on Wayland the window can neither stay on top nor be translucent")));
+        std::fprintf(
+            stderr, "noctavo2: %s\n",
+            qPrintable(QCoreApplication::translate(
+                "main", "on Wayland the window can neither stay on top nor be translucent")));
     theApp.setRunOverrides(commandLine.run);
     return theApp.run();
 }
