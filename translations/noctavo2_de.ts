@@ -181,6 +181,175 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>bei null in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>bei null in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>bei null herunterfahren</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>bei null abmelden</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>bei null neu starten</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>erzwungen: auch wenn ein Programm es aufhalten will</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>einfach: nichts geschieht, solange ein Programm es aufhält</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>die Minuten bis zu dieser Ortszeit zählen (morgen, wenn sie vorbei ist)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>sofort zu zählen beginnen</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Aufruf: noctavo2 [OPTION]... [ANZAHL]
+Herunterzählen, dann Bereitschaft, Ruhezustand, Herunterfahren, Abmelden oder
+Neustart.
+
+ANZAHL ist 0 bis 3000 mit Einheit: 45s, 10m oder 2h; eine bloße Zahl zählt in
+der Standardeinheit. Was hier fehlt, kommt aus den Vorgaben; nichts, was hier
+angegeben wird, wird gespeichert.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Beispiele:
+  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
+  noctavo2 --shutdown --at 23:30 --go
+                                 um halb zwölf herunterfahren
+  noctavo2 --reboot --no-force 90s
+                                 das Fenster öffnen, auf Neustart in 90 Sekunden
+                                 eingestellt
+
+Dateien:
+  ~/.config/Quillfern/noctavo2.conf
+                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das gesetzt ist);
+                 festgelegt unter „Vorgaben festlegen“ im Fenstermenü
+                 (Rechtsklick ins Fenster, Umschalt+F10 oder die Menütaste)
+
+Rückgabewert:
+  0  das Fenster wurde geschlossen, oder --help bzw. --version
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe
+  2  ein ungültiges Argument
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>eine Aktion</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force und --no-force lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>eines davon</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>mehr als eine Anzahl („%1“)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>eine ANZAHL oder ein --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>Anzahl „%1“ nicht verstanden</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>eine ganze Zahl von 0 bis 3000, mit s, m oder h als Einheit (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>Anzahl „%1“ liegt über 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 bis 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at „%1“ nicht verstanden</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 gibt es am %2 nicht: die Uhr überspringt es</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>eine Ortszeit, die es gibt</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
@@ -204,6 +373,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>unter Wayland kann das Fenster weder im Vordergrund bleiben noch durchscheinend sein</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,174 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>suspender al llegar a cero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hibernar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>apagar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>cerrar la sesión al llegar a cero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>reiniciar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forzado: seguir aunque un programa pida retenerlo</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>normal: no ocurre nada mientras un programa lo retenga</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contar los minutos hasta esta hora local (la de mañana si ya pasó)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>empezar a contar en seguida</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPCIÓN]... [CUENTA]
+Cuenta atrás y luego suspende, hiberna, apaga, cierra la sesión o reinicia.
+
+CUENTA va de 0 a 3000 con su unidad: 45s, 10m o 2h; un número solo cuenta en la
+unidad predeterminada. Lo que no se indica aquí sale de los valores
+predeterminados; nada de lo indicado aquí se guarda.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Ejemplos:
+  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
+  noctavo2 --shutdown --at 23:30 --go
+                                 apagar a las once y media de la noche
+  noctavo2 --reboot --no-force 90s
+                                 abrir la ventana lista para reiniciar dentro
+                                 de 90 segundos
+
+Archivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 los valores predeterminados (en $XDG_CONFIG_HOME si está
+                 definido); se fijan en «Valores predeterminados» del menú de la
+                 ventana (clic derecho en la ventana, Mayús+F10 o la tecla Menú)
+
+Estado de salida:
+  0  la ventana se cerró, o --help o --version
+  1  no hay pantalla donde abrir la ventana
+  2  un argumento incorrecto
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>se admite: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>una sola acción</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force y --no-force no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>una de las dos</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>más de una cuenta («%1»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>una CUENTA o un --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>cuenta «%1» no entendida</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un número entero de 0 a 3000, con s, m o h como unidad (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>la cuenta «%1» pasa de 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «%1» no entendido</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 no existe el %2: el reloj se lo salta</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>una hora local que exista</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
@@ -204,6 +372,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no hay pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>en Wayland la ventana no puede quedarse encima ni ser translúcida</translation>
     </message>
 </context>
 </TS>

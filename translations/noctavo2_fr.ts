@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
-        <translation>Noctavo 2 décompte le temps choisi, puis met l’ordinateur en veille ou en hibernation, l’éteint, ferme la session ou le redémarre. Valeurs par défaut : clic droit dans la fenêtre ou Maj+F10.</translation>
+        <translation>Noctavo 2 décompte le temps choisi, puis met l’ordinateur en veille ou en hibernation, l’éteint, ferme la session ou le redémarre. Valeurs par défaut&#xa0;: clic droit dans la fenêtre ou Maj+F10.</translation>
     </message>
     <message>
         <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
-        <translation>Une question, une idée, un problème ? Nous serons ravis de vous lire.</translation>
+        <translation>Une question, une idée, un problème&#xa0;? Nous serons ravis de vous lire.</translation>
     </message>
     <message>
         <source>About Noctavo</source>
@@ -181,6 +181,175 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>mettre en veille à zéro</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hiberner à zéro</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>éteindre à zéro</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>fermer la session à zéro</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>redémarrer à zéro</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forcé&#xa0;: agir même si un programme demande de le retenir</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>simple&#xa0;: rien ne se passe tant qu’un programme le retient</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>compter les minutes jusqu’à cette heure locale (celle de demain si elle est passée)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>commencer le décompte tout de suite</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Utilisation : noctavo2 [OPTION]... [COMPTE]
+Décompter, puis mettre en veille ou en hibernation, éteindre, fermer la session
+ou redémarrer.
+
+COMPTE va de 0 à 3000 avec son unité : 45s, 10m ou 2h ; un nombre seul compte
+dans l’unité par défaut. Ce qui n’est pas donné ici vient des valeurs par
+défaut ; rien de ce qui est donné ici n’est enregistré.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemples :
+  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 éteindre à vingt-trois heures trente
+  noctavo2 --reboot --no-force 90s
+                                 ouvrir la fenêtre réglée pour redémarrer dans
+                                 90 secondes
+
+Fichiers :
+  ~/.config/Quillfern/noctavo2.conf
+                 les valeurs par défaut (dans $XDG_CONFIG_HOME s’il est défini) ;
+                 à régler sous « Valeurs par défaut » dans le menu de la fenêtre
+                 (clic droit dans la fenêtre, Maj+F10 ou la touche Menu)
+
+Code de sortie :
+  0  la fenêtre a été fermée, ou --help ou --version
+  1  aucun écran où ouvrir la fenêtre
+  2  un argument incorrect
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>accepté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>une seule action</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force et --no-force ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>l’une des deux</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>plus d’un compte («&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>un seul COMPTE ou un seul --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>compte «&#xa0;%1&#xa0;» incompris</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un nombre entier de 0 à 3000, avec s, m ou h pour l’unité (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>le compte «&#xa0;%1&#xa0;» dépasse 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 à 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «&#xa0;%1&#xa0;» incompris</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 n’existe pas le %2&#xa0;: l’horloge le saute</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>une heure locale qui existe</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
@@ -204,6 +373,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>aucun écran où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>sous Wayland, la fenêtre ne peut ni rester au premier plan ni être translucide</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,175 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>sospendere allo zero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>ibernare allo zero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>spegnere allo zero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>chiudere la sessione allo zero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>riavviare allo zero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forzato: procedere anche se un programma chiede di trattenerlo</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>semplice: non succede nulla finché un programma lo trattiene</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contare i minuti fino a quest’ora locale (quella di domani se è già passata)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>iniziare subito il conto</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrare questo aiuto e uscire</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrare la versione e uscire</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPZIONE]... [CONTEGGIO]
+Conta alla rovescia, poi sospende, iberna, spegne, chiude la sessione o riavvia.
+
+CONTEGGIO va da 0 a 3000 con la sua unità: 45s, 10m o 2h; un numero da solo
+conta nell’unità predefinita. Ciò che non è indicato qui viene dalle
+impostazioni predefinite; nulla di ciò che è indicato qui viene salvato.
+
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Esempi:
+  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
+  noctavo2 --shutdown --at 23:30 --go
+                                 spegnere alle undici e mezza di sera
+  noctavo2 --reboot --no-force 90s
+                                 aprire la finestra pronta a riavviare tra
+                                 90 secondi
+
+File:
+  ~/.config/Quillfern/noctavo2.conf
+                 le impostazioni predefinite (in $XDG_CONFIG_HOME se impostato);
+                 si scelgono in «Impostazioni predefinite» nel menu della
+                 finestra (clic destro nella finestra, Maiusc+F10 o il tasto
+                 Menu)
+
+Stato di uscita:
+  0  la finestra è stata chiusa, oppure --help o --version
+  1  nessuno schermo su cui aprire la finestra
+  2  un argomento non valido
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>ammesso: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 non si possono combinare</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>una sola azione</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force e --no-force non si possono combinare</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>una delle due</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>più di un conteggio («%1»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>un CONTEGGIO o un --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>conteggio «%1» non compreso</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un numero intero da 0 a 3000, con s, m o h come unità (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>il conteggio «%1» supera 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>da 0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «%1» non compreso</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, da 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 non esiste il %2: l’orologio lo salta</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>un’ora locale che esista</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
@@ -204,6 +373,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>nessuno schermo su cui aprire la finestra (non è impostato né DISPLAY né WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>su Wayland la finestra non può né restare in primo piano né essere trasparente</translation>
     </message>
 </context>
 </TS>

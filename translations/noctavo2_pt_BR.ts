@@ -181,6 +181,175 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>suspender ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hibernar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>desligar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>encerrar a sessão ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>reiniciar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forçado: prosseguir mesmo que um programa peça para impedir</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>simples: nada acontece enquanto um programa o impedir</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contar os minutos até este horário local (o de amanhã, se já passou)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>começar a contar imediatamente</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPÇÃO]... [CONTAGEM]
+Faz a contagem regressiva e então suspende, hiberna, desliga, encerra a sessão
+ou reinicia.
+
+CONTAGEM vai de 0 a 3000 com sua unidade: 45s, 10m ou 2h; um número sozinho
+conta na unidade padrão. O que não for informado aqui vem dos padrões; nada do
+que for informado aqui é salvo.
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemplos:
+  noctavo2 --suspend 45m --go    suspender em 45 minutos
+  noctavo2 --shutdown --at 23:30 --go
+                                 desligar às onze e meia da noite
+  noctavo2 --reboot --no-force 90s
+                                 abrir a janela pronta para reiniciar em
+                                 90 segundos
+
+Arquivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 os padrões (em $XDG_CONFIG_HOME, quando definido); defina-os em
+                 “Configurar padrões” no menu da janela (clique direito na
+                 janela, Shift+F10 ou a tecla Menu)
+
+Status de saída:
+  0  a janela foi fechada, ou --help ou --version
+  1  nenhuma tela onde abrir a janela
+  2  um argumento inválido
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>aceito: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>uma única ação</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force e --no-force não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>uma delas</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>mais de uma contagem (“%1”)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>uma CONTAGEM ou um --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>contagem “%1” não entendida</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>um número inteiro de 0 a 3000, com s, m ou h como unidade (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>a contagem “%1” passa de 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at “%1” não entendido</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 não existe em %2: o relógio o pula</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>um horário local que exista</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
@@ -204,6 +373,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>nenhuma tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY está definido)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>no Wayland a janela não pode ficar por cima nem ser translúcida</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 // The real program from the outside: start-up, auto-start and the end.
@@ -12,15 +13,27 @@ private slots:
     void withoutDisplaySaysSoAndFails();
     void autoStartCountsDownCallsSuspendOnceAndExits();
     void startsAndCountsWithoutModule();
+    void commandLineExitsNeedNoDisplay_data();
+    void commandLineExitsNeedNoDisplay();
+    void commandLineChoicesRunButAreNotSaved();
+    void linesWithoutWindowSpeakTheUserLanguage_data();
+    void linesWithoutWindowSpeakTheUserLanguage();
 };
+
+namespace {
+QProcessEnvironment withoutDisplay(const ProgramRun &run)
+{
+    QProcessEnvironment env = run.environment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
+} // namespace
 
 void tst_Program::withoutDisplaySaysSoAndFails()
 {
     ProgramRun run({});
-    QProcessEnvironment env = run.environment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
-    run.process.setProcessEnvironment(env);
+    run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
@@ -61,6 +74,91 @@ void tst_Program::startsAndCountsWithoutModule()
     QCOMPARE(run.process.state(), QProcess::Running);
     run.process.kill();
     run.process.waitForFinished();
+}
+
+void tst_Program::commandLineExitsNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: noctavo2 " << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "noctavo2 " << "";
+    QTest::newRow("count beyond the limit") << QStringList{"--go", "3001s"} << 2 << ""
+                                            << "noctavo2: count '3001s' is beyond 3000; accepted: 0 to 3000\n";
+}
+
+void tst_Program::commandLineExitsNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ProgramRun run({});
+    run.process.setProcessEnvironment(withoutDisplay(run));
+    run.process.setArguments(arguments);
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), exitCode);
+    const QString said = QString::fromUtf8(run.process.readAllStandardOutput());
+    QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
+    QCOMPARE(QString::fromUtf8(run.process.readAllStandardError()), err);
+}
+
+void tst_Program::commandLineChoicesRunButAreNotSaved()
+{
+    ProgramRun run(SUSPEND_ONLY_MODULE);
+    const QMap<QString, QString> stored{{"AutoStart", "0"}, {"TimeValue", "60"}, {"TimeUnits", "2"},
+                                        {"ShutdownMode", "3"}, {"ForceClose", "1"}, {"Beep", "0"}};
+    run.writeSettings(stored);
+    run.process.setArguments({"--suspend", "--no-force", "1s", "--go"});
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitCode(), 0);
+    QCOMPARE(run.powerCalls(), QStringList{"Suspend"});
+    QFile file(run.path("config/Quillfern/noctavo2.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        QVERIFY2(text.contains(it.key() + '=' + it.value() + '\n'), qPrintable(text));
+}
+
+void tst_Program::linesWithoutWindowSpeakTheUserLanguage_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // the start of what goes to standard output, or else standard error
+
+    QTest::newRow("help, LANGUAGE") << "LANGUAGE" << "de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    QTest::newRow("bad count, LC_ALL") << "LC_ALL" << "fr_FR.UTF-8" << QStringList{"--go", "3001s"} << 2
+                                       << "noctavo2: le compte «\u00a03001s\u00a0» dépasse 3000";
+    QTest::newRow("no display, LANGUAGE") << "LANGUAGE" << "es" << QStringList{} << 1
+                                          << "noctavo2: no hay pantalla donde abrir la ventana";
+}
+
+void tst_Program::linesWithoutWindowSpeakTheUserLanguage()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    ProgramRun run({});
+    QProcessEnvironment env = withoutDisplay(run);
+    env.insert(variable, language);
+    run.process.setProcessEnvironment(env);
+    run.process.setArguments(arguments);
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitCode(), exitCode);
+    QString out = QString::fromUtf8(run.process.readAllStandardOutput());
+    if (out.isEmpty())
+        out = QString::fromUtf8(run.process.readAllStandardError());
+    QVERIFY2(out.startsWith(said), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(tst_Program)
