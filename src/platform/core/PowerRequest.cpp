@@ -1,5 +1,7 @@
 #include "platform/core/PowerRequest.h"
 
+#include "platform/core/PrintableText.h"
+
 #include <systemd/sd-bus.h>
 
 #include <cerrno>
@@ -262,9 +264,10 @@ bool requestPower(PowerAction action, bool force)
         action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(namesOf(action).verb, force);
     if (outcome.accepted())
         return true;
+    // The error's name and text come from the bus.
     std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, namesOf(action).name,
-                 force ? " (forced)" : "", outcome.name.c_str(), outcome.name.empty() ? "" : ": ",
-                 outcome.message.c_str());
+                 force ? " (forced)" : "", printableLine(outcome.name).c_str(),
+                 outcome.name.empty() ? "" : ": ", printableLine(outcome.message).c_str());
     return false;
 }
 
