@@ -174,9 +174,10 @@ void tst_PowerRequest::refusalTextIsPrintedAsOneSafeLine()
     const PowerCall call = request(PowerAction::Reboot, false);
 
     QCOMPARE(call.result, 0);
-    QCOMPARE(call.errorLines,
-             QStringList{"tst_powerrequest: reboot failed: org.freedesktop.DBus.Error.AccessDenied: "
-                         "denied fake: reboot done [2J   1m!"});
+    QCOMPARE(
+        call.errorLines,
+        QStringList{"tst_powerrequest: reboot failed: org.freedesktop.DBus.Error.AccessDenied: "
+                    "denied fake: reboot done [2J   1m!"});
 }
 
 void tst_PowerRequest::noAnswerEndsAtTheBound_data()

@@ -265,9 +265,10 @@ bool requestPower(PowerAction action, bool force)
     if (outcome.accepted())
         return true;
     // The error's name and text come from the bus.
-    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name, namesOf(action).name,
-                 force ? " (forced)" : "", printableLine(outcome.name).c_str(),
-                 outcome.name.empty() ? "" : ": ", printableLine(outcome.message).c_str());
+    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name,
+                 namesOf(action).name, force ? " (forced)" : "",
+                 printableLine(outcome.name).c_str(), outcome.name.empty() ? "" : ": ",
+                 printableLine(outcome.message).c_str());
     return false;
 }
 
