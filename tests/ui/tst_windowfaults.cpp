@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 using harness::Logind;
 using platform::IDOK;
 
@@ -22,6 +25,7 @@ private slots:
     void staysResponsiveWhileLoginManagerNeverAnswers();
     void ticksKeepTheirScheduleWhateverTheSoundServer_data();
     void ticksKeepTheirScheduleWhateverTheSoundServer();
+    void heldUpLoopTakesTheMissedTicks();
 
 private:
     harness::SoundSink m_sink;
@@ -123,6 +127,36 @@ void tst_WindowFaults::ticksKeepTheirScheduleWhateverTheSoundServer()
         QVERIFY2(late > -50 && late < 1500,
                  qPrintable(QString("%1 came %2 ms late").arg(count).arg(late)));
     }
+}
+
+// A loop held up for three and a half periods of a six-second count: the
+// next tick takes the three that passed, caption and edit show what is truly
+// left, and the action comes at its time, not three and a half seconds late.
+void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
+{
+    TimerDlgFixture f({{"TimeValue", "6"},
+                       {"TimeUnits", "1"},
+                       {"ShutdownMode", "3"},
+                       {"ForceClose", "0"},
+                       {"Beep", "0"}});
+    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    logind.clearCalls();
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog().windowTitle() != "6 Seconds", 2000);
+    const int shown = f.dialog().windowTitle().section(' ', 0, 0).toInt();
+    const int due = 6 - int(clock.elapsed() / 1000);
+    QVERIFY2(shown <= 3 && shown >= due,
+             qPrintable(QString("%1 shown at %2 ms").arg(shown).arg(clock.elapsed())));
+    QCOMPARE(f.countEdit()->text(), QString::number(shown));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!logind.callTexts().isEmpty(), 10000);
+    QCOMPARE(logind.callTexts(), QStringList{"PowerOffWithFlags(1)"});
+    QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 7500,
+             qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
 }
 
 QTEST_MAIN(tst_WindowFaults)
