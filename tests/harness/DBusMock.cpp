@@ -125,9 +125,22 @@ void DBusMock::clearCalls()
     callMock(QStringLiteral("ClearCalls"));
 }
 
-void DBusMock::addMethod(const QString &name, const QString &inSignature, const QString &code)
+void DBusMock::addMethod(const QString &name, const QString &inSignature, const QString &code,
+                         const QString &outSignature)
 {
-    callMock(QStringLiteral("AddMethod"), {QString(), name, inSignature, QString(), code});
+    callMock(QStringLiteral("AddMethod"), {QString(), name, inSignature, outSignature, code});
+}
+
+QDBusMessage DBusMock::callService(const QString &method, const QVariantList &args) const
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(m_service.name, m_service.path, m_service.interface, method);
+    call.setArguments(args);
+    const QDBusMessage answer = QDBusConnection(m_connectionName).call(call, QDBus::Block, 10000);
+    if (answer.type() == QDBusMessage::ErrorMessage)
+        qWarning("%s %s: %s", qPrintable(m_service.name), qPrintable(method),
+                 qPrintable(answer.errorMessage()));
+    return answer;
 }
 
 QList<MockCall> DBusMock::calls() const

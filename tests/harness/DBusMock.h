@@ -55,10 +55,16 @@ public:
     void clearCalls();
     // Python run for each call: "args" holds the arguments; raising
     // dbus.exceptions.DBusException(…, name=…) answers with that error.
-    void addMethod(const QString &name, const QString &inSignature, const QString &code = {});
+    // A method that answers sets "ret" in its code, of type outSignature.
+    void addMethod(const QString &name, const QString &inSignature, const QString &code = {},
+                   const QString &outSignature = {});
     QList<MockCall> calls() const;
     // The calls as text, in the order they came.
     QStringList callTexts() const;
+
+protected:
+    // A call to the service's own interface, as a client of it would make.
+    QDBusMessage callService(const QString &method, const QVariantList &args = {}) const;
 
 private:
     QDBusMessage callMock(const QString &method, const QVariantList &args = {}) const;

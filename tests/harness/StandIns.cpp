@@ -1,5 +1,10 @@
 #include "harness/StandIns.h"
 
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace harness {
 
 namespace {
@@ -35,6 +40,7 @@ StandInLoginManager::StandInLoginManager(const PrivateBus &systemBus)
 
 void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode)
 {
+    releaseInhibitors();
     reset();
     const auto code = [&](const QString &answer) {
         return onCallCode.isEmpty() ? answer : onCallCode + QLatin1Char('\n') + answer;
@@ -68,6 +74,43 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
     }
     addMethod(QStringLiteral("TerminateSession"), QStringLiteral("s"),
               code(behaviour == Logind::Refusing ? refuseAll : accept));
+}
+
+void StandInLoginManager::answerCan(const QString &verb, const QString &answer)
+{
+    addMethod(QStringLiteral("Can") + verb, QString(), QStringLiteral("ret = '%1'").arg(answer),
+              QStringLiteral("s"));
+}
+
+bool StandInLoginManager::inhibit(const QString &what, const QString &who, const QString &why,
+                                  const QString &mode)
+{
+    const QDBusMessage answer = callService(QStringLiteral("Inhibit"), {what, who, why, mode});
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return false;
+    m_inhibitors << answer.arguments().constFirst().value<QDBusUnixFileDescriptor>();
+    return m_inhibitors.constLast().isValid();
+}
+
+void StandInLoginManager::releaseInhibitors()
+{
+    if (m_inhibitors.isEmpty() || !isRunning())
+        return;
+    m_inhibitors.clear(); // closing its end is what ends an inhibitor
+    // The stand-in drops them once it sees the pipes close.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        const QDBusMessage list = callService(QStringLiteral("ListInhibitors"));
+        const QDBusArgument inhibitors = list.arguments().value(0).value<QDBusArgument>();
+        inhibitors.beginArray();
+        const bool none = inhibitors.atEnd();
+        inhibitors.endArray();
+        if (none)
+            return;
+        QThread::msleep(10);
+    }
+    qWarning("the stand-in login manager still lists inhibitors");
 }
 
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)

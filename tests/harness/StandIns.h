@@ -2,6 +2,9 @@
 
 #include "harness/DBusMock.h"
 
+#include <QDBusUnixFileDescriptor>
+#include <QList>
+
 namespace harness {
 
 // How the stand-in login manager answers the shutdown and sleep requests.
@@ -22,7 +25,20 @@ public:
     // Resets the mock to the template and adds the behaviour; onCallCode,
     // when given, is Python run at each shutdown, sleep or session request
     // before it is answered.
+    // Also releases the inhibitors taken.
     void behaveLike(Logind behaviour, const QString &onCallCode = {});
+
+    // Can<verb> ("Hibernate", "PowerOff", ...) answers with that text.
+    void answerCan(const QString &verb, const QString &answer);
+    // Takes an inhibitor ("shutdown", "sleep", "shutdown:sleep"...; mode
+    // "block" or "delay") and holds it until released.
+    bool inhibit(const QString &what, const QString &who, const QString &why,
+                 const QString &mode = QStringLiteral("block"));
+    // Lets go of them all; returns once the stand-in lists none.
+    void releaseInhibitors();
+
+private:
+    QList<QDBusUnixFileDescriptor> m_inhibitors;
 };
 
 enum class Desktop

@@ -4,6 +4,7 @@
 
 #include <systemd/sd-bus.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -78,7 +79,8 @@ public:
         Session
     };
 
-    explicit Connection(Bus bus)
+    // A bound of 0 keeps the request's own (60 s, or $SYSTEMD_BUS_TIMEOUT).
+    explicit Connection(Bus bus, uint64_t timeoutUsec = 0)
     {
         // Both honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
         // fail at once when nothing listens there.
@@ -90,12 +92,15 @@ public:
                                            r);
             return;
         }
-        if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
+        if (timeoutUsec)
+            sd_bus_set_method_call_timeout(m_bus, timeoutUsec);
+        else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
             sd_bus_set_method_call_timeout(m_bus, AnswerTimeoutUsec);
         sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
     }
     ~Connection()
     {
+        sd_bus_message_unref(m_reply);
         // Not flushed: the answer is in, or the bus has stalled and flushing would wait on it.
         sd_bus_close_unref(m_bus);
     }
@@ -104,6 +109,8 @@ public:
 
     bool connected() const { return m_bus; }
     const Outcome &failure() const { return m_failure; }
+    // The answer to the last accepted call, to read its values; null otherwise.
+    sd_bus_message *reply() const { return m_reply; }
 
     // Calls and waits for the answer, at most the timeout; this also bounds
     // a bus that accepted the connection and then stalled before it was
@@ -112,6 +119,7 @@ public:
     {
         if (!m_bus)
             return m_failure;
+        m_reply = sd_bus_message_unref(m_reply);
         sd_bus_message *message = nullptr;
         int r = sd_bus_message_new_method_call(m_bus, &message, method.destination, method.path,
                                                method.interface, method.member);
@@ -139,6 +147,7 @@ private:
     {
         bool answered = false;
         Outcome outcome;
+        sd_bus_message *reply = nullptr;
     };
 
     static int onAnswer(sd_bus_message *answer, void *userData, sd_bus_error *)
@@ -148,6 +157,8 @@ private:
         if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
             pending->outcome.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
             pending->outcome.message = error->message ? error->message : "";
+        } else {
+            pending->reply = sd_bus_message_ref(answer);
         }
         return 0;
     }
@@ -182,10 +193,12 @@ private:
             }
         }
         sd_bus_slot_unref(slot);
+        m_reply = pending.reply;
         return pending.outcome;
     }
 
     sd_bus *m_bus = nullptr;
+    sd_bus_message *m_reply = nullptr;
     uint64_t m_timeoutUsec = AnswerTimeoutUsec;
     Outcome m_failure;
 };
@@ -260,8 +273,9 @@ Outcome logOff(bool force)
 
 bool requestPower(PowerAction action, bool force)
 {
-    const Outcome outcome =
-        action == PowerAction::LogOff ? logOff(force) : shutDownOrSleep(namesOf(action).verb, force);
+    const Outcome outcome = action == PowerAction::LogOff
+                                ? logOff(force)
+                                : shutDownOrSleep(namesOf(action).verb, force);
     if (outcome.accepted())
         return true;
     // The error's name and text come from the bus.
@@ -270,6 +284,154 @@ bool requestPower(PowerAction action, bool force)
                  printableLine(outcome.name).c_str(), outcome.name.empty() ? "" : ": ",
                  printableLine(outcome.message).c_str());
     return false;
+}
+
+namespace {
+
+uint64_t usecFromMs(int timeoutMs)
+{
+    return uint64_t(timeoutMs > 0 ? timeoutMs : 1) * 1000;
+}
+
+Method login1(const char *member)
+{
+    return {Login1, Login1Path, Login1Manager, member};
+}
+
+constexpr Method GnomeSessionManager{"org.gnome.SessionManager", "/org/gnome/SessionManager",
+                                     "org.gnome.SessionManager", nullptr};
+
+Method gnome(const char *member)
+{
+    Method method = GnomeSessionManager;
+    method.member = member;
+    return method;
+}
+
+bool nameHasOwner(Connection &bus, const char *name)
+{
+    const Outcome outcome = bus.call(
+        {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner"},
+        "s", name);
+    int owned = 0;
+    return outcome.accepted() && sd_bus_message_read(bus.reply(), "b", &owned) >= 0 && owned;
+}
+
+std::string readString(Connection &bus)
+{
+    const char *text = nullptr;
+    return sd_bus_message_read(bus.reply(), "s", &text) >= 0 && text ? text : "";
+}
+
+bool covers(const std::string &what, const char *lock)
+{
+    size_t start = 0;
+    while (start <= what.size()) {
+        const size_t end = std::min(what.find(':', start), what.size());
+        if (what.compare(start, end - start, lock) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool logindBlockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec)
+{
+    Connection bus(Connection::Bus::System, timeoutUsec);
+    if (!bus.call(login1("ListInhibitors"), "").accepted())
+        return false;
+    const char *lock =
+        action == PowerAction::Suspend || action == PowerAction::Hibernate ? "sleep" : "shutdown";
+    sd_bus_message *reply = bus.reply();
+    if (sd_bus_message_enter_container(reply, 'a', "(ssssuu)") < 0)
+        return false;
+    const char *what, *who, *why, *mode;
+    uint32_t uid, pid;
+    int r;
+    while ((r = sd_bus_message_read(reply, "(ssssuu)", &what, &who, &why, &mode, &uid, &pid)) > 0) {
+        if (std::strcmp(mode, "block") == 0 && covers(what, lock))
+            found.push_back({who, why});
+    }
+    return r == 0;
+}
+
+// GNOME's inhibitors of log-out (flag 1): each names its application and reason.
+bool logOutBlockers(std::vector<Inhibitor> &found, uint64_t timeoutUsec)
+{
+    Connection session(Connection::Bus::Session, timeoutUsec);
+    constexpr uint32_t LogOutFlag = 1;
+    const Outcome inhibited = session.call(gnome("IsInhibited"), "u", LogOutFlag);
+    if (inhibited.absent())
+        return session.connected(); // no session manager of that kind: nothing it could block
+    int isInhibited = 0;
+    if (!inhibited.accepted() || sd_bus_message_read(session.reply(), "b", &isInhibited) < 0)
+        return false;
+    if (!isInhibited)
+        return true;
+    std::vector<std::string> paths;
+    if (session.call(gnome("GetInhibitors"), "").accepted()) {
+        char **objects = nullptr;
+        if (sd_bus_message_read_strv(session.reply(), &objects) >= 0 && objects) {
+            for (char **object = objects; *object; ++object) {
+                paths.emplace_back(*object);
+                std::free(*object);
+            }
+            std::free(objects);
+        }
+    }
+    const size_t before = found.size();
+    for (const std::string &path : paths) {
+        const auto inhibitor = [&](const char *member) {
+            return Method{GnomeSessionManager.destination, path.c_str(),
+                          "org.gnome.SessionManager.Inhibitor", member};
+        };
+        uint32_t flags = 0;
+        if (!session.call(inhibitor("GetFlags"), "").accepted() ||
+            sd_bus_message_read(session.reply(), "u", &flags) < 0 || !(flags & LogOutFlag))
+            continue;
+        Inhibitor blocker;
+        if (session.call(inhibitor("GetAppId"), "").accepted())
+            blocker.who = readString(session);
+        if (session.call(inhibitor("GetReason"), "").accepted())
+            blocker.why = readString(session);
+        found.push_back(blocker);
+    }
+    if (found.size() == before) // inhibited, though none would say by whom
+        found.push_back({"the desktop session", ""});
+    return true;
+}
+
+} // namespace
+
+std::string canPerform(PowerAction action, int timeoutMs)
+{
+    const uint64_t timeoutUsec = usecFromMs(timeoutMs);
+    if (action == PowerAction::LogOff) {
+        {
+            Connection session(Connection::Bus::Session, timeoutUsec);
+            if (nameHasOwner(session, "org.gnome.SessionManager") ||
+                nameHasOwner(session, "org.kde.Shutdown"))
+                return "yes";
+        }
+        Connection bus(Connection::Bus::System, timeoutUsec);
+        const Outcome outcome = bus.call(login1("GetSession"), "s", "auto");
+        if (outcome.accepted())
+            return "yes";
+        return outcome.name.empty() || outcome.is(SD_BUS_ERROR_TIMEOUT) ? "" : "na";
+    }
+    const std::string member = std::string("Can") + namesOf(action).verb;
+    Connection bus(Connection::Bus::System, timeoutUsec);
+    if (!bus.call(login1(member.c_str()), "").accepted())
+        return {};
+    return readString(bus);
+}
+
+bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs)
+{
+    found.clear();
+    const uint64_t timeoutUsec = usecFromMs(timeoutMs);
+    return action == PowerAction::LogOff ? logOutBlockers(found, timeoutUsec)
+                                         : logindBlockers(action, found, timeoutUsec);
 }
 
 } // namespace platform

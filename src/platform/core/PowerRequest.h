@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
 enum class PowerAction
@@ -18,5 +21,29 @@ enum class PowerAction
 // is awaited at most 60 s (polkit may first ask for a password), or as long
 // as $SYSTEMD_BUS_TIMEOUT says.
 bool requestPower(PowerAction action, bool force);
+
+// What the login manager says of an action before it is asked for it. Each
+// query waits at most timeoutMs, and fails at once without a bus.
+
+// logind's answer to CanSuspend, CanHibernate, CanPowerOff or CanReboot:
+// "yes", "no", "challenge" (a password will be asked) or "na" (not here).
+// For log off: "yes" when a desktop session manager or a logind session is
+// there to ask, "na" when logind has no session for us. Empty when nobody
+// answered.
+std::string canPerform(PowerAction action, int timeoutMs);
+
+// A block inhibitor, as it names itself.
+struct Inhibitor
+{
+    std::string who;
+    std::string why;
+};
+
+// The block inhibitors that hold the action now: logind's that cover
+// "shutdown" (power off, reboot) or "sleep" (suspend, hibernate); for log off,
+// the desktop session manager's log-out inhibitors. Delay inhibitors are the
+// login manager's own business and are left out. False when they could not
+// be asked.
+bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs);
 
 } // namespace platform

@@ -1,0 +1,205 @@
+#include "harness/PowerTestBed.h"
+#include "platform/core/PowerRequest.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+using namespace harness;
+using platform::PowerAction;
+
+Q_DECLARE_METATYPE(platform::PowerAction)
+
+namespace {
+
+constexpr int BoundMs = 300;
+
+QStringList blockersOf(PowerAction action, bool *asked = nullptr)
+{
+    std::vector<platform::Inhibitor> found;
+    const bool answered = platform::blockingInhibitors(action, found, BoundMs);
+    if (asked)
+        *asked = answered;
+    QStringList texts;
+    for (const platform::Inhibitor &blocker : found)
+        texts << QString::fromStdString(blocker.who + ": " + blocker.why);
+    return texts;
+}
+
+} // namespace
+
+// What the program learns before it asks for an action: whether the system
+// can do it, and who holds it back.
+class tst_LoginManagerQueries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void canPerformGivesLogindsAnswer_data();
+    void canPerformGivesLogindsAnswer();
+    void canLogOffWhereSomebodyEndsTheSession();
+    void blockInhibitorsCoverTheirAction_data();
+    void blockInhibitorsCoverTheirAction();
+    void desktopInhibitsLogOff();
+    void nobodyToAskIsNoAnswerWithinTheBound();
+
+private:
+    PowerTestBed m_bed;
+};
+
+void tst_LoginManagerQueries::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bed.start(&error), qPrintable(error));
+}
+
+void tst_LoginManagerQueries::init()
+{
+    m_bed.loginManager().behaveLike(Logind::From248To256);
+}
+
+void tst_LoginManagerQueries::cleanup()
+{
+    QString error;
+    QVERIFY2(m_bed.recover(&error), qPrintable(error));
+}
+
+void tst_LoginManagerQueries::canPerformGivesLogindsAnswer_data()
+{
+    QTest::addColumn<PowerAction>("action");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("suspend yes") << PowerAction::Suspend << "Suspend"
+                                 << "yes";
+    QTest::newRow("hibernate na") << PowerAction::Hibernate << "Hibernate"
+                                  << "na";
+    QTest::newRow("power off challenge") << PowerAction::PowerOff << "PowerOff"
+                                         << "challenge";
+    QTest::newRow("reboot no") << PowerAction::Reboot << "Reboot"
+                               << "no";
+}
+
+void tst_LoginManagerQueries::canPerformGivesLogindsAnswer()
+{
+    QFETCH(PowerAction, action);
+    QFETCH(QString, verb);
+    QFETCH(QString, answer);
+    // Every other verb says something else, so a mixed-up method shows.
+    for (const char *other : {"Suspend", "Hibernate", "PowerOff", "Reboot"})
+        m_bed.loginManager().answerCan(QString::fromLatin1(other), QStringLiteral("wrong-verb"));
+    m_bed.loginManager().answerCan(verb, answer);
+
+    QCOMPARE(QString::fromStdString(platform::canPerform(action, BoundMs)), answer);
+}
+
+void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession()
+{
+    // The stand-in login manager has a session for any caller.
+    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("yes"));
+
+    m_bed.loginManager().addMethod("GetSession", "s",
+                                   "raise dbus.exceptions.DBusException('no session', "
+                                   "name='org.freedesktop.login1.NoSessionForPID')",
+                                   "o");
+    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("na"));
+
+    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    QString error;
+    QVERIFY2(gnome.start(&error), qPrintable(error));
+    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("yes"));
+}
+
+void tst_LoginManagerQueries::blockInhibitorsCoverTheirAction_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("blockedActions"); // of suspend, hibernate, power off, reboot
+
+    QTest::newRow("sleep blocks suspend and hibernate")
+        << "sleep"
+        << "block" << QStringList{"suspend", "hibernate"};
+    QTest::newRow("shutdown blocks power off and reboot")
+        << "shutdown"
+        << "block" << QStringList{"power off", "reboot"};
+    QTest::newRow("one inhibitor for both")
+        << "idle:shutdown:sleep"
+        << "block" << QStringList{"suspend", "hibernate", "power off", "reboot"};
+    QTest::newRow("delay is the login manager's business") << "shutdown:sleep"
+                                                           << "delay" << QStringList{};
+    QTest::newRow("other locks block nothing here") << "handle-power-key:idle"
+                                                    << "block" << QStringList{};
+    QTest::newRow("a word that only begins like one") << "sleepy"
+                                                      << "block" << QStringList{};
+}
+
+void tst_LoginManagerQueries::blockInhibitorsCoverTheirAction()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, blockedActions);
+    QVERIFY(m_bed.loginManager().inhibit(what, "Disc Burner", "Writing a disc", mode));
+
+    const QList<QPair<PowerAction, QString>> actions{{PowerAction::Suspend, "suspend"},
+                                                     {PowerAction::Hibernate, "hibernate"},
+                                                     {PowerAction::PowerOff, "power off"},
+                                                     {PowerAction::Reboot, "reboot"}};
+    for (const auto &[action, name] : actions) {
+        bool asked = false;
+        const QStringList blockers = blockersOf(action, &asked);
+        QVERIFY2(asked, qPrintable(name));
+        const QStringList expected = blockedActions.contains(name)
+                                         ? QStringList{"Disc Burner: Writing a disc"}
+                                         : QStringList{};
+        QCOMPARE(blockers, expected);
+    }
+
+    m_bed.loginManager().releaseInhibitors();
+    QCOMPARE(blockersOf(PowerAction::Suspend), QStringList{});
+}
+
+void tst_LoginManagerQueries::desktopInhibitsLogOff()
+{
+    bool asked = false;
+    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{});
+    QVERIFY2(asked, "no session manager: nothing to block a log off");
+
+    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    QString error;
+    QVERIFY2(gnome.start(&error), qPrintable(error));
+    gnome.addMethod("IsInhibited", "u", "ret = bool(args[0] & 1)", "b");
+    gnome.addMethod("GetInhibitors", "", "ret = []", "ao");
+    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{"the desktop session: "});
+    QVERIFY(asked);
+
+    gnome.addMethod("IsInhibited", "u", "ret = False", "b");
+    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{});
+    QVERIFY(asked);
+}
+
+void tst_LoginManagerQueries::nobodyToAskIsNoAnswerWithinTheBound()
+{
+    m_bed.loginManager().freeze();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(platform::canPerform(PowerAction::Hibernate, BoundMs), std::string());
+    bool asked = true;
+    blockersOf(PowerAction::PowerOff, &asked);
+    QVERIFY(!asked);
+    // Two bounded waits; a loaded machine may add a little to each.
+    QVERIFY2(elapsed.elapsed() < 4 * BoundMs + 2000,
+             qPrintable(QString::number(elapsed.elapsed())));
+    m_bed.loginManager().thaw();
+
+    m_bed.systemBus().stop();
+    QCOMPARE(platform::canPerform(PowerAction::Suspend, BoundMs), std::string());
+    blockersOf(PowerAction::Suspend, &asked);
+    QVERIFY(!asked);
+}
+
+QTEST_GUILESS_MAIN(tst_LoginManagerQueries)
+#include "tst_loginmanagerqueries.moc"
