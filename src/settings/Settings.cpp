@@ -176,6 +176,7 @@ bool save(const QString &fileName, const Change &change)
     const storefile::Lock lock(fileName + QStringLiteral(".lock"), LockWaitMs);
     if (!lock.held())
         return failed(lock.error());
+    storefile::removeLeftovers(fileName);
     QString error;
     QByteArray old;
     if (!storefile::readAll(fileName, &old, &error))

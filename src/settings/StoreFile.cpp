@@ -1,5 +1,6 @@
 #include "settings/StoreFile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,9 @@
 namespace storefile {
 
 namespace {
+
+// Names the new text beside the file until it takes the file's place.
+constexpr char NewTextMark[] = ".new-";
 
 QString lastError()
 {
@@ -83,8 +87,8 @@ void dateAfter(int fd, const struct stat &old)
 int createBeside(const QString &path, QByteArray *name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name =
-            native(path) + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        *name = native(path) + NewTextMark +
+                QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         const int fd =
             open(name->constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -196,6 +200,15 @@ bool readAll(const QString &path, QByteArray *bytes, QString *error)
     }
     close(fd);
     return whole;
+}
+
+void removeLeftovers(const QString &path)
+{
+    const QFileInfo file(path);
+    QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList({file.fileName() + NewTextMark + '*'},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }
 
 bool replaceWhole(const QString &path, const QByteArray &bytes, QString *error)

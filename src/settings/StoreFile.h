@@ -43,6 +43,10 @@ private:
 // for anything else or a failed read.
 bool readAll(const QString &path, QByteArray *bytes, QString *error);
 
+// New texts that a process ended before they took the file's place; only
+// while holding the lock, when no other is being written.
+void removeLeftovers(const QString &path);
+
 // Writes the bytes beside the file, makes sure they are all on disk as
 // intended, and only then puts them in its place. On any failure the file is
 // left exactly as it was and the new text is removed.
