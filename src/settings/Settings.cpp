@@ -41,14 +41,20 @@ QString storeFileName()
            QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
-// One line on standard error, not repeated: a store that cannot be used is
-// met again on every tick.
+// The last line reported: a store that cannot be used, or a disk that
+// stays full, is met again on every tick.
+QString &lastReported()
+{
+    static QString line;
+    return line;
+}
+
+// One line on standard error, not repeated until a save succeeds.
 void report(const QString &line)
 {
-    static QString lastReported;
-    if (line == lastReported)
+    if (line == lastReported())
         return;
-    lastReported = line;
+    lastReported() = line;
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                  platform::printableLine(line.toStdString()).c_str());
 }
@@ -184,10 +190,10 @@ bool save(const QString &fileName, const Change &change)
     const std::optional<QByteArray> text = changedText(old, change, &error);
     if (!text)
         return failed(error);
-    if (*text == old && storefile::kindOf(fileName, true) == storefile::Kind::Regular)
-        return true;
-    if (!storefile::replaceWhole(fileName, *text, &error))
+    if ((*text != old || storefile::kindOf(fileName, true) != storefile::Kind::Regular) &&
+        !storefile::replaceWhole(fileName, *text, &error))
         return failed(error);
+    lastReported().clear();
     return true;
 }
 
