@@ -252,14 +252,14 @@ void write(const Setting &setting, int value)
     WriteSetting(Section, setting.key, IntToText(value));
 }
 
-void writeAll(std::initializer_list<std::pair<Setting, int>> values)
+bool writeAll(std::initializer_list<std::pair<Setting, int>> values)
 {
     const QString fileName = storeFileName();
     if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
         report(why);
-        return;
+        return false;
     }
-    save(fileName, [&](QSettings &stored) {
+    return save(fileName, [&](QSettings &stored) {
         for (const auto &[setting, value] : values)
             stored.setValue(keyOf(Section, setting.key), IntToText(value));
     });

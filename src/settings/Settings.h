@@ -40,6 +40,7 @@ int read(const Setting &setting);
 void write(const Setting &setting, int value);
 // All of them in one save: after any interruption the store holds either
 // all the new values or all the old ones, and two saves at once never mix.
-void writeAll(std::initializer_list<std::pair<Setting, int>> values);
+// False when they could not be saved.
+bool writeAll(std::initializer_list<std::pair<Setting, int>> values);
 
 } // namespace settings
