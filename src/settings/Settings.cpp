@@ -23,11 +23,6 @@ namespace {
 // holding it must not stop this one for long.
 constexpr int LockWaitMs = 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
-
 // The file QSettings keeps this application's per-user store in, found
 // without opening it (a FIFO there would block): QSettings names the file
 // of a store that has none the same way, in the same folder.
@@ -64,13 +59,15 @@ void report(const QString &line)
 QString whyUnusable(const QString &fileName)
 {
     if (storefile::kindOf(fileName, true) == storefile::Kind::Other)
-        return tr("the settings file %1 is not a regular file: defaults are used and nothing "
-                  "is saved")
+        return QCoreApplication::translate("Settings",
+                                           "the settings file %1 is not a regular "
+                                           "file: defaults are used and nothing is saved")
             .arg(fileName);
     const QString lockPath = fileName + QStringLiteral(".lock");
     if (storefile::kindOf(lockPath, false) == storefile::Kind::Other)
-        return tr("the settings lock %1 is not a regular file: defaults are used and nothing "
-                  "is saved")
+        return QCoreApplication::translate("Settings",
+                                           "the settings lock %1 is not a regular "
+                                           "file: defaults are used and nothing is saved")
             .arg(lockPath);
     return {};
 }
@@ -150,7 +147,7 @@ std::optional<QByteArray> changedText(const QByteArray &old, const Change &chang
     const QString work = scratch.filePath(QStringLiteral("work.conf"));
     const QString check = scratch.filePath(QStringLiteral("check.conf"));
     if (!scratch.isValid() || !writeCopy(work, old)) {
-        *error = tr("no room for a scratch copy");
+        *error = QCoreApplication::translate("Settings", "no room for a scratch copy");
         return std::nullopt;
     }
     QSettings settings(work, QSettings::IniFormat);
@@ -161,7 +158,7 @@ std::optional<QByteArray> changedText(const QByteArray &old, const Change &chang
     // A FormatError is the old text's (QSettings still read what it could).
     if (settings.status() == QSettings::AccessError || !storefile::readAll(work, &text, error) ||
         !writeCopy(check, text) || everything(QSettings(check, QSettings::IniFormat)) != intended) {
-        *error = tr("the new text did not come out whole");
+        *error = QCoreApplication::translate("Settings", "the new text did not come out whole");
         return std::nullopt;
     }
     return text;
@@ -171,27 +168,35 @@ std::optional<QByteArray> changedText(const QByteArray &old, const Change &chang
 // the store's lock: the file holds either all of the change or none of it.
 bool save(const QString &fileName, const Change &change)
 {
-    if (!canBeSaved(fileName))
+    if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
+        report(why);
         return false;
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    }
+    // A link to the file stays a link: the file it names is replaced.
+    const QFileInfo link(fileName);
+    const QString target = link.isSymLink() ? link.canonicalFilePath() : fileName;
+    if (!canBeSaved(target))
+        return false;
+    QDir().mkpath(QFileInfo(target).absolutePath());
     const auto failed = [&](const QString &why) {
-        report(tr("cannot save the settings in %1 (%2); the file is left as it was")
+        report(QCoreApplication::translate(
+                   "Settings", "cannot save the settings in %1 (%2); the file is left as it was")
                    .arg(fileName, why));
         return false;
     };
     const storefile::Lock lock(fileName + QStringLiteral(".lock"), LockWaitMs);
     if (!lock.held())
         return failed(lock.error());
-    storefile::removeLeftovers(fileName);
+    storefile::removeLeftovers(target);
     QString error;
     QByteArray old;
-    if (!storefile::readAll(fileName, &old, &error))
+    if (!storefile::readAll(target, &old, &error))
         return failed(error);
     const std::optional<QByteArray> text = changedText(old, change, &error);
     if (!text)
         return failed(error);
-    if ((*text != old || storefile::kindOf(fileName, true) != storefile::Kind::Regular) &&
-        !storefile::replaceWhole(fileName, *text, &error))
+    if ((*text != old || storefile::kindOf(target, false) != storefile::Kind::Regular) &&
+        !storefile::replaceWhole(target, *text, &error))
         return failed(error);
     lastReported().clear();
     return true;
@@ -228,11 +233,8 @@ int ReadSetting(QString section, QString entry, QString defaultText)
 
 void WriteSetting(QString section, QString entry, QString value)
 {
-    const QString fileName = storeFileName();
-    if (const QString why = whyUnusable(fileName); !why.isEmpty())
-        report(why);
-    else
-        save(fileName, [&](QSettings &stored) { stored.setValue(keyOf(section, entry), value); });
+    save(storeFileName(),
+         [&](QSettings &stored) { stored.setValue(keyOf(section, entry), value); });
 }
 
 QString IntToText(int value)
@@ -254,12 +256,7 @@ void write(const Setting &setting, int value)
 
 bool writeAll(std::initializer_list<std::pair<Setting, int>> values)
 {
-    const QString fileName = storeFileName();
-    if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
-        report(why);
-        return false;
-    }
-    return save(fileName, [&](QSettings &stored) {
+    return save(storeFileName(), [&](QSettings &stored) {
         for (const auto &[setting, value] : values)
             stored.setValue(keyOf(Section, setting.key), IntToText(value));
     });
