@@ -1,5 +1,6 @@
 #include "settings/StoreFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,7 +137,7 @@ Lock::Lock(const QString &path, int waitMs) : m_path(path)
         }
         struct stat opened;
         if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            m_error = QStringLiteral("not a regular file");
+            m_error = QCoreApplication::translate("Settings", "not a regular file");
             close(fd);
             return;
         }
@@ -156,7 +157,7 @@ Lock::Lock(const QString &path, int waitMs) : m_path(path)
         }
         close(fd);
         if (clock.elapsed() >= waitMs) {
-            m_error = QStringLiteral("held by another program");
+            m_error = QCoreApplication::translate("Settings", "held by another program");
             return;
         }
         QThread::msleep(2);
@@ -184,7 +185,7 @@ bool readAll(const QString &path, QByteArray *bytes, QString *error)
     struct stat status;
     bool whole = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     if (!whole)
-        *error = QStringLiteral("not a regular file");
+        *error = QCoreApplication::translate("Settings", "not a regular file");
     char buffer[65536];
     while (whole) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -225,7 +226,9 @@ bool replaceWhole(const QString &path, const QByteArray &bytes, QString *error)
     bool whole = (!hadOld || fchmod(fd, old.st_mode & 07777) == 0) && writeFully(fd, bytes) &&
                  fsync(fd) == 0 && readsBackAs(fd, bytes);
     if (!whole)
-        *error = errno ? lastError() : QStringLiteral("the text did not read back as written");
+        *error = errno ? lastError()
+                       : QCoreApplication::translate("Settings",
+                                                     "the text did not read back as written");
     if (whole && hadOld)
         dateAfter(fd, old);
     if (close(fd) != 0 && whole) {
