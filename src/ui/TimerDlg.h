@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "ui/RunOverrides.h"
 
 #include <QIcon>
 
@@ -9,7 +10,8 @@
 class CTimerDlg : public platform::CDialog
 {
 public:
-    explicit CTimerDlg(QWidget *parent = nullptr);
+    // run: this run's choices over the stored ones, applied at start only.
+    explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -54,4 +56,5 @@ private:
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
+    RunOverrides m_run;
 };
