@@ -21,7 +21,7 @@ namespace {
 
 // Another program saving holds the lock for milliseconds; one stopped while
 // holding it must not stop this one for long.
-constexpr int LockWaitMs = 1000;
+constexpr int LockWaitMs = 2000;
 
 // The file QSettings keeps this application's per-user store in, found
 // without opening it (a FIFO there would block): QSettings names the file
@@ -139,11 +139,13 @@ bool writeCopy(const QString &path, const QByteArray &bytes)
 using Change = std::function<void(QSettings &)>;
 
 // The stored text with the change made, as QSettings writes it (other
-// readers rely on its format). QSettings does its work on scratch copies:
-// it reports no error for a write cut short, so each copy is read back.
-std::optional<QByteArray> changedText(const QByteArray &old, const Change &change, QString *error)
+// readers rely on its format). QSettings does its work on scratch copies
+// beside the file: it reports no error for a write cut short, so each copy
+// is read back.
+std::optional<QByteArray> changedText(const QString &fileName, const QByteArray &old,
+                                      const Change &change, QString *error)
 {
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(storefile::newTextName(fileName) + QStringLiteral("XXXXXX"));
     const QString work = scratch.filePath(QStringLiteral("work.conf"));
     const QString check = scratch.filePath(QStringLiteral("check.conf"));
     if (!scratch.isValid() || !writeCopy(work, old)) {
@@ -192,7 +194,7 @@ bool save(const QString &fileName, const Change &change)
     QByteArray old;
     if (!storefile::readAll(target, &old, &error))
         return failed(error);
-    const std::optional<QByteArray> text = changedText(old, change, &error);
+    const std::optional<QByteArray> text = changedText(target, old, change, &error);
     if (!text)
         return failed(error);
     if ((*text != old || storefile::kindOf(target, false) != storefile::Kind::Regular) &&

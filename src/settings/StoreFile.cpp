@@ -19,9 +19,6 @@ namespace storefile {
 
 namespace {
 
-// Names the new text beside the file until it takes the file's place.
-constexpr char NewTextMark[] = ".new-";
-
 QString lastError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -88,7 +85,7 @@ void dateAfter(int fd, const struct stat &old)
 int createBeside(const QString &path, QByteArray *name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = native(path) + NewTextMark +
+        *name = native(newTextName(path)) +
                 QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         const int fd =
             open(name->constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -203,13 +200,24 @@ bool readAll(const QString &path, QByteArray *bytes, QString *error)
     return whole;
 }
 
+QString newTextName(const QString &path)
+{
+    return path + QStringLiteral(".new-");
+}
+
 void removeLeftovers(const QString &path)
 {
     const QFileInfo file(path);
     QDir folder = file.absoluteDir();
-    for (const QString &name : folder.entryList({file.fileName() + NewTextMark + '*'},
-                                                QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(name);
+    const QFileInfoList leftovers =
+        folder.entryInfoList({QFileInfo(newTextName(path)).fileName() + '*'},
+                             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &leftover : leftovers) {
+        if (leftover.isDir() && !leftover.isSymLink())
+            QDir(leftover.filePath()).removeRecursively();
+        else
+            folder.remove(leftover.fileName());
+    }
 }
 
 bool replaceWhole(const QString &path, const QByteArray &bytes, QString *error)

@@ -43,8 +43,11 @@ private:
 // for anything else or a failed read.
 bool readAll(const QString &path, QByteArray *bytes, QString *error);
 
-// New texts that a process ended before they took the file's place; only
-// while holding the lock, when no other is being written.
+// The start of the name of each new text made beside the file, and of the
+// scratch folders the new text is made in.
+QString newTextName(const QString &path);
+// New texts and scratch folders that a process ended before it was done;
+// only while holding the lock, when no other is being made.
 void removeLeftovers(const QString &path);
 
 // Writes the bytes beside the file, makes sure they are all on disk as

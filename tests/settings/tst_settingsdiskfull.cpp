@@ -154,7 +154,6 @@ void tst_SettingsDiskFull::init()
 
 void tst_SettingsDiskFull::cleanup()
 {
-    qunsetenv("TMPDIR");
     if (m_mounted)
         umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
     m_mounted = false;
@@ -165,21 +164,19 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile_data()
     QTest::addColumn<Save>("kind");
     QTest::addColumn<QByteArray>("old"); // empty: no file yet
     QTest::addColumn<int>("freePages");
-    QTest::addColumn<bool>("scratchOnTheFullDisk");
 
     const QByteArray tenKilobytes =
         "[Settings]\nNote=" + QByteArray(10000, 'n') + "\nTimeValue=5\n";
-    QTest::newRow("save, no room") << Save::AllEight << tenKilobytes << 0 << false;
-    QTest::newRow("save, one page free") << Save::AllEight << tenKilobytes << 1 << false;
-    QTest::newRow("save, two pages free") << Save::AllEight << tenKilobytes << 2 << false;
-    QTest::newRow("one key, one page free") << Save::OneKey << tenKilobytes << 1 << false;
-    QTest::newRow("one key, scratch copies on the full disk too")
-        << Save::OneKey << tenKilobytes << 1 << true;
-    QTest::newRow("first start, no room")
-        << Save::DefaultOfAMissingKey << QByteArray() << 0 << false;
+    QTest::newRow("save, no room") << Save::AllEight << tenKilobytes << 0;
+    QTest::newRow("save, one page free") << Save::AllEight << tenKilobytes << 1;
+    QTest::newRow("save, two pages free") << Save::AllEight << tenKilobytes << 2;
+    QTest::newRow("one key, one page free") << Save::OneKey << tenKilobytes << 1;
+    // Room for the new text once, not for the scratch copies it is made in.
+    QTest::newRow("one key, three pages free") << Save::OneKey << tenKilobytes << 3;
+    QTest::newRow("first start, no room") << Save::DefaultOfAMissingKey << QByteArray() << 0;
     QTest::newRow("default of a missing key, no room")
         << Save::DefaultOfAMissingKey << "[Settings]\nNote=" + QByteArray(6000, 'n') + "\n"
-        << 0 << false;
+        << 0;
 }
 
 void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
@@ -187,7 +184,6 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
     QFETCH(Save, kind);
     QFETCH(QByteArray, old);
     QFETCH(int, freePages);
-    QFETCH(bool, scratchOnTheFullDisk);
     const QString folder = m_mountPoint.path() + "/Quillfern";
     const QString file = folder + "/noctavo2.conf";
     if (!old.isEmpty()) {
@@ -195,10 +191,6 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
         QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(old) == old.size());
     }
     const QByteArray before = readBytes(file);
-    if (scratchOnTheFullDisk) {
-        QVERIFY(QDir(m_mountPoint.path()).mkpath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_mountPoint.path() + "/tmp"));
-    }
     Filler filler(m_mountPoint.path() + "/filler");
     QVERIFY(filler.filled());
     filler.freePages(freePages);
