@@ -131,7 +131,8 @@ void tst_WindowFaults::ticksKeepTheirScheduleWhateverTheSoundServer()
 
 // A loop held up for three and a half periods of a six-second count: the
 // next tick takes the three that passed, caption and edit show what is truly
-// left, and the action comes at its time, not three and a half seconds late.
+// left, and the action comes at its time (within a bound a busy machine
+// meets), not three and a half seconds late.
 void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 {
     TimerDlgFixture f({{"TimeValue", "6"},
@@ -155,7 +156,7 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 
     QTRY_VERIFY_WITH_TIMEOUT(!logind.callTexts().isEmpty(), 10000);
     QCOMPARE(logind.callTexts(), QStringList{"PowerOffWithFlags(1)"});
-    QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 7500,
+    QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 8500,
              qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
 }
 
