@@ -113,6 +113,10 @@
         <source>Default Settings.</source>
         <translation>Vorgaben</translation>
     </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Die Vorgaben konnten nicht gespeichert werden; die Einstellungsdatei bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -347,6 +351,41 @@ Rückgabewert:
     <message>
         <source>a local time that occurs</source>
         <translation>eine Ortszeit, die es gibt</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>die Einstellungsdatei %1 ist keine gewöhnliche Datei: es gelten die Vorgaben, und nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>die Sperrdatei %1 der Einstellungen ist keine gewöhnliche Datei: es gelten die Vorgaben, und nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>kein Platz für eine Arbeitskopie</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>der neue Text wurde nicht vollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>die Einstellungen können nicht in %1 gespeichert werden (%2); die Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>der gelesene Text weicht vom geschriebenen ab</translation>
     </message>
 </context>
 <context>

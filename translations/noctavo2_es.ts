@@ -113,6 +113,10 @@
         <source>Default Settings.</source>
         <translation>Valores predeterminados</translation>
     </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>No se pudieron guardar los valores predeterminados; el archivo de configuración queda como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -346,6 +350,41 @@ Estado de salida:
     <message>
         <source>a local time that occurs</source>
         <translation>una hora local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>el archivo de configuración %1 no es un archivo normal: se usan los valores predeterminados y no se guarda nada</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>el bloqueo de la configuración %1 no es un archivo normal: se usan los valores predeterminados y no se guarda nada</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>no hay espacio para una copia temporal</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>el texto nuevo no se escribió entero</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>no se puede guardar la configuración en %1 (%2); el archivo queda como estaba</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>lo tiene otro programa</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>el texto leído no coincide con el escrito</translation>
     </message>
 </context>
 <context>

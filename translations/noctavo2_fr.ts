@@ -113,6 +113,10 @@
         <source>Default Settings.</source>
         <translation>Valeurs par défaut</translation>
     </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Impossible d’enregistrer les valeurs par défaut&#xa0;; le fichier de réglages reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -347,6 +351,41 @@ Code de sortie :
     <message>
         <source>a local time that occurs</source>
         <translation>une heure locale qui existe</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>le fichier de réglages %1 n’est pas un fichier ordinaire&#xa0;: les valeurs par défaut s’appliquent et rien n’est enregistré</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>le verrou des réglages %1 n’est pas un fichier ordinaire&#xa0;: les valeurs par défaut s’appliquent et rien n’est enregistré</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>pas de place pour une copie de travail</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>le nouveau texte n’a pas été écrit en entier</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>impossible d’enregistrer les réglages dans %1 (%2)&#xa0;; le fichier reste tel quel</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>tenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>le texte relu ne correspond pas à ce qui a été écrit</translation>
     </message>
 </context>
 <context>

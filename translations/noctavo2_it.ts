@@ -113,6 +113,10 @@
         <source>Default Settings.</source>
         <translation>Impostazioni predefinite</translation>
     </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Impossibile salvare le impostazioni predefinite; il file delle impostazioni resta com’era.</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -347,6 +351,41 @@ Stato di uscita:
     <message>
         <source>a local time that occurs</source>
         <translation>un’ora locale che esista</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>il file delle impostazioni %1 non è un file normale: si usano i valori predefiniti e non si salva nulla</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>il blocco delle impostazioni %1 non è un file normale: si usano i valori predefiniti e non si salva nulla</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>nessuno spazio per una copia temporanea</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>il nuovo testo non è stato scritto per intero</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>impossibile salvare le impostazioni in %1 (%2); il file resta com’era</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>tenuto da un altro programma</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>il testo riletto non corrisponde a quello scritto</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>Default Settings.</source>
         <translation>Padrões</translation>
     </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Não foi possível salvar os padrões; o arquivo de configurações fica como estava.</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -347,6 +351,41 @@ Status de saída:
     <message>
         <source>a local time that occurs</source>
         <translation>um horário local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>o arquivo de configurações %1 não é um arquivo comum: os padrões são usados e nada é salvo</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>a trava das configurações %1 não é um arquivo comum: os padrões são usados e nada é salvo</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>sem espaço para uma cópia temporária</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>o novo texto não foi gravado por inteiro</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>não é possível salvar as configurações em %1 (%2); o arquivo fica como estava</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>o texto lido não corresponde ao que foi gravado</translation>
     </message>
 </context>
 <context>
