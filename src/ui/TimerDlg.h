@@ -2,14 +2,21 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "ui/PowerActions.h"
 
 #include <QIcon>
+
+#include <optional>
+
+class ActionCheck;
+class LastWarning;
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
 {
 public:
     explicit CTimerDlg(QWidget *parent = nullptr);
+    ~CTimerDlg() override;
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -27,7 +34,9 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
+    void postpone();
 
     // Action and unit selection
     void OnBnClickedSuspend();
@@ -54,4 +63,6 @@ private:
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
+    LastWarning *m_lastWarning;
+    ActionCheck *m_actionCheck;
 };

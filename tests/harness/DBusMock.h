@@ -63,6 +63,8 @@ public:
     QStringList callTexts() const;
 
 protected:
+    // The service sends that signal from its object, on its own interface.
+    void emitSignal(const QString &name, const QString &signature, const QVariantList &args);
     // A call to the service's own interface, as a client of it would make.
     QDBusMessage callService(const QString &method, const QVariantList &args = {}) const;
 

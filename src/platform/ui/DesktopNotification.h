@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
+struct sd_bus;
+struct sd_bus_message;
+struct sd_bus_slot;
+
+namespace platform {
+
+// One desktop notification at a time, through the notification server on
+// the session bus. Every call returns at once: the bus is driven by this
+// thread's event loop, and the server's answers and signals arrive there.
+// No session bus or no server: nothing is shown, nothing waits.
+class DesktopNotification : public QObject
+{
+public:
+    struct Action
+    {
+        QString key;
+        QString label;
+    };
+    struct Content
+    {
+        QString summary;
+        QString body;
+        QString iconName;
+        QList<Action> actions;
+        bool critical = false;
+    };
+
+    explicit DesktopNotification(QObject *parent = nullptr);
+    // Withdraws what is shown, waiting a moment at most for the bus to take it.
+    ~DesktopNotification() override;
+
+    // Replaces what this object showed before. The bus is connected at the
+    // first call, not before.
+    void show(const Content &content);
+    void withdraw();
+
+    // Called with the action's key when the user chooses one of the shown
+    // notification's actions.
+    void setActionHandler(std::function<void(const QString &key)> handler);
+
+private:
+    bool connectBus();
+    void dropBus();
+    void process();
+    void rearm();
+    void closeOnServer(uint32_t id);
+    void flushFor(int timeoutMs);
+
+    // The bus's callbacks.
+    struct Answers;
+    friend struct Answers;
+
+    sd_bus *m_bus = nullptr;
+    sd_bus_slot *m_pendingNotify = nullptr;
+    QSocketNotifier *m_readable = nullptr;
+    QSocketNotifier *m_writable = nullptr;
+    QTimer *m_busTimeout = nullptr;
+    uint32_t m_shownId = 0;
+    // Changes with each show and withdrawal: a choice made on an older one is void.
+    unsigned m_epoch = 0;
+    // Withdrawn before the server said which notification it showed.
+    bool m_withdrawWhenAnswered = false;
+    std::function<void(const QString &)> m_actionHandler;
+};
+
+} // namespace platform
