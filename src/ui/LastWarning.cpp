@@ -20,6 +20,9 @@ constexpr const char *Context = "LastWarning";
 
 // A timer's wait is an int of milliseconds; a longer one (3000 hours) is waited in parts.
 constexpr milliseconds LongestWait = hours(24);
+// The bus is connected this long before the warning, not at start-up, so the
+// notification goes out on time.
+constexpr milliseconds ConnectAhead = seconds(2);
 
 // The name the icon is installed under (data/CMakeLists.txt), as the
 // notification server looks it up in the icon theme.
@@ -70,13 +73,15 @@ platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsL
 
 LastWarning::LastWarning(QWidget *window, Hooks hooks)
     : QObject(window), m_window(window), m_hooks(std::move(hooks)), m_timer(new QTimer(this)),
-      m_onTime(new platform::OnTimeWake(m_timer)),
+      m_prepareTimer(new QTimer(this)), m_onTime(new platform::OnTimeWake(m_timer)),
       m_notification(new platform::DesktopNotification(this))
 {
     m_timer->setSingleShot(true);
     // A coarse timer may be 5 % late: three seconds on a minute's lead.
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &LastWarning::warn);
+    m_prepareTimer->setSingleShot(true);
+    connect(m_prepareTimer, &QTimer::timeout, m_notification, &platform::DesktopNotification::prepare);
     m_notification->setActionHandler([this](const QString &key) {
         if (key == QLatin1String("cancel"))
             m_hooks.cancel();
@@ -114,6 +119,7 @@ void LastWarning::disarm()
 {
     m_armed = false;
     m_timer->stop();
+    m_prepareTimer->stop();
     m_onTime->stop();
     m_notification->withdraw();
 }
@@ -126,6 +132,7 @@ void LastWarning::schedule()
     const int waitMs = int(std::clamp(wait, milliseconds(0), LongestWait).count());
     m_timer->start(waitMs);
     m_onTime->start(waitMs);
+    m_prepareTimer->start(int(std::max(milliseconds(waitMs) - ConnectAhead, milliseconds(0)).count()));
 }
 
 void LastWarning::warn()

@@ -48,6 +48,7 @@ private:
     QWidget *m_window;
     Hooks m_hooks;
     QTimer *m_timer;
+    QTimer *m_prepareTimer;
     platform::OnTimeWake *m_onTime;
     platform::DesktopNotification *m_notification;
     std::chrono::steady_clock::time_point m_deadline;

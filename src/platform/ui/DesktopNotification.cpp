@@ -56,14 +56,14 @@ void DesktopNotification::setActionHandler(std::function<void(const QString &)> 
     m_actionHandler = std::move(handler);
 }
 
-bool DesktopNotification::connectBus()
+void DesktopNotification::prepare()
 {
     if (m_bus)
-        return true;
+        return;
     // Connecting does not wait: the handshake goes on in the event loop.
     if (sd_bus_open_user(&m_bus) < 0) {
         m_bus = nullptr;
-        return false;
+        return;
     }
     // Subscribed before the first Notify, which the bus then handles after them.
     if (sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "ActionInvoked",
@@ -71,7 +71,7 @@ bool DesktopNotification::connectBus()
         sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "NotificationClosed",
                                   Answers::onClosed, nullptr, this) < 0) {
         dropBus();
-        return false;
+        return;
     }
     const int fd = sd_bus_get_fd(m_bus);
     m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -81,7 +81,7 @@ bool DesktopNotification::connectBus()
     connect(m_readable, &QSocketNotifier::activated, this, &DesktopNotification::process);
     connect(m_writable, &QSocketNotifier::activated, this, &DesktopNotification::process);
     connect(m_busTimeout, &QTimer::timeout, this, &DesktopNotification::process);
-    return true;
+    rearm();
 }
 
 void DesktopNotification::dropBus()
@@ -109,7 +109,8 @@ void DesktopNotification::dropBus()
 void DesktopNotification::show(const Content &content)
 {
     withdraw();
-    if (!connectBus())
+    prepare();
+    if (!m_bus)
         return;
     m_withdrawWhenAnswered = false;
 

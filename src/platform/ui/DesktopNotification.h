@@ -40,8 +40,10 @@ public:
     // Withdraws what is shown, waiting a moment at most for the bus to take it.
     ~DesktopNotification() override;
 
-    // Replaces what this object showed before. The bus is connected at the
-    // first call, not before.
+    // Connects to the session bus, unless connected: a show() soon after
+    // then goes out at once, without waiting for the bus's handshake.
+    void prepare();
+    // Replaces what this object showed before; connects first if need be.
     void show(const Content &content);
     void withdraw();
 
@@ -50,7 +52,6 @@ public:
     void setActionHandler(std::function<void(const QString &key)> handler);
 
 private:
-    bool connectBus();
     void dropBus();
     void process();
     void rearm();
