@@ -111,13 +111,14 @@ void LastWarning::postpone(int periods)
     if (!m_armed)
         return;
     m_deadline += milliseconds(qint64(periods) * m_periodMs);
+    m_warned = false;
     m_notification->withdraw();
     schedule();
 }
 
 void LastWarning::disarm()
 {
-    m_armed = false;
+    m_armed = m_warned = false;
     m_timer->stop();
     m_prepareTimer->stop();
     m_onTime->stop();
@@ -143,8 +144,9 @@ void LastWarning::warn()
         schedule();
         return;
     }
-    const std::optional<PowerEntry> entry = m_hooks.chosenAction();
-    if (!entry)
+    m_warned = true;
+    notify();
+    if (!m_hooks.chosenAction())
         return; // zero does nothing
     // Pause is right there once the window is back; it is on top already.
     if (m_window->isMinimized()) {
@@ -152,8 +154,23 @@ void LastWarning::warn()
         m_window->raise();
         m_window->activateWindow();
     }
-    const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
-    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000))));
     if (settings::read(settings::Beep) != 0)
         platform::messageBeep();
+}
+
+void LastWarning::actionChanged()
+{
+    if (m_warned)
+        notify();
+}
+
+void LastWarning::notify()
+{
+    const std::optional<PowerEntry> entry = m_hooks.chosenAction();
+    if (!entry) {
+        m_notification->withdraw();
+        return;
+    }
+    const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
+    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000))));
 }

@@ -40,10 +40,13 @@ public:
     void postpone(int periods);
     // Pause, zero or close: no warning, and the notification withdrawn.
     void disarm();
+    // Another action was chosen: a warning shown says so.
+    void actionChanged();
 
 private:
     void schedule();
     void warn();
+    void notify();
 
     QWidget *m_window;
     Hooks m_hooks;
@@ -55,4 +58,5 @@ private:
     std::chrono::milliseconds m_lead{0};
     int m_periodMs = 0;
     bool m_armed = false;
+    bool m_warned = false;
 };

@@ -287,8 +287,10 @@ void CTimerDlg::chooseAction(int &chosen)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (m_btnGo.text() == PauseText)
+    if (m_btnGo.text() == PauseText) {
         m_actionCheck->check(powerActionOf(*chosenEntry()), m_bForce);
+        m_lastWarning->actionChanged();
+    }
 }
 
 void CTimerDlg::OnBnClickedSuspend()
@@ -319,6 +321,8 @@ void CTimerDlg::OnBnClickedReboot()
 void CTimerDlg::OnBnClickedForce()
 {
     updateData(true);
+    if (m_btnGo.text() == PauseText)
+        m_lastWarning->actionChanged();
 }
 
 void CTimerDlg::OnEnChangeCount()

@@ -77,6 +77,7 @@ private slots:
     void postponeAddsTenMinutes();
     void postponedWarningComesAgainBeforeTheNewZero();
     void choiceOnAWithdrawnNotificationIsIgnored();
+    void shownWarningFollowsTheActionChosen();
     void withoutServerTheWindowStillComesBack_data();
     void withoutServerTheWindowStillComesBack();
 
@@ -381,6 +382,27 @@ void tst_LastWarning::choiceOnAWithdrawnNotificationIsIgnored()
 
     m_server->invokeAction(2, "cancel");
     QTRY_VERIFY(!f.counting());
+}
+
+void tst_LastWarning::shownWarningFollowsTheActionChosen()
+{
+    TimerDlgFixture f(countdown("5", "1", "60"));
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    QVERIFY(waitForNotify(1, clock, 2000));
+    f.click(IDC_HIBERNATE);
+    QVERIFY(waitForNotify(2, clock, 4000));
+    f.click(IDC_FORCE);
+    QVERIFY(waitForNotify(3, clock, 4000));
+
+    QStringList summaries;
+    for (const MockCall &notify : calls("Notify"))
+        summaries << notify.args.value(3).toString();
+    QCOMPARE(summaries, (QStringList{"Suspend in 5 seconds", "Hibernate in 5 seconds",
+                                     "Forced hibernate in 5 seconds"}));
+    QTRY_VERIFY(closedOnServer(1) && closedOnServer(2) && !closedOnServer(3));
+    QVERIFY(f.counting());
 }
 
 void tst_LastWarning::withoutServerTheWindowStillComesBack_data()

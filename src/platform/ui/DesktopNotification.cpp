@@ -35,6 +35,14 @@ uint64_t monotonicUsec()
 
 struct DesktopNotification::Answers
 {
+    // One Notify's answer is for the show it was sent by.
+    struct Pending
+    {
+        DesktopNotification *notification;
+        unsigned epoch;
+    };
+    static void forget(void *pending) { delete static_cast<Pending *>(pending); }
+
     static int onNotifyAnswer(sd_bus_message *answer, void *self, sd_bus_error *);
     static int onActionInvoked(sd_bus_message *signal, void *self, sd_bus_error *);
     static int onClosed(sd_bus_message *signal, void *self, sd_bus_error *);
@@ -99,11 +107,11 @@ void DesktopNotification::dropBus()
     }
     m_readable = m_writable = nullptr;
     m_busTimeout = nullptr;
-    m_pendingNotify = sd_bus_slot_unref(m_pendingNotify);
-    // Not flushed: what could be sent without waiting has gone.
+    // Not flushed: what could be sent without waiting has gone. Calls not
+    // answered go with the bus, their callbacks uncalled.
     m_bus = sd_bus_close_unref(m_bus);
+    m_inFlight = 0;
     m_shownId = 0;
-    m_withdrawWhenAnswered = false;
 }
 
 void DesktopNotification::show(const Content &content)
@@ -112,7 +120,6 @@ void DesktopNotification::show(const Content &content)
     prepare();
     if (!m_bus)
         return;
-    m_withdrawWhenAnswered = false;
 
     sd_bus_message *call = nullptr;
     int r = sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface, "Notify");
@@ -140,18 +147,27 @@ void DesktopNotification::show(const Content &content)
         r = sd_bus_message_close_container(call);
     if (r >= 0) // shown until withdrawn
         r = sd_bus_message_append(call, "i", int32_t(0));
+    sd_bus_slot *slot = nullptr;
+    auto *pending = new Answers::Pending{this, m_epoch};
     if (r >= 0)
-        r = sd_bus_call_async(m_bus, &m_pendingNotify, call, Answers::onNotifyAnswer, this,
+        r = sd_bus_call_async(m_bus, &slot, call, Answers::onNotifyAnswer, pending,
                               NotifyTimeoutUsec);
+    if (r >= 0) {
+        // The bus owns the call from here, and frees its note when done with it.
+        sd_bus_slot_set_destroy_callback(slot, Answers::forget);
+        sd_bus_slot_set_floating(slot, 1);
+        ++m_inFlight;
+    } else {
+        delete pending;
+    }
     sd_bus_message_unref(call);
     rearm();
 }
 
+// One still on its way is closed once the server says its number.
 void DesktopNotification::withdraw()
 {
     ++m_epoch;
-    if (m_pendingNotify)
-        m_withdrawWhenAnswered = true;
     if (m_shownId)
         closeOnServer(std::exchange(m_shownId, 0));
 }
@@ -206,7 +222,7 @@ void DesktopNotification::flushFor(int timeoutMs)
     for (;;) {
         uint64_t queued = 0;
         sd_bus_get_n_queued_write(m_bus, &queued);
-        if (!queued && !m_pendingNotify)
+        if (!queued && !m_inFlight)
             return;
         const int r = sd_bus_process(m_bus, nullptr);
         if (r < 0)
@@ -219,17 +235,19 @@ void DesktopNotification::flushFor(int timeoutMs)
     }
 }
 
-int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *self, sd_bus_error *)
+int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *userData,
+                                                 sd_bus_error *)
 {
-    auto *notification = static_cast<DesktopNotification *>(self);
-    notification->m_pendingNotify = sd_bus_slot_unref(notification->m_pendingNotify);
+    const auto *pending = static_cast<Pending *>(userData);
+    DesktopNotification *notification = pending->notification;
+    --notification->m_inFlight;
     uint32_t id = 0;
     if (sd_bus_message_is_method_error(answer, nullptr) || sd_bus_message_read(answer, "u", &id) < 0)
         return 0; // no server, or it failed: nothing shows
-    if (std::exchange(notification->m_withdrawWhenAnswered, false))
-        notification->closeOnServer(id);
-    else
+    if (pending->epoch == notification->m_epoch)
         notification->m_shownId = id;
+    else
+        notification->closeOnServer(id); // withdrawn, or replaced, meanwhile
     return 0;
 }
 

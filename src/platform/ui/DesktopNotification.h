@@ -11,7 +11,6 @@ class QSocketNotifier;
 class QTimer;
 struct sd_bus;
 struct sd_bus_message;
-struct sd_bus_slot;
 
 namespace platform {
 
@@ -63,15 +62,15 @@ private:
     friend struct Answers;
 
     sd_bus *m_bus = nullptr;
-    sd_bus_slot *m_pendingNotify = nullptr;
+    // Notify calls not answered yet.
+    int m_inFlight = 0;
     QSocketNotifier *m_readable = nullptr;
     QSocketNotifier *m_writable = nullptr;
     QTimer *m_busTimeout = nullptr;
     uint32_t m_shownId = 0;
-    // Changes with each show and withdrawal: a choice made on an older one is void.
+    // Changes with each show and withdrawal: what the server says of an
+    // older one (its number, a choice made on it) is void.
     unsigned m_epoch = 0;
-    // Withdrawn before the server said which notification it showed.
-    bool m_withdrawWhenAnswered = false;
     std::function<void(const QString &)> m_actionHandler;
 };
 
