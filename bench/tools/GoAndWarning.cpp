@@ -135,14 +135,17 @@ double monotonicSeconds()
 double notifyDirectly(const QDBusConnection &bus)
 {
     QDBusMessage notify = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify.setArguments({QStringLiteral("go_and_warning"), 0u, QString(), QStringLiteral("Suspend in 1 seconds"),
-                         QString(), QStringList{}, QVariantMap{}, 0});
+    notify.setArguments({QStringLiteral("go_and_warning"), 0u, QString(),
+                         QStringLiteral("Suspend in 1 seconds"), QString(), QStringList{},
+                         QVariantMap{}, 0});
     const double sent = monotonicSeconds();
     const QDBusMessage answer = bus.call(notify, QDBus::Block, 10000);
     if (answer.type() != QDBusMessage::ReplyMessage)
-        fail(QStringLiteral("the stand-in notification server did not answer: %1").arg(answer.errorMessage()));
+        fail(QStringLiteral("the stand-in notification server did not answer: %1")
+                 .arg(answer.errorMessage()));
     return sent;
 }
 
@@ -191,14 +194,15 @@ int main(int argc, char *argv[])
     const QByteArray warnSettings = "AutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=1\n"
                                     "ForceClose=0\nBeep=0\nTransparency=170\nWarnBefore=1\n";
     const QStringList untilZero{QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
-                                QStringLiteral("--linger"), QStringLiteral("2000"),
-                                QStringLiteral("--timeout"), QStringLiteral("10000")};
+                                QStringLiteral("--linger"),        QStringLiteral("2000"),
+                                QStringLiteral("--timeout"),       QStringLiteral("10000")};
 
     for (int run = 0; run <= runs; ++run) { // the first of each warms the caches
         for (const bool silent : {false, true}) {
             if (silent)
                 logind.freeze();
-            for (const auto &[kind, path] : {std::pair{"program", program}, {"reference", reference}}) {
+            for (const auto &[kind, path] :
+                 {std::pair{"program", program}, {"reference", reference}}) {
                 const Seen seen = runner.watch(path, goSettings, hold);
                 if (run)
                     std::printf("go %s%s %.3f\n", kind, silent ? "-silent" : "",

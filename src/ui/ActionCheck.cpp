@@ -66,9 +66,8 @@ bool cannot(const std::string &answer)
 
 QString cannotMessage(PowerAction action, const std::string &answer)
 {
-    const QString reason = answer == "na"
-                               ? tr("The login manager says it is not available here.")
-                               : tr("The login manager says you may not do it.");
+    const QString reason = answer == "na" ? tr("The login manager says it is not available here.")
+                                          : tr("The login manager says you may not do it.");
     return tr(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
            tr("The countdown goes on: you may choose another action while it counts.");
 }
@@ -77,8 +76,9 @@ QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibito
 {
     QStringList lines{tr(textsOf(action).heldBack)};
     for (const platform::Inhibitor &blocker : blockers) {
-        lines << (blocker.why.empty() ? outside(blocker.who)
-                                      : tr("%1: %2").arg(outside(blocker.who), outside(blocker.why)));
+        lines << (blocker.why.empty()
+                      ? outside(blocker.who)
+                      : tr("%1: %2").arg(outside(blocker.who), outside(blocker.why)));
     }
     lines << QString() << tr("Check Force Close? to override it.");
     return lines.join(QLatin1Char('\n'));

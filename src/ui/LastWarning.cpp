@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 using namespace std::chrono;
 
@@ -38,7 +38,8 @@ struct Summary
 constexpr Summary Summaries[] = {
     {platform::PowerAction::Suspend, QT_TRANSLATE_N_NOOP("LastWarning", "Suspend in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced suspend in %n seconds")},
-    {platform::PowerAction::Hibernate, QT_TRANSLATE_N_NOOP("LastWarning", "Hibernate in %n seconds"),
+    {platform::PowerAction::Hibernate,
+     QT_TRANSLATE_N_NOOP("LastWarning", "Hibernate in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced hibernate in %n seconds")},
     {platform::PowerAction::PowerOff, QT_TRANSLATE_N_NOOP("LastWarning", "Shut down in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced shut down in %n seconds")},
@@ -61,8 +62,8 @@ QString summaryOf(PowerEntry entry, int secondsLeft)
 platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsLeft)
 {
     return {summaryOf(entry, secondsLeft),
-            QCoreApplication::translate(
-                Context, "Cancel pauses the countdown; Postpone gives it ten more minutes."),
+            QCoreApplication::translate(Context,
+                                        "Cancel pauses the countdown; Postpone puts zero off."),
             IconName,
             {{QStringLiteral("cancel"), QCoreApplication::translate(Context, "Cancel")},
              {QStringLiteral("postpone"), QCoreApplication::translate(Context, "Postpone")}},
@@ -81,7 +82,8 @@ LastWarning::LastWarning(QWidget *window, Hooks hooks)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &LastWarning::warn);
     m_prepareTimer->setSingleShot(true);
-    connect(m_prepareTimer, &QTimer::timeout, m_notification, &platform::DesktopNotification::prepare);
+    connect(m_prepareTimer, &QTimer::timeout, m_notification,
+            &platform::DesktopNotification::prepare);
     m_notification->setActionHandler([this](const QString &key) {
         if (key == QLatin1String("cancel"))
             m_hooks.cancel();
@@ -89,8 +91,6 @@ LastWarning::LastWarning(QWidget *window, Hooks hooks)
             m_hooks.postpone();
     });
 }
-
-LastWarning::~LastWarning() = default;
 
 void LastWarning::arm(int periods, int periodMs)
 {
@@ -127,13 +127,14 @@ void LastWarning::disarm()
 
 void LastWarning::schedule()
 {
-    const auto wait = duration_cast<milliseconds>(m_deadline - m_lead - steady_clock::now() +
-                                                  microseconds(500));
+    const auto wait =
+        duration_cast<milliseconds>(m_deadline - m_lead - steady_clock::now() + microseconds(500));
     // A countdown shorter than the lead is warned of at once, once Go is done.
     const int waitMs = int(std::clamp(wait, milliseconds(0), LongestWait).count());
     m_timer->start(waitMs);
     m_onTime->start(waitMs);
-    m_prepareTimer->start(int(std::max(milliseconds(waitMs) - ConnectAhead, milliseconds(0)).count()));
+    m_prepareTimer->start(
+        int(std::max(milliseconds(waitMs) - ConnectAhead, milliseconds(0)).count()));
 }
 
 void LastWarning::warn()

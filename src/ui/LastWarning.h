@@ -32,7 +32,6 @@ public:
     };
 
     LastWarning(QWidget *window, Hooks hooks);
-    ~LastWarning() override;
 
     // At Go: zero is that many periods from now. Reads the lead ("WarnBefore").
     void arm(int periods, int periodMs);

@@ -60,16 +60,11 @@ bool opacityAvailable()
 CTimerDlg::CTimerDlg(QWidget *parent)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)),
       m_lastWarning(new LastWarning(this, {[this] { return chosenEntry(); },
-                                           [this] {
-                                               if (m_btnGo.text() == PauseText)
-                                                   OnBnClickedGo();
-                                           },
+                                           [this] { cancelFromWarning(); },
                                            [this] { postpone(); }})),
       m_actionCheck(new ActionCheck(this))
 {
 }
-
-CTimerDlg::~CTimerDlg() = default;
 
 const MessageMap &CTimerDlg::messageMap() const
 {
@@ -167,7 +162,7 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (m_btnGo.text() == PauseText)
+    if (counting())
         pauseCounting();
     else
         startCounting();
@@ -191,6 +186,16 @@ void CTimerDlg::startCounting()
         m_lastWarning->arm(m_nCount, period);
     }
     updateData(false);
+    checkChosenAction();
+}
+
+bool CTimerDlg::counting() const
+{
+    return m_btnGo.text() == PauseText;
+}
+
+void CTimerDlg::checkChosenAction()
+{
     if (const std::optional<PowerEntry> chosen = chosenEntry())
         m_actionCheck->check(powerActionOf(*chosen), isForced(*chosen));
 }
@@ -261,10 +266,17 @@ void CTimerDlg::showCountInCaption()
     setWindowTitle(QString::number(m_nCount) + m_btnUnits.text());
 }
 
+// Cancel on the warning is Pause.
+void CTimerDlg::cancelFromWarning()
+{
+    if (counting())
+        OnBnClickedGo();
+}
+
 // Ten minutes more to what is left, never beyond the count the window accepts.
 void CTimerDlg::postpone()
 {
-    if (m_btnGo.text() != PauseText)
+    if (!counting())
         return;
     const int before = m_nCount;
     m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, MaxCount));
@@ -287,8 +299,8 @@ void CTimerDlg::chooseAction(int &chosen)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (m_btnGo.text() == PauseText) {
-        m_actionCheck->check(powerActionOf(*chosenEntry()), m_bForce);
+    if (counting()) {
+        checkChosenAction();
         m_lastWarning->actionChanged();
     }
 }
@@ -321,7 +333,7 @@ void CTimerDlg::OnBnClickedReboot()
 void CTimerDlg::OnBnClickedForce()
 {
     updateData(true);
-    if (m_btnGo.text() == PauseText)
+    if (counting())
         m_lastWarning->actionChanged();
 }
 

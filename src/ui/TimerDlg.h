@@ -16,7 +16,6 @@ class CTimerDlg : public platform::CDialog
 {
 public:
     explicit CTimerDlg(QWidget *parent = nullptr);
-    ~CTimerDlg() override;
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -34,8 +33,13 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    bool counting() const;
     std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
+
+    // Before zero: the early word at Go, the last warning's choices
+    void checkChosenAction();
+    void cancelFromWarning();
     void postpone();
 
     // Action and unit selection

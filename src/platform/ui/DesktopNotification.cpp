@@ -48,9 +48,7 @@ struct DesktopNotification::Answers
     static int onClosed(sd_bus_message *signal, void *self, sd_bus_error *);
 };
 
-DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent)
-{
-}
+DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent) {}
 
 DesktopNotification::~DesktopNotification()
 {
@@ -177,8 +175,7 @@ void DesktopNotification::closeOnServer(uint32_t id)
     sd_bus_message *call = nullptr;
     if (sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface,
                                        "CloseNotification") >= 0 &&
-        sd_bus_message_append(call, "u", id) >= 0 &&
-        sd_bus_message_set_expect_reply(call, 0) >= 0)
+        sd_bus_message_append(call, "u", id) >= 0 && sd_bus_message_set_expect_reply(call, 0) >= 0)
         sd_bus_send(m_bus, call, nullptr);
     sd_bus_message_unref(call);
     rearm();
@@ -242,7 +239,8 @@ int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *u
     DesktopNotification *notification = pending->notification;
     --notification->m_inFlight;
     uint32_t id = 0;
-    if (sd_bus_message_is_method_error(answer, nullptr) || sd_bus_message_read(answer, "u", &id) < 0)
+    if (sd_bus_message_is_method_error(answer, nullptr) ||
+        sd_bus_message_read(answer, "u", &id) < 0)
         return 0; // no server, or it failed: nothing shows
     if (pending->epoch == notification->m_epoch)
         notification->m_shownId = id;
@@ -251,7 +249,8 @@ int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *u
     return 0;
 }
 
-int DesktopNotification::Answers::onActionInvoked(sd_bus_message *signal, void *self, sd_bus_error *)
+int DesktopNotification::Answers::onActionInvoked(sd_bus_message *signal, void *self,
+                                                  sd_bus_error *)
 {
     auto *notification = static_cast<DesktopNotification *>(self);
     uint32_t id = 0;
