@@ -154,6 +154,7 @@ void DesktopNotification::show(const Content &content)
         // The bus owns the call from here, and frees its note when done with it.
         sd_bus_slot_set_destroy_callback(slot, Answers::forget);
         sd_bus_slot_set_floating(slot, 1);
+        sd_bus_slot_unref(slot);
         ++m_inFlight;
     } else {
         delete pending;
