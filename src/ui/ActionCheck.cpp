@@ -49,7 +49,8 @@ const ActionTexts &textsOf(PowerAction action)
     return Texts[0];
 }
 
-QString tr(const char *text)
+// A text of the tables above.
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
@@ -66,21 +67,27 @@ bool cannot(const std::string &answer)
 
 QString cannotMessage(PowerAction action, const std::string &answer)
 {
-    const QString reason = answer == "na" ? tr("The login manager says it is not available here.")
-                                          : tr("The login manager says you may not do it.");
-    return tr(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
-           tr("The countdown goes on: you may choose another action while it counts.");
+    const QString reason =
+        answer == "na" ? QCoreApplication::translate(
+                             "ActionCheck", "The login manager says it is not available here.")
+                       : QCoreApplication::translate("ActionCheck",
+                                                     "The login manager says you may not do it.");
+    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ActionCheck",
+               "The countdown goes on: you may choose another action while it counts.");
 }
 
 QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
 {
-    QStringList lines{tr(textsOf(action).heldBack)};
+    QStringList lines{translated(textsOf(action).heldBack)};
     for (const platform::Inhibitor &blocker : blockers) {
-        lines << (blocker.why.empty()
-                      ? outside(blocker.who)
-                      : tr("%1: %2").arg(outside(blocker.who), outside(blocker.why)));
+        lines << (blocker.why.empty() ? outside(blocker.who)
+                                      : QCoreApplication::translate("ActionCheck", "%1: %2")
+                                            .arg(outside(blocker.who), outside(blocker.why)));
     }
-    lines << QString() << tr("Check Force Close? to override it.");
+    lines << QString()
+          << QCoreApplication::translate("ActionCheck", "Check Force Close? to override it.");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -62,11 +62,11 @@ QString summaryOf(PowerEntry entry, int secondsLeft)
 platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsLeft)
 {
     return {summaryOf(entry, secondsLeft),
-            QCoreApplication::translate(Context,
+            QCoreApplication::translate("LastWarning",
                                         "Cancel pauses the countdown; Postpone puts zero off."),
             IconName,
-            {{QStringLiteral("cancel"), QCoreApplication::translate(Context, "Cancel")},
-             {QStringLiteral("postpone"), QCoreApplication::translate(Context, "Postpone")}},
+            {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
+             {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
             true};
 }
 
