@@ -57,8 +57,8 @@ bool opacityAvailable()
 
 } // namespace
 
-CTimerDlg::CTimerDlg(QWidget *parent)
-    : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)),
+CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
+    : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
       m_lastWarning(new LastWarning(this, {[this] { return chosenEntry(); },
                                            [this] { cancelFromWarning(); },
                                            [this] { postpone(); }})),
@@ -105,9 +105,10 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    m_nCount = settings::read(settings::TimeValue);
-    m_bForce = settings::read(settings::ForceClose);
-    switch (settings::read(settings::ShutdownMode)) {
+    // Stored values are read (and so written back) even where this run overrides them.
+    m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
+    m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
+    switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
     case 1:
         m_bSuspend = 1;
         break;
@@ -126,7 +127,8 @@ bool CTimerDlg::OnInitDialog()
     default:
         break;
     }
-    if (const QString unit = timeunit::textForCode(settings::read(settings::TimeUnits)); !unit.isEmpty())
+    if (const QString unit = timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
+        !unit.isEmpty())
         m_btnUnits.setText(unit);
     updateData(false);
 
@@ -140,7 +142,7 @@ bool CTimerDlg::OnInitDialog()
 
     setWindowIcon(m_hIcon); // one icon for every size
 
-    if (settings::read(settings::AutoStart) == 1)
+    if (settings::read(settings::AutoStart) == 1 || m_run.go)
         OnBnClickedGo();
     return true;
 }

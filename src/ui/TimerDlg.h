@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "ui/PowerActions.h"
+#include "ui/RunOverrides.h"
 
 #include <QIcon>
 
@@ -15,7 +16,8 @@ class LastWarning;
 class CTimerDlg : public platform::CDialog
 {
 public:
-    explicit CTimerDlg(QWidget *parent = nullptr);
+    // run: this run's choices over the stored ones, applied at start only.
+    explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -67,6 +69,7 @@ private:
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
+    RunOverrides m_run;
     LastWarning *m_lastWarning;
     ActionCheck *m_actionCheck;
 };

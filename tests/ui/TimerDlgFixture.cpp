@@ -18,7 +18,7 @@ harness::PowerTestBed &TimerDlgFixture::testBed()
     return bed;
 }
 
-TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
+TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored, const RunOverrides &run)
 {
     testBed();
     if (!stored.isEmpty())
@@ -26,7 +26,7 @@ TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
     if (!m_powerLog.open())
         qFatal("cannot make the power log");
     qputenv("FAKE_SHUTDOWN_LOG", m_powerLog.fileName().toLocal8Bit());
-    m_dialog = std::make_unique<CTimerDlg>();
+    m_dialog = std::make_unique<CTimerDlg>(nullptr, run);
     m_dialog->create();
     m_dialog->show();
 }
