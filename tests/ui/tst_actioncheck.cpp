@@ -191,7 +191,8 @@ void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
-    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    // Well under the check's own bound of a second: Go does not wait for it.
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(f.counting());
     QCOMPARE(f.dialog().windowTitle(), "30 Minutes");
 

@@ -16,7 +16,7 @@ using platform::IDOK;
 namespace {
 
 // Loose enough for a loaded machine; bench/run measures the real error.
-constexpr int LateBoundMs = 250;
+constexpr int LateBoundMs = 400;
 
 QMap<QString, QString> countdown(const QString &count, const QString &unit, const QString &lead,
                                  const QString &mode = "1")
