@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Dieses System kann nicht in Bereitschaft gehen.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Die Bereitschaft wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Dieses System kann nicht in den Ruhezustand gehen.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Der Ruhezustand wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Dieses System kann nicht herunterfahren.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Das Herunterfahren wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Dieses System kann nicht neu starten.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Der Neustart wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Diese Sitzung kann nicht abgemeldet werden.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Das Abmelden wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Laut Anmeldeverwaltung ist das hier nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Laut Anmeldeverwaltung dürfen Sie das nicht.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Der Countdown läuft weiter: Sie können währenddessen eine andere Aktion wählen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Kreuzen Sie „Erzwingen?“ an, um es zu übergehen.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>OK</source>
@@ -351,6 +414,91 @@ Rückgabewert:
     <message>
         <source>a local time that occurs</source>
         <translation>eine Ortszeit, die es gibt</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Bereitschaft in %n Sekunde</numerusform>
+            <numerusform>Bereitschaft in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungene Bereitschaft in %n Sekunde</numerusform>
+            <numerusform>Erzwungene Bereitschaft in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ruhezustand in %n Sekunde</numerusform>
+            <numerusform>Ruhezustand in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungener Ruhezustand in %n Sekunde</numerusform>
+            <numerusform>Erzwungener Ruhezustand in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Herunterfahren in %n Sekunde</numerusform>
+            <numerusform>Herunterfahren in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungenes Herunterfahren in %n Sekunde</numerusform>
+            <numerusform>Erzwungenes Herunterfahren in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Abmelden in %n Sekunde</numerusform>
+            <numerusform>Abmelden in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungenes Abmelden in %n Sekunde</numerusform>
+            <numerusform>Erzwungenes Abmelden in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Neustart in %n Sekunde</numerusform>
+            <numerusform>Neustart in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungener Neustart in %n Sekunde</numerusform>
+            <numerusform>Erzwungener Neustart in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>„Abbrechen“ hält den Countdown an; „Aufschieben“ schiebt die Null hinaus.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Aufschieben</translation>
     </message>
 </context>
 <context>

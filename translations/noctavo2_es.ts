@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema no puede suspenderse.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La suspensión está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema no puede hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>La hibernación está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema no puede apagarse.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>El apagado está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema no puede reiniciarse.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>El reinicio está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>No se puede cerrar esta sesión.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>El cierre de sesión está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>El gestor de sesiones dice que aquí no está disponible.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>El gestor de sesiones dice que usted no puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>La cuenta atrás continúa: puede elegir otra acción mientras cuenta.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque «¿Forzar?» para pasarlo por alto.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>OK</source>
@@ -350,6 +413,91 @@ Estado de salida:
     <message>
         <source>a local time that occurs</source>
         <translation>una hora local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensión en %n segundo</numerusform>
+            <numerusform>Suspensión en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensión forzada en %n segundo</numerusform>
+            <numerusform>Suspensión forzada en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernación en %n segundo</numerusform>
+            <numerusform>Hibernación en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernación forzada en %n segundo</numerusform>
+            <numerusform>Hibernación forzada en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Apagado en %n segundo</numerusform>
+            <numerusform>Apagado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Apagado forzado en %n segundo</numerusform>
+            <numerusform>Apagado forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Cierre de sesión en %n segundo</numerusform>
+            <numerusform>Cierre de sesión en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Cierre de sesión forzado en %n segundo</numerusform>
+            <numerusform>Cierre de sesión forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicio en %n segundo</numerusform>
+            <numerusform>Reinicio en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicio forzado en %n segundo</numerusform>
+            <numerusform>Reinicio forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«Cancelar» pausa la cuenta atrás; «Aplazar» retrasa el cero.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Aplazar</translation>
     </message>
 </context>
 <context>

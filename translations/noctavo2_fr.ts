@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Ce système ne peut pas se mettre en veille.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La mise en veille est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Ce système ne peut pas hiberner.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’hibernation est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Ce système ne peut pas s’éteindre.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>L’extinction est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Ce système ne peut pas redémarrer.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Le redémarrage est retenu en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Cette session ne peut pas être fermée.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La fermeture de session est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Selon le gestionnaire de sessions, ce n’est pas disponible ici.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Selon le gestionnaire de sessions, vous n’y êtes pas autorisé.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Le décompte continue&#xa0;: vous pouvez choisir une autre action pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Cochez «&#xa0;Forcer&#xa0;?&#xa0;» pour passer outre.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>OK</source>
@@ -351,6 +414,91 @@ Code de sortie :
     <message>
         <source>a local time that occurs</source>
         <translation>une heure locale qui existe</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Mise en veille dans %n seconde</numerusform>
+            <numerusform>Mise en veille dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Mise en veille forcée dans %n seconde</numerusform>
+            <numerusform>Mise en veille forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernation dans %n seconde</numerusform>
+            <numerusform>Hibernation dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernation forcée dans %n seconde</numerusform>
+            <numerusform>Hibernation forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Extinction dans %n seconde</numerusform>
+            <numerusform>Extinction dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Extinction forcée dans %n seconde</numerusform>
+            <numerusform>Extinction forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Déconnexion dans %n seconde</numerusform>
+            <numerusform>Déconnexion dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Déconnexion forcée dans %n seconde</numerusform>
+            <numerusform>Déconnexion forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Redémarrage dans %n seconde</numerusform>
+            <numerusform>Redémarrage dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Redémarrage forcé dans %n seconde</numerusform>
+            <numerusform>Redémarrage forcé dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«&#xa0;Annuler&#xa0;» met le décompte en pause&#xa0;; «&#xa0;Reporter&#xa0;» repousse le zéro.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Reporter</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Questo sistema non può essere sospeso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La sospensione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Questo sistema non può ibernarsi.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’ibernazione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Questo sistema non può spegnersi.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Lo spegnimento è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Questo sistema non può riavviarsi.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Il riavvio è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Questa sessione non può essere chiusa.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La chiusura della sessione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Secondo il gestore delle sessioni qui non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Secondo il gestore delle sessioni non è consentito.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Il conto alla rovescia continua: nel frattempo si può scegliere un’altra azione.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Selezionare «Forza?» per ignorarlo.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>OK</source>
@@ -351,6 +414,91 @@ Stato di uscita:
     <message>
         <source>a local time that occurs</source>
         <translation>un’ora locale che esista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Sospensione tra %n secondo</numerusform>
+            <numerusform>Sospensione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Sospensione forzata tra %n secondo</numerusform>
+            <numerusform>Sospensione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ibernazione tra %n secondo</numerusform>
+            <numerusform>Ibernazione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ibernazione forzata tra %n secondo</numerusform>
+            <numerusform>Ibernazione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Spegnimento tra %n secondo</numerusform>
+            <numerusform>Spegnimento tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Spegnimento forzato tra %n secondo</numerusform>
+            <numerusform>Spegnimento forzato tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Disconnessione tra %n secondo</numerusform>
+            <numerusform>Disconnessione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Disconnessione forzata tra %n secondo</numerusform>
+            <numerusform>Disconnessione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Riavvio tra %n secondo</numerusform>
+            <numerusform>Riavvio tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Riavvio forzato tra %n secondo</numerusform>
+            <numerusform>Riavvio forzato tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«Annulla» mette in pausa il conto alla rovescia; «Rimanda» sposta lo zero più avanti.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Rimanda</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema não pode ser suspenso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>A suspensão está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema não pode hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>A hibernação está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema não pode ser desligado.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>O desligamento está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema não pode ser reiniciado.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>A reinicialização está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Esta sessão não pode ser encerrada.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>O encerramento da sessão está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>O gerenciador de sessões diz que isso não está disponível aqui.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>O gerenciador de sessões diz que você não tem permissão para isso.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>A contagem continua: você pode escolher outra ação enquanto ela corre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque “Forçar?” para ignorá-lo.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>OK</source>
@@ -351,6 +414,91 @@ Status de saída:
     <message>
         <source>a local time that occurs</source>
         <translation>um horário local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensão em %n segundo</numerusform>
+            <numerusform>Suspensão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensão forçada em %n segundo</numerusform>
+            <numerusform>Suspensão forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernação em %n segundo</numerusform>
+            <numerusform>Hibernação em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernação forçada em %n segundo</numerusform>
+            <numerusform>Hibernação forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Desligamento em %n segundo</numerusform>
+            <numerusform>Desligamento em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Desligamento forçado em %n segundo</numerusform>
+            <numerusform>Desligamento forçado em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Encerramento da sessão em %n segundo</numerusform>
+            <numerusform>Encerramento da sessão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Encerramento forçado da sessão em %n segundo</numerusform>
+            <numerusform>Encerramento forçado da sessão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicialização em %n segundo</numerusform>
+            <numerusform>Reinicialização em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicialização forçada em %n segundo</numerusform>
+            <numerusform>Reinicialização forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>“Cancelar” pausa a contagem; “Adiar” empurra o zero para depois.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Adiar</translation>
     </message>
 </context>
 <context>

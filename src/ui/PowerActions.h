@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Library.h"
+#include "platform/core/PowerRequest.h"
 
 #include <array>
 #include <cstddef>
@@ -35,6 +36,9 @@ PowerActions &powerActions();
 void bindPowerActions();
 
 const char *powerEntryName(PowerEntry entry);
+// What the entry asks the system for, and whether forced.
+platform::PowerAction powerActionOf(PowerEntry entry);
+bool isForced(PowerEntry entry);
 
 // Carries out the action at zero: the bound entry point, or, for log off and
 // reboot, which the module does not provide, the program's own request.

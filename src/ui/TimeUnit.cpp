@@ -14,15 +14,18 @@ struct Unit
 {
     const char *text;
     int periodMs;
+    int postponeCount;
 };
 
 // In stored-code order.
 constexpr Unit Units[] = {
-    {SecondsText, 1000},
-    {MinutesText, 60 * 1000},
-    {HoursText, 60 * 60 * 1000},
+    {SecondsText, 1000, 600},
+    {MinutesText, 60 * 1000, 10},
+    {HoursText, 60 * 60 * 1000, 1},
 };
 constexpr int UnitCount = int(std::size(Units));
+
+int testPeriods[UnitCount] = {};
 
 QString textOf(const Unit &unit)
 {
@@ -49,13 +52,27 @@ QString textForCode(int code)
 int periodMs(const QString &unitText)
 {
     const int index = indexOf(unitText);
-    return index < 0 ? 0 : Units[index].periodMs;
+    if (index < 0)
+        return 0;
+    return testPeriods[index] > 0 ? testPeriods[index] : Units[index].periodMs;
 }
 
 QString next(const QString &unitText)
 {
     const int index = indexOf(unitText);
     return index < 0 ? unitText : textOf(Units[(index + 1) % UnitCount]);
+}
+
+int postponeCount(const QString &unitText)
+{
+    const int index = indexOf(unitText);
+    return index < 0 ? 0 : Units[index].postponeCount;
+}
+
+void setPeriodForTests(int code, int periodMs)
+{
+    if (code >= 1 && code <= UnitCount)
+        testPeriods[code - 1] = qMax(periodMs, 0);
 }
 
 } // namespace timeunit
