@@ -13,6 +13,8 @@
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
+#include <limits>
+
 using namespace platform;
 
 namespace {
@@ -51,6 +53,15 @@ constexpr int OpacityFromOsMajor = 5;
 bool opacityAvailable()
 {
     return osMajorVersion() >= OpacityFromOsMajor;
+}
+
+// A start at zero acts at the first tick; a count below zero (one that was
+// refused) runs on below it and never acts.
+int countAfterTick(int count)
+{
+    if (count == 0)
+        return 0;
+    return count == std::numeric_limits<int>::min() ? count : count - 1;
 }
 
 } // namespace
@@ -163,8 +174,6 @@ void CTimerDlg::OnBnClickedGo()
 
 void CTimerDlg::startCounting()
 {
-    // Counts below zero would never reach zero; they start from zero.
-    m_nCount = qMax(m_nCount, 0);
     showCountInCaption();
     m_btnGo.setText(PauseText);
     setTopmost();
@@ -194,7 +203,7 @@ void CTimerDlg::OnTimer(int)
 {
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
-    m_nCount = qMax(m_nCount - 1, 0);
+    m_nCount = countAfterTick(m_nCount);
     showCountInCaption();
     updateData(false);
     if (m_nCount == 0) {

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using platform::IDOK;
 
 // Every key of the settings file holding the same hand-typed odd text: the
@@ -31,7 +33,7 @@ void tst_OddSettings::everyKeyHoldingOddText_data()
     QTest::newRow("quoted spaces") << "\"  7  \"" << 7;
     QTest::newRow("plus sign") << "+3" << 3;
     QTest::newRow("minus sign") << "-2" << -2;
-    QTest::newRow("forty digits") << forty << int(0xCE3F0AD2ll - 0x100000000ll);
+    QTest::newRow("forty digits saturate") << forty << INT_MAX;
     QTest::newRow("word") << "word" << 0;
     QTest::newRow("quoted word") << "\"word\"" << 0;
     QTest::newRow("semicolon") << "4;rest" << 4;
