@@ -45,17 +45,17 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds_data()
 
     const QStringList none;
     QTest::newRow("Suspend") << "1"
-                             << "0" << QStringList{"SuspendWithFlags(1)"} << none;
+                             << "0" << QStringList{"ListInhibitors()", "SuspendWithFlags(1)"} << none;
     QTest::newRow("Suspend_Force")
         << "1"
         << "1" << QStringList{"SuspendWithFlags(16)", "SuspendWithFlags(0)"} << none;
     QTest::newRow("Hibernate") << "2"
-                               << "0" << QStringList{"HibernateWithFlags(1)"} << none;
+                               << "0" << QStringList{"ListInhibitors()", "HibernateWithFlags(1)"} << none;
     QTest::newRow("Hibernate_Force")
         << "2"
         << "1" << QStringList{"HibernateWithFlags(16)", "HibernateWithFlags(0)"} << none;
     QTest::newRow("Shutdown") << "3"
-                              << "0" << QStringList{"PowerOffWithFlags(1)"} << none;
+                              << "0" << QStringList{"ListInhibitors()", "PowerOffWithFlags(1)"} << none;
     QTest::newRow("Shutdown_Force")
         << "3"
         << "1" << QStringList{"PowerOffWithFlags(16)", "PowerOffWithFlags(0)"} << none;
@@ -64,7 +64,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds_data()
     QTest::newRow("LogOff_Force") << "4"
                                   << "1" << none << QStringList{"Logout(2)"};
     QTest::newRow("Reboot") << "5"
-                            << "0" << QStringList{"RebootWithFlags(1)"} << none;
+                            << "0" << QStringList{"ListInhibitors()", "RebootWithFlags(1)"} << none;
     QTest::newRow("Reboot_Force") << "5"
                                   << "1" << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"}
                                   << none;
