@@ -2,12 +2,13 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
-#include "platform/ui/BackgroundCall.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/NotStartedMessage.h"
 #include "ui/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
@@ -230,15 +231,31 @@ void CTimerDlg::actAtZero()
         return; // no action chosen: stay open at zero
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
-    if (m_actionUnderway)
+    if (m_action.running())
         return;
-    m_actionUnderway = true;
-    const bool performed = callInBackground([chosen] { return performPowerAction(chosen); });
-    m_actionUnderway = false;
-    if (!performed)
-        return; // nothing could be done: stay open at zero, so it shows
-    stopTimer(CountdownTimer);
-    endDialog(IDCANCEL);
+    m_actionEntry = chosen;
+    const std::optional<PowerOutcome> outcome =
+        m_action.run([chosen] { return performPowerAction(chosen); });
+    if (!outcome)
+        return; // the window closed meanwhile
+    switch (outcome->kind) {
+    case PowerOutcome::Kind::Started:
+        stopTimer(CountdownTimer);
+        endDialog(IDCANCEL);
+        break;
+    case PowerOutcome::Kind::NothingCalled:
+        break; // stay open at zero, so it shows
+    case PowerOutcome::Kind::NotStarted:
+        stayAtZeroSayingWhy(*outcome);
+        break;
+    }
+}
+
+// As at a zero without an action: the button reads "Pause" and goes to Idle.
+void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
+{
+    bringToFront();
+    messageBox(this, notStartedMessage(outcome), MessageIcon::Exclamation);
 }
 
 void CTimerDlg::showCountInCaption()
@@ -248,6 +265,12 @@ void CTimerDlg::showCountInCaption()
 
 void CTimerDlg::OnBnClickedClose()
 {
+    // A request cannot be called back, and one that never returns must not
+    // keep the program alive.
+    if (m_action.running()) {
+        reportLeftInFlight(m_actionEntry);
+        m_action.abandon();
+    }
     stopTimer(CountdownTimer);
     endDialog(IDCANCEL);
 }

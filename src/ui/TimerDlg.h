@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "ui/PowerActions.h"
 
 #include <QIcon>
 
@@ -28,6 +30,7 @@ private:
     void pauseCounting();
     void showCountInCaption();
     void actAtZero();
+    void stayAtZeroSayingWhy(const PowerOutcome &outcome);
 
     // Action and unit selection
     void OnBnClickedSuspend();
@@ -53,5 +56,7 @@ private:
     platform::CButton m_btnGo;
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
-    bool m_actionUnderway = false;
+    // The action at zero while its request is in flight.
+    platform::BackgroundCall<PowerOutcome> m_action;
+    PowerEntry m_actionEntry{};
 };

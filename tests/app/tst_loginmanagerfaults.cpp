@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 #include "harness/PowerTestBed.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,8 +9,8 @@ using harness::Logind;
 using harness::PowerTestBed;
 
 // The real program with the real module, when the login manager is not there,
-// refuses, or never answers: the program still ends at zero, saying in one
-// line what went wrong.
+// refuses, or never answers: nothing begins, so the program stays open at
+// zero (its window says why), and says in one line what went wrong.
 class tst_LoginManagerFaults : public QObject
 {
     Q_OBJECT
@@ -17,8 +18,8 @@ class tst_LoginManagerFaults : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void failedRequestEndsTheProgramSayingWhy_data();
-    void failedRequestEndsTheProgramSayingWhy();
+    void failedRequestKeepsTheProgramOpenSayingWhy_data();
+    void failedRequestKeepsTheProgramOpenSayingWhy();
 
 private:
     PowerTestBed m_bed;
@@ -65,7 +66,7 @@ void tst_LoginManagerFaults::cleanup()
     QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
-void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy_data()
+void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("mode");
@@ -111,7 +112,7 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy_data()
     }
 }
 
-void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
+void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, mode);
@@ -145,13 +146,19 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
     program.writeAutoStart(1, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
-    // The bound of a request that is never answered, here instead of a minute.
+    // The bound of a request that is never answered, here instead of a minute,
+    // and of the wait for the action to begin.
     environment.insert("SYSTEMD_BUS_TIMEOUT", "2");
-    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
+    environment.insert("NOCTAVO2_START_TIMEOUT_MS", "500");
+    // Zero after 1 s, then the request, the wait and the questions after it,
+    // each of which a login manager that never answers makes take its bound.
+    const int limitMs = fault == Fault::NeverAnswers ? 9000 : 3500;
+    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, limitMs);
 
-    QVERIFY2(outcome.finished, "the program did not end");
-    QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.errorLines, QStringList{errorLine});
+    QVERIFY2(!outcome.finished, "the program ended although nothing began");
+    // The offscreen platform's notes on raising the window are not the program's.
+    const QStringList said = outcome.errorLines.filter(QRegularExpression("^(?!noctavo2: This plugin does not support)"));
+    QCOMPARE(said, QStringList{errorLine});
 }
 
 QTEST_GUILESS_MAIN(tst_LoginManagerFaults)

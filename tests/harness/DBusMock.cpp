@@ -143,6 +143,12 @@ QDBusMessage DBusMock::callService(const QString &method, const QVariantList &ar
     return answer;
 }
 
+void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)
+{
+    // A QVariantList goes over the bus as the "av" the mock takes.
+    callMock(QStringLiteral("EmitSignal"), {m_service.interface, name, signature, args});
+}
+
 QList<MockCall> DBusMock::calls() const
 {
     QList<MockCall> calls;

@@ -58,6 +58,8 @@ public:
     // A method that answers sets "ret" in its code, of type outSignature.
     void addMethod(const QString &name, const QString &inSignature, const QString &code = {},
                    const QString &outSignature = {});
+    // Sends a signal of the service's interface from the mock's object.
+    void emitSignal(const QString &name, const QString &signature, const QVariantList &args);
     QList<MockCall> calls() const;
     // The calls as text, in the order they came.
     QStringList callTexts() const;

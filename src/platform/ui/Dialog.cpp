@@ -337,4 +337,12 @@ void CDialog::minimize()
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+void CDialog::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 } // namespace platform
