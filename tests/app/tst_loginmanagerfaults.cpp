@@ -1,7 +1,6 @@
 #include "ProgramRun.h"
 #include "harness/PowerTestBed.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,9 +155,7 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
     const harness::ProgramRun outcome = m_bed.run(program.program(), environment, limitMs);
 
     QVERIFY2(!outcome.finished, "the program ended although nothing began");
-    // The offscreen platform's notes on raising the window are not the program's.
-    const QStringList said = outcome.errorLines.filter(QRegularExpression("^(?!noctavo2: This plugin does not support)"));
-    QCOMPARE(said, QStringList{errorLine});
+    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines), QStringList{errorLine});
 }
 
 QTEST_GUILESS_MAIN(tst_LoginManagerFaults)
