@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CTimerDlg", text);
-}
-
 // As the action boxes name them.
 const char *verbOf(PowerEntry entry)
 {
@@ -66,23 +61,29 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
         QStringList blockers;
         for (const platform::Inhibitor &blocker : outcome.blockers)
             blockers << text(platform::describe(blocker));
-        return tr("held by %1").arg(blockers.join(QStringLiteral("; ")));
+        return QCoreApplication::translate("CTimerDlg", "held by %1")
+            .arg(blockers.join(QStringLiteral("; ")));
     }
     const QString answer = QString::fromStdString(outcome.canAnswer);
     const QString asked = canMethodOf(outcome.entry) + QStringLiteral(": ") + answer;
     if (answer == QLatin1String("na"))
-        return tr("this system cannot %1 (%2)").arg(verb, asked);
+        return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
+            .arg(verb, asked);
     if (answer == QLatin1String("no"))
-        return tr("this user may not %1 (%2)").arg(verb, asked);
+        return QCoreApplication::translate("CTimerDlg", "this user may not %1 (%2)")
+            .arg(verb, asked);
     if (answer == QLatin1String("challenge"))
-        return tr("it needs an authorisation that was not given (%1)").arg(asked);
-    return tr("the system did not start to %1").arg(verb);
+        return QCoreApplication::translate("CTimerDlg",
+                                           "it needs an authorisation that was not given (%1)")
+            .arg(asked);
+    return QCoreApplication::translate("CTimerDlg", "the system did not start to %1").arg(verb);
 }
 
 } // namespace
 
 QString notStartedMessage(const PowerOutcome &outcome)
 {
-    const QString verb = tr(verbOf(outcome.entry));
-    return tr("Could not %1: %2.").arg(verb, reasonFor(outcome, verb));
+    const QString verb = QCoreApplication::translate("CTimerDlg", verbOf(outcome.entry));
+    return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
+        .arg(verb, reasonFor(outcome, verb));
 }

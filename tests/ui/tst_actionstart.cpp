@@ -38,8 +38,8 @@ enum class Setup
 
 QMap<QString, QString> minimisedOneSecondOf(const QString &mode, const QString &force)
 {
-    return {{"TimeValue", "1"}, {"TimeUnits", "1"}, {"ShutdownMode", mode},
-            {"ForceClose", force}, {"Beep", "0"},    {"Minimize", "1"}};
+    return {{"TimeValue", "1"},    {"TimeUnits", "1"}, {"ShutdownMode", mode},
+            {"ForceClose", force}, {"Beep", "0"},      {"Minimize", "1"}};
 }
 
 } // namespace
@@ -69,22 +69,35 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("accepted silently") << "1" << "0" << Setup::SilentAccept << "" << "Suspend"
+    QTest::newRow("accepted silently") << "1"
+                                       << "0" << Setup::SilentAccept << ""
+                                       << "Suspend"
                                        << "Could not suspend: the system did not start to suspend.";
     QTest::newRow("a sign that it is not starting")
-        << "1" << "1" << Setup::SignalSaysFalse << "" << "Suspend_Force"
+        << "1"
+        << "1" << Setup::SignalSaysFalse << ""
+        << "Suspend_Force"
         << "Could not suspend: the system did not start to suspend.";
     QTest::newRow("CanHibernate na")
-        << "2" << "1" << Setup::CanAnswer << "na" << "Hibernate_Force"
+        << "2"
+        << "1" << Setup::CanAnswer << "na"
+        << "Hibernate_Force"
         << "Could not hibernate: this system cannot hibernate (CanHibernate: na).";
     QTest::newRow("CanPowerOff no")
-        << "3" << "0" << Setup::CanAnswer << "no" << "Shutdown"
+        << "3"
+        << "0" << Setup::CanAnswer << "no"
+        << "Shutdown"
         << "Could not shut down: this user may not shut down (CanPowerOff: no).";
     QTest::newRow("CanReboot challenge")
-        << "5" << "0" << Setup::CanAnswer << "challenge" << "Reboot"
+        << "5"
+        << "0" << Setup::CanAnswer << "challenge"
+        << "Reboot"
         << "Could not reboot: it needs an authorisation that was not given (CanReboot: challenge).";
-    QTest::newRow("block inhibitor") << "3" << "0" << Setup::BlockInhibitor << "shutdown" << "Shutdown"
-                                     << "Could not shut down: held by Updater (Installing updates).";
+    QTest::newRow("block inhibitor")
+        << "3"
+        << "0" << Setup::BlockInhibitor << "shutdown"
+        << "Shutdown"
+        << "Could not shut down: held by Updater (Installing updates).";
 }
 
 // The state of a zero without an action: restored, "Pause" still on the

@@ -15,14 +15,12 @@ namespace platform {
 // abandon() was called meanwhile: a call that may never return must not
 // hold up the end of the program. Abandoned work finishes (or not) on its
 // own, and its result is dropped. One run at a time.
-template <class Result>
-class BackgroundCall
+template <class Result> class BackgroundCall
 {
 public:
     bool running() const { return m_shared != nullptr; }
 
-    template <class Work>
-    std::optional<Result> run(Work work)
+    template <class Work> std::optional<Result> run(Work work)
     {
         QEventLoop loop;
         auto shared = std::make_shared<Shared>();
