@@ -4,12 +4,21 @@ set(CPACK_PACKAGE_NAME noctavo2)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quillfern <noctavo2@quillfern.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Countdown timer that suspends, hibernates, shuts down, logs off or reboots")
+set(CPACK_PACKAGE_DESCRIPTION "\
+A small window that counts down from up to 3000 seconds, minutes or hours
+and then asks the login manager to suspend, hibernate, shut down, log off
+or reboot, plain (held off by programs that ask) or forced. While it
+counts it stays on top, can be translucent or minimised, and may beep on
+every tick. Per-user defaults, a command line for one run and a user
+guide (F1) are included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Library dependencies come from the binaries; the login manager is asked over the system bus;
-# the sound library is opened at the first tone.
+# the sound library is opened at the first tone; Qt's Wayland plugin serves
+# desktops without an X server beside them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils, libpulse0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils, libpulse0, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "yelp")
 include(CPack)

@@ -7,7 +7,7 @@ bool CTimerApp::InitInstance()
     SetRegistryKey(QStringLiteral("Quillfern"));
     CWinApp::InitInstance();
 
-    CTimerDlg dlg;
+    CTimerDlg dlg(nullptr, m_run);
     m_pMainWnd = &dlg;
     dlg.doModal();
     m_pMainWnd = nullptr;

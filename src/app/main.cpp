@@ -1,4 +1,6 @@
+#include "app/CommandLine.h"
 #include "app/TimerApp.h"
+#include "platform/core/PrintableText.h"
 
 #include <QApplication>
 
@@ -10,19 +12,31 @@ namespace {
 
 CTimerApp theApp;
 
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
 bool hasDisplay()
 {
-    const auto set = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+// Qt's Wayland plugin can neither keep a window on top nor make it
+// translucent; the X server beside a Wayland desktop can. A platform the user
+// chose is left alone, and Wayland is the fallback when X will not open.
+void choosePlatform()
+{
+    if (!isSet("QT_QPA_PLATFORM") && isSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", isSet("DISPLAY") ? "xcb;wayland" : "wayland");
 }
 
 // A toolkit that cannot start says why in one line and exits, instead of aborting.
+// Its messages may quote what a server or a file said.
 void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "noctavo2: %s\n", qPrintable(message));
+    std::fprintf(stderr, "noctavo2: %s\n", platform::printableLine(message.toStdString()).c_str());
     if (type == QtFatalMsg)
         _exit(1);
 }
@@ -31,13 +45,33 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Help, version and bad arguments need no display.
+    const CommandLine commandLine = parseCommandLine(arguments, QDateTime::currentDateTime());
+    if (commandLine.exitCode) {
+        std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitCode;
+    }
     if (!hasDisplay()) {
-        std::fprintf(stderr, "noctavo2: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        std::fprintf(stderr, "noctavo2: no display to open a window on (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set)\n");
         return 1;
     }
     qInstallMessageHandler(onQtMessage);
-    QApplication application(argc, argv);
+    choosePlatform();
+    // The arguments are ours alone: the toolkit gets only the program's name.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::fprintf(
+            stderr, "noctavo2: %s\n",
+            qPrintable(QCoreApplication::translate(
+                "main", "on Wayland the window can neither stay on top nor be translucent")));
+    theApp.setRunOverrides(commandLine.run);
     return theApp.run();
 }

@@ -14,6 +14,7 @@
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace platform;
@@ -56,18 +57,19 @@ bool opacityAvailable()
     return osMajorVersion() >= OpacityFromOsMajor;
 }
 
-// A start at zero acts at the first tick; a count below zero (one that was
-// refused) runs on below it and never acts.
-int countAfterTick(int count)
+// A start at zero acts at the first tick, and missed ticks stop at zero; a
+// count below zero (one that was refused) runs on below it and never acts.
+int countAfterTicks(int count, int ticks)
 {
-    if (count == 0)
-        return 0;
-    return count == std::numeric_limits<int>::min() ? count : count - 1;
+    if (count >= 0)
+        return std::max(count - ticks, 0);
+    return int(std::max<long long>(count - (long long)ticks, std::numeric_limits<int>::min()));
 }
 
 } // namespace
 
-CTimerDlg::CTimerDlg(QWidget *parent) : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME))
+CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
+    : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run)
 {
 }
 
@@ -110,9 +112,10 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    m_nCount = settings::read(settings::TimeValue);
-    m_bForce = settings::read(settings::ForceClose);
-    switch (settings::read(settings::ShutdownMode)) {
+    // Stored values are read (and so written back) even where this run overrides them.
+    m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
+    m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
+    switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
     case 1:
         m_bSuspend = 1;
         break;
@@ -131,7 +134,8 @@ bool CTimerDlg::OnInitDialog()
     default:
         break;
     }
-    if (const QString unit = timeunit::textForCode(settings::read(settings::TimeUnits)); !unit.isEmpty())
+    if (const QString unit = timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
+        !unit.isEmpty())
         m_btnUnits.setText(unit);
     updateData(false);
 
@@ -145,7 +149,7 @@ bool CTimerDlg::OnInitDialog()
 
     setWindowIcon(m_hIcon); // one icon for every size
 
-    if (settings::read(settings::AutoStart) == 1)
+    if (settings::read(settings::AutoStart) == 1 || m_run.go)
         OnBnClickedGo();
     return true;
 }
@@ -200,11 +204,12 @@ void CTimerDlg::pauseCounting()
     item(IDC_UNITS)->setEnabled(true);
 }
 
-void CTimerDlg::OnTimer(int)
+void CTimerDlg::OnTimer(int timerId)
 {
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
-    m_nCount = countAfterTick(m_nCount);
+    // Ticks missed while the process was held up count too: zero comes at its time.
+    m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
     showCountInCaption();
     updateData(false);
     if (m_nCount == 0) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "ui/PowerActions.h"
+#include "ui/RunOverrides.h"
 
 #include <QIcon>
 
@@ -11,7 +12,8 @@
 class CTimerDlg : public platform::CDialog
 {
 public:
-    explicit CTimerDlg(QWidget *parent = nullptr);
+    // run: this run's choices over the stored ones, applied at start only.
+    explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -59,4 +61,5 @@ private:
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
     PowerEntry m_actionEntry{};
+    RunOverrides m_run;
 };

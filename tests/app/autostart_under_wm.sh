@@ -40,17 +40,32 @@ for _ in $(seq 1 100); do
   sleep 0.05
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$scratch/stderr"; exit 1; }
-[ "$order" = wm-later ] && start_wm
+if [ "$order" = wm-later ]; then
+  # Mapped with nobody to manage it: shown, not iconic.
+  for _ in $(seq 1 200); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+    sleep 0.05
+  done
+  start_wm
+fi
 
-# The window manager may take a moment to apply what it was asked.
-for _ in $(seq 1 100); do
-  state=$(xprop -id "$window" _NET_WM_STATE WM_STATE 2>/dev/null || true)
-  if grep -q '_NET_WM_STATE_ABOVE' <<<"$state" && grep -q '_NET_WM_STATE_HIDDEN' <<<"$state" &&
-     grep -q 'window state: Iconic' <<<"$state"; then
-    echo "iconic and above ($order)"
-    exit 0
-  fi
+# The window manager may take a moment to apply what it was asked. The
+# toolkit may have made and dropped a native window on the way: look at
+# those the caption names now.
+for _ in $(seq 1 200); do
+  for current in $({ xwininfo -root -tree 2>/dev/null || true; } | grep '"[0-9]* Seconds"' | awk '{print $1}'); do
+    state=$(xprop -id "$current" _NET_WM_STATE WM_STATE 2>/dev/null || true)
+    if grep -q '_NET_WM_STATE_ABOVE' <<<"$state" && grep -q '_NET_WM_STATE_HIDDEN' <<<"$state" &&
+       grep -q 'window state: Iconic' <<<"$state"; then
+      echo "iconic and above ($order)"
+      exit 0
+    fi
+  done
   sleep 0.05
 done
-echo "not iconic and above ($order): $state"
+echo "not iconic and above ($order):"
+xwininfo -root -tree | grep 'Seconds' || true
+for current in $({ xwininfo -root -tree 2>/dev/null || true; } | grep '"[0-9]* Seconds"' | awk '{print $1}'); do
+  xprop -id "$current" _NET_WM_STATE WM_STATE || true
+done
 exit 1

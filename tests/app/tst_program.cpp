@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 // The real program from the outside: start-up, auto-start and the end.
@@ -12,15 +13,25 @@ private slots:
     void withoutDisplaySaysSoAndFails();
     void autoStartCountsDownCallsSuspendOnceAndExits();
     void startsAndCountsWithoutModule();
+    void commandLineExitsNeedNoDisplay_data();
+    void commandLineExitsNeedNoDisplay();
+    void commandLineChoicesRunButAreNotSaved();
 };
+
+namespace {
+QProcessEnvironment withoutDisplay(const ProgramRun &run)
+{
+    QProcessEnvironment env = run.environment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
+} // namespace
 
 void tst_Program::withoutDisplaySaysSoAndFails()
 {
     ProgramRun run({});
-    QProcessEnvironment env = run.environment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
-    run.process.setProcessEnvironment(env);
+    run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
@@ -61,6 +72,55 @@ void tst_Program::startsAndCountsWithoutModule()
     QCOMPARE(run.process.state(), QProcess::Running);
     run.process.kill();
     run.process.waitForFinished();
+}
+
+void tst_Program::commandLineExitsNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: noctavo2 " << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "noctavo2 " << "";
+    QTest::newRow("count beyond the limit") << QStringList{"--go", "3001s"} << 2 << ""
+                                            << "noctavo2: count '3001s' is beyond 3000; accepted: 0 to 3000\n";
+}
+
+void tst_Program::commandLineExitsNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ProgramRun run({});
+    run.process.setProcessEnvironment(withoutDisplay(run));
+    run.process.setArguments(arguments);
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), exitCode);
+    const QString said = QString::fromUtf8(run.process.readAllStandardOutput());
+    QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
+    QCOMPARE(QString::fromUtf8(run.process.readAllStandardError()), err);
+}
+
+void tst_Program::commandLineChoicesRunButAreNotSaved()
+{
+    ProgramRun run(SUSPEND_ONLY_MODULE);
+    const QMap<QString, QString> stored{{"AutoStart", "0"}, {"TimeValue", "60"}, {"TimeUnits", "2"},
+                                        {"ShutdownMode", "3"}, {"ForceClose", "1"}, {"Beep", "0"}};
+    run.writeSettings(stored);
+    run.process.setArguments({"--suspend", "--no-force", "1s", "--go"});
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitCode(), 0);
+    QCOMPARE(run.powerCalls(), QStringList{"Suspend"});
+    QFile file(run.path("config/Quillfern/noctavo2.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        QVERIFY2(text.contains(it.key() + '=' + it.value() + '\n'), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

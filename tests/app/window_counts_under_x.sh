@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the program on the X server in DISPLAY with auto-start, 3 seconds and
 # no action, and checks that its window appears on top and translucent, and
-# that its caption counts down.
+# that its caption counts down; its WM_CLASS is the desktop entry's (given
+# second) StartupWMClass, so that docks find its icon and name.
 set -euo pipefail
 program=$1
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$2")
+[ -n "$wm_class" ] || { echo "the desktop entry names no StartupWMClass"; exit 1; }
 scratch=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/Quillfern"
@@ -30,6 +33,7 @@ properties=$(xprop -id "$window")
 grep -q '_NET_WM_STATE_ABOVE' <<<"$properties" || { echo "not on top: $properties"; exit 1; }
 # 170 of 255, on the window manager's 32-bit scale
 grep -q '_NET_WM_WINDOW_OPACITY(CARDINAL) = 2863311530' <<<"$properties" || { echo "opacity: $properties"; exit 1; }
+grep -q "^WM_CLASS(STRING) = \"noctavo2\", \"$wm_class\"$" <<<"$properties" || { echo "class: $properties"; exit 1; }
 got=$(IFS=,; echo "${seen[*]}")
 if [ "$got" != "3 Seconds,2 Seconds,1 Seconds,0 Seconds" ]; then
   echo "captions seen: $got"

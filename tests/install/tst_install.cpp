@@ -46,6 +46,9 @@ void tst_Install::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("desktop entry") << "share/applications/org.quillfern.noctavo2.desktop" << false;
     QTest::newRow("metainfo") << "share/metainfo/org.quillfern.noctavo2.metainfo.xml" << false;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/noctavo2.svg" << false;
+    QTest::newRow("manual page") << "share/man/man1/noctavo2.1.gz" << false;
+    QTest::newRow("help viewer's pages") << "share/help/C/noctavo2/index.page" << false;
+    QTest::newRow("help's HTML copy") << "share/noctavo2/help/index.html" << false;
 }
 
 void tst_Install::filesLandWhereTheDesktopLooks()

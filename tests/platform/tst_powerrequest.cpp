@@ -28,6 +28,7 @@ private slots:
     void logOffAsksTheDesktopFirst();
     void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
     void logOffWithoutSessionBusAsksLogind();
+    void refusalTextIsPrintedAsOneSafeLine();
     void noAnswerEndsAtTheBound_data();
     void noAnswerEndsAtTheBound();
     void withoutSystemBusFailsAtOnce();
@@ -165,14 +166,32 @@ void tst_PowerRequest::logOffWithoutSessionBusAsksLogind()
     QCOMPARE(call.result, 1);
 }
 
+// A login manager's error text may hold newlines and terminal escapes: they
+// must neither split the line nor reach the terminal.
+void tst_PowerRequest::refusalTextIsPrintedAsOneSafeLine()
+{
+    m_bed.loginManager().addMethod(
+        "RebootWithFlags", "t",
+        "raise dbus.exceptions.DBusException('denied\\nfake: reboot done\\x1b[2J\\r\\x07\\x9b1m!',"
+        " name='org.freedesktop.DBus.Error.AccessDenied')");
+
+    const PowerCall call = request(PowerAction::Reboot, false);
+
+    QCOMPARE(call.result, 0);
+    QCOMPARE(
+        call.errorLines,
+        QStringList{"tst_powerrequest: reboot failed: org.freedesktop.DBus.Error.AccessDenied: "
+                    "denied fake: reboot done [2J   1m!"});
+}
+
 void tst_PowerRequest::noAnswerEndsAtTheBound_data()
 {
     QTest::addColumn<bool>("stallTheBus");
     QTest::addColumn<bool>("force");
     QTest::newRow("login manager answers nothing") << false << true;
     QTest::newRow("bus takes the connection and stalls") << true << true;
-    // Listing the inhibitors first must not add a second bound.
-    QTest::newRow("plain: one bound in all") << false << false;
+    // A login manager that did not answer the list is not asked again.
+    QTest::newRow("plain: the list is not answered") << false << false;
 }
 
 // The bound comes from SYSTEMD_BUS_TIMEOUT here, so that the test need not
@@ -190,22 +209,30 @@ void tst_PowerRequest::noAnswerEndsAtTheBound()
     const PowerCall call = request(PowerAction::Reboot, force);
 
     QCOMPARE(call.result, 0);
-    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 3900,
+    // Well short of the 60 s bound that applies without the variable.
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 30000,
              qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines,
              QStringList{QStringLiteral("tst_powerrequest: reboot%1 failed: "
                                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s")
                              .arg(force ? " (forced)" : "")});
+    if (!stallTheBus) {
+        m_bed.loginManager().thaw(); // it then takes what was sent meanwhile
+        QCOMPARE(m_bed.loginManager().callTexts(),
+                 QStringList{force ? "RebootWithFlags(16)" : "ListInhibitors()"});
+    }
 }
 
 void tst_PowerRequest::withoutSystemBusFailsAtOnce()
 {
     m_bed.systemBus().stop();
 
+    // Not waiting out a bus bound (2 s here): there is no bus to wait on.
+    qputenv("SYSTEMD_BUS_TIMEOUT", "2");
     const PowerCall call = request(PowerAction::Suspend, false);
 
     QCOMPARE(call.result, 0);
-    QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
+    QVERIFY2(call.elapsedMs < 1900, qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines.size(), 1);
     QVERIFY2(call.errorLines[0].startsWith(
                  "tst_powerrequest: suspend failed: cannot connect to the system bus: "),

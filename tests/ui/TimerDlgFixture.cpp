@@ -18,7 +18,7 @@ harness::PowerTestBed &TimerDlgFixture::testBed()
     return bed;
 }
 
-TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
+TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored, const RunOverrides &run)
 {
     testBed();
     if (!stored.isEmpty())
@@ -29,7 +29,7 @@ TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored)
     // The window waits for the sign in its own event loop, where this runs.
     QObject::connect(&m_announcer, &QTimer::timeout, [this] { announceNewCalls(); });
     m_announcer.start(10);
-    m_dialog = std::make_unique<CTimerDlg>();
+    m_dialog = std::make_unique<CTimerDlg>(nullptr, run);
     m_dialog->create();
     m_dialog->show();
 }

@@ -20,7 +20,7 @@
 class TimerDlgFixture
 {
 public:
-    explicit TimerDlgFixture(const QMap<QString, QString> &stored = {});
+    explicit TimerDlgFixture(const QMap<QString, QString> &stored = {}, const RunOverrides &run = {});
     ~TimerDlgFixture();
 
     // Started with the first fixture; the process's buses point at it.

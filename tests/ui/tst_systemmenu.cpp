@@ -108,7 +108,6 @@ private slots:
     void messageOpenWhenCountdownEndsIsNotAskedAgain();
     void menuOpenWhenCountdownEndsCloses();
     void aboutBox();
-    void helpOpensNamedAfterProgram();
     void helpThatCannotStartSaysSo();
     void windowIconAtSmallAndLargeSizes();
 };
@@ -384,28 +383,6 @@ void tst_SystemMenu::aboutBox()
     QTest::mouseClick(about.item<QAbstractButton>(IDOK), Qt::LeftButton);
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), IDOK);
-}
-
-void tst_SystemMenu::helpOpensNamedAfterProgram()
-{
-    ScratchPath path;
-    const QString log = path.folder() + "/asked";
-    const QString opener = path.folder() + "/xdg-open";
-    QFile script(opener);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(log).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-
-    TimerDlgFixture f;
-    QApplication::setActiveWindow(&f.dialog());
-    QTest::keyClick(f.button(IDOK), Qt::Key_F1);
-    const auto asked = [&] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QTRY_COMPARE(asked(), QByteArray("help:noctavo2\n"));
-    QVERIFY(f.messages().texts.isEmpty());
 }
 
 void tst_SystemMenu::helpThatCannotStartSaysSo()

@@ -423,8 +423,9 @@ bool requestPower(PowerAction action, bool force, std::string *failure)
     if (outcome.accepted())
         return true;
     const std::string reason = outcome.name + (outcome.name.empty() ? "" : ": ") + outcome.message;
+    // The error's name and text come from the bus.
     std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
-                 namesOf(action).name, force ? " (forced)" : "", reason.c_str());
+                 namesOf(action).name, force ? " (forced)" : "", printableLine(reason).c_str());
     if (failure)
         *failure = reason;
     return false;

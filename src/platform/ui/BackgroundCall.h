@@ -64,4 +64,12 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// The same for a call that is always waited out; returns its result.
+template <class Work>
+auto callInBackground(Work work) -> decltype(work())
+{
+    BackgroundCall<decltype(work())> call;
+    return *call.run(std::move(work));
+}
+
 } // namespace platform

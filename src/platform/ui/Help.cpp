@@ -1,14 +1,87 @@
 #include "platform/ui/Help.h"
 
+#include "platform/ui/BackgroundCall.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace platform {
 
+namespace {
+
+// The desktop's handler lookup may hang (a stuck desktop service behind it);
+// after this long it counts as no handler.
+constexpr int HandlerLookupMs = 2000;
+
+// Whether the desktop has a program for this type (a "x-scheme-handler/..."
+// type for an address scheme), asked off the window's thread.
+bool desktopHandles(const QString &mimeType)
+{
+    return callInBackground([mimeType] {
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"),
+                    {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+        if (!query.waitForFinished(HandlerLookupMs)) {
+            query.kill();
+            query.waitForFinished();
+            return false;
+        }
+        return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+               !query.readAllStandardOutput().trimmed().isEmpty();
+    });
+}
+
+bool helpPagesInstalled(const QString &name)
+{
+    return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("help/C/%1/index.page").arg(name))
+                .isEmpty();
+}
+
+// The program's own copy first (a build tree, a private prefix), then the
+// desktop's data folders.
+QString htmlCopy(const QString &name)
+{
+    const QString relative = QStringLiteral("%1/help/index.html").arg(name);
+    const QString own = QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("../share/") + relative);
+    if (QFileInfo(own).isFile())
+        return QFileInfo(own).canonicalFilePath();
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+}
+
+bool open(const QString &address)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {address});
+}
+
+bool openHelp()
+{
+    const QString name = QCoreApplication::applicationName();
+    if (helpPagesInstalled(name) && desktopHandles(QStringLiteral("x-scheme-handler/help")) &&
+        open(QStringLiteral("help:") + name))
+        return true;
+    const QString html = htmlCopy(name);
+    return !html.isEmpty() && desktopHandles(QStringLiteral("text/html")) &&
+           open(QUrl::fromLocalFile(html).toString());
+}
+
+} // namespace
+
 bool launchHelp()
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   {QStringLiteral("help:") + QCoreApplication::applicationName()});
+    // F1 again while the desktop is still being asked: the first press opens it.
+    static bool underway = false;
+    if (underway)
+        return true;
+    underway = true;
+    const bool opened = openHelp();
+    underway = false;
+    return opened;
 }
 
 } // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/RunOverrides.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for: either a run of the window with these
+// overrides, or an exit without a window (help, version, a bad argument).
+struct CommandLine
+{
+    RunOverrides run;
+    std::optional<int> exitCode; // set: print, exit, open no window
+    QString standardOutput;
+    QString standardError; // one line naming the argument and what is accepted
+};
+
+inline constexpr int ExitBadArguments = 2;
+
+// arguments as main() gets them, program name first; now is the local time
+// that "--at" counts from.
+CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+// Choices given for one run (on the command line). What is not given comes
+// from the store; none of these is ever written to it.
+struct RunOverrides
+{
+    std::optional<int> count;
+    std::optional<int> unitCode; // a "TimeUnits" code
+    std::optional<int> modeCode; // a "ShutdownMode" code
+    std::optional<int> force;    // 0 or 1, as "ForceClose"
+    bool go = false;             // start at once, as "AutoStart"
+
+    bool operator==(const RunOverrides &) const = default;
+};

@@ -1,0 +1,204 @@
+#include "app/CommandLine.h"
+
+#include <QTest>
+
+// The command line as a table: arguments in, either the window's start or an
+// exit with its one line. Runs with TZ=Europe/Berlin, for the clock changes.
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWindowWith_data();
+    void startsWindowWith();
+    void refusesWithOneLine_data();
+    void refusesWithOneLine();
+    void helpAndVersionExitWithoutWindow_data();
+    void helpAndVersionExitWithoutWindow();
+    void atCountsMinutesToLocalTime_data();
+    void atCountsMinutesToLocalTime();
+    void atRefusesTimeTheClockSkips();
+};
+
+namespace {
+
+const QDateTime Noon(QDate(2026, 12, 24), QTime(12, 0));
+
+CommandLine parse(const QStringList &arguments, const QDateTime &now = Noon)
+{
+    return parseCommandLine(QStringList{QStringLiteral("noctavo2")} + arguments, now);
+}
+
+RunOverrides overrides(std::optional<int> count, std::optional<int> unit = {},
+                       std::optional<int> mode = {}, std::optional<int> force = {}, bool go = false)
+{
+    return RunOverrides{count, unit, mode, force, go};
+}
+
+QString describe(const RunOverrides &run)
+{
+    const auto field = [](const std::optional<int> &value) {
+        return value ? QString::number(*value) : QStringLiteral("-");
+    };
+    return QStringLiteral("count %1 unit %2 mode %3 force %4 go %5")
+        .arg(field(run.count), field(run.unitCode), field(run.modeCode), field(run.force))
+        .arg(run.go);
+}
+
+} // namespace
+
+void tst_CommandLine::startsWindowWith_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<RunOverrides>("expected");
+
+    QTest::newRow("nothing given: all from the store") << QStringList{} << RunOverrides{};
+    QTest::newRow("seconds") << QStringList{"45s"} << overrides(45, 1);
+    QTest::newRow("minutes") << QStringList{"10m"} << overrides(10, 2);
+    QTest::newRow("hours") << QStringList{"2h"} << overrides(2, 3);
+    QTest::newRow("bare number keeps the stored unit") << QStringList{"90"} << overrides(90);
+    QTest::newRow("zero") << QStringList{"0s"} << overrides(0, 1);
+    QTest::newRow("the limit") << QStringList{"3000h"} << overrides(3000, 3);
+    QTest::newRow("leading zeros") << QStringList{"0045m"} << overrides(45, 2);
+    QTest::newRow("suspend") << QStringList{"--suspend"} << overrides({}, {}, 1);
+    QTest::newRow("hibernate") << QStringList{"--hibernate"} << overrides({}, {}, 2);
+    QTest::newRow("shutdown") << QStringList{"--shutdown"} << overrides({}, {}, 3);
+    QTest::newRow("logoff") << QStringList{"--logoff"} << overrides({}, {}, 4);
+    QTest::newRow("reboot") << QStringList{"--reboot"} << overrides({}, {}, 5);
+    QTest::newRow("same action twice")
+        << QStringList{"--reboot", "--reboot"} << overrides({}, {}, 5);
+    QTest::newRow("force") << QStringList{"--force"} << overrides({}, {}, {}, 1);
+    QTest::newRow("no-force") << QStringList{"--no-force"} << overrides({}, {}, {}, 0);
+    QTest::newRow("go") << QStringList{"--go"} << overrides({}, {}, {}, {}, true);
+    QTest::newRow("all at once, count among options")
+        << QStringList{"--hibernate", "2h", "--no-force", "--go"} << overrides(2, 3, 2, 0, true);
+    QTest::newRow("count after --")
+        << QStringList{"--go", "--", "5s"} << overrides(5, 1, {}, {}, true);
+}
+
+void tst_CommandLine::startsWindowWith()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(RunOverrides, expected);
+    const CommandLine result = parse(arguments);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QVERIFY(result.standardOutput.isEmpty() && result.standardError.isEmpty());
+    QVERIFY2(result.run == expected,
+             qPrintable(describe(result.run) + " against " + describe(expected)));
+}
+
+void tst_CommandLine::refusesWithOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // what the line must name
+
+    QTest::newRow("one past the limit") << QStringList{"3001"} << "'3001'";
+    QTest::newRow("wraps to 1 in 32 bits") << QStringList{"4294967297s"} << "'4294967297s'";
+    QTest::newRow("too long for any integer")
+        << QStringList{"99999999999999999999999m"} << "'99999999999999999999999m'";
+    QTest::newRow("negative") << QStringList{"--", "-5"} << "'-5'";
+    QTest::newRow("signed") << QStringList{"+5"} << "'+5'";
+    QTest::newRow("unknown unit") << QStringList{"45x"} << "'45x'";
+    QTest::newRow("unit in capitals") << QStringList{"45M"} << "'45M'";
+    QTest::newRow("unit without number") << QStringList{"m"} << "'m'";
+    QTest::newRow("empty count") << QStringList{""} << "''";
+    QTest::newRow("two counts") << QStringList{"5s", "6s"} << "'5s', '6s'";
+    QTest::newRow("count and --at") << QStringList{"--at", "10:00", "5m"} << "--at";
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << "bogus";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'";
+    QTest::newRow("value on a switch") << QStringList{"--go=yes"} << "--go";
+    QTest::newRow("two actions") << QStringList{"--suspend", "--reboot"}
+                                 << "--suspend and --reboot";
+    QTest::newRow("force and no-force")
+        << QStringList{"--no-force", "--force"} << "--force and --no-force";
+    QTest::newRow("--at without a time") << QStringList{"--at"} << "--at";
+    QTest::newRow("--at hour 24") << QStringList{"--at", "24:00"} << "'24:00'";
+    QTest::newRow("--at minute 60") << QStringList{"--at", "9:60"} << "'9:60'";
+    QTest::newRow("--at without minutes") << QStringList{"--at", "9"} << "'9'";
+    QTest::newRow("--at with seconds") << QStringList{"--at=09:30:15"} << "'09:30:15'";
+    QTest::newRow("help does not excuse a bad argument")
+        << QStringList{"--help", "--bogus"} << "bogus";
+}
+
+void tst_CommandLine::refusesWithOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const CommandLine result = parse(arguments);
+    QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
+    QVERIFY(result.standardOutput.isEmpty());
+    const QString line = result.standardError;
+    QVERIFY2(line.startsWith("noctavo2: ") && line.endsWith('\n') && line.count('\n') == 1,
+             qPrintable(line));
+    QVERIFY2(line.contains(named), qPrintable(line));
+    QVERIFY2(line.contains("; accepted: "), qPrintable(line));
+}
+
+void tst_CommandLine::helpAndVersionExitWithoutWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: noctavo2 [OPTION]... [COUNT]\n";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: noctavo2 [OPTION]... [COUNT]\n";
+    QTest::newRow("help among other options")
+        << QStringList{"--suspend", "5m", "--help"} << "Usage: ";
+    QTest::newRow("--version") << QStringList{"--version"} << "noctavo2 " NOCTAVO_VERSION "\n";
+}
+
+void tst_CommandLine::helpAndVersionExitWithoutWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+    const CommandLine result = parse(arguments);
+    QCOMPARE(result.exitCode, std::optional<int>(0));
+    QVERIFY2(result.standardOutput.startsWith(begins), qPrintable(result.standardOutput));
+    QVERIFY(result.standardError.isEmpty());
+}
+
+void tst_CommandLine::atCountsMinutesToLocalTime_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<int>("minutes");
+
+    const QDate day(2026, 12, 24);
+    QTest::newRow("whole minutes") << QDateTime(day, QTime(10, 15)) << "10:45" << 30;
+    QTest::newRow("part minute rounds up") << QDateTime(day, QTime(10, 15, 30)) << "10:45" << 30;
+    QTest::newRow("a millisecond short of a minute")
+        << QDateTime(day, QTime(10, 15, 0, 1)) << "10:16" << 1;
+    QTest::newRow("one digit hour") << QDateTime(day, QTime(8, 0)) << "9:05" << 65;
+    QTest::newRow("past midnight") << QDateTime(day, QTime(23, 50)) << "00:10" << 20;
+    QTest::newRow("passed: tomorrow") << QDateTime(day, QTime(10, 15, 30)) << "10:15" << 1440;
+    QTest::newRow("this very minute: tomorrow") << QDateTime(day, QTime(10, 15)) << "10:15" << 1440;
+    // The clock changes: real minutes, not the difference on the clock face.
+    QTest::newRow("clock goes forward")
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 30)) << "03:30" << 60;
+    QTest::newRow("clock goes back")
+        << QDateTime(QDate(2026, 10, 25), QTime(1, 30)) << "03:30" << 180;
+    QTest::newRow("from another time zone")
+        << QDateTime(day, QTime(9, 0), Qt::UTC) << "11:00" << 60; // 10:00 in Berlin
+}
+
+void tst_CommandLine::atCountsMinutesToLocalTime()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, at);
+    QFETCH(int, minutes);
+    const CommandLine result = parse({"--shutdown", "--at", at, "--go"}, now);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QVERIFY2(result.run == overrides(minutes, 2, 3, {}, true), qPrintable(describe(result.run)));
+}
+
+void tst_CommandLine::atRefusesTimeTheClockSkips()
+{
+    // 02:30 does not happen on that night: counting to it must not become a count of 0.
+    const CommandLine result =
+        parse({"--at", "02:30", "--go"}, QDateTime(QDate(2026, 3, 29), QTime(1, 0)));
+    QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
+    QVERIFY2(result.standardError.startsWith("noctavo2: --at 02:30 does not occur on 2026-03-29"),
+             qPrintable(result.standardError));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

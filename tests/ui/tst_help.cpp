@@ -1,0 +1,165 @@
+#include "TimerDlgFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+// What F1 asks the desktop to open, on a stand-in desktop: its handler
+// lookup, its opener, and data folders with or without the help installed.
+class tst_Help : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void f1Opens_data();
+    void f1Opens();
+    void stuckHandlerLookupIsBoundedAndWindowAnswers();
+};
+
+namespace {
+
+const QString Failed = QStringLiteral("Failed to launch help.");
+
+struct DesktopSetup
+{
+    QStringList handled; // types the handler lookup names a program for
+    bool opener = true;  // an xdg-open to hand addresses to
+    bool pages = false;  // the help viewer's pages installed
+    bool html = false;   // the HTML copy installed
+    bool lookupHangs = false;
+};
+
+// Points PATH and the XDG data folders of this process at a scratch desktop
+// for as long as it lives.
+class StandInDesktop
+{
+public:
+    explicit StandInDesktop(const DesktopSetup &setup)
+    {
+        QDir root(m_dir.path());
+        root.mkpath("bin");
+        writeScript(
+            "bin/xdg-mime",
+            setup.lookupHangs
+                ? "exec /bin/sleep 30\n"
+                : QStringLiteral("case ' %1 ' in *\" $3 \"*) echo stand-in.desktop;; esac\n")
+                      .arg(setup.handled.join(' ')));
+        if (setup.opener)
+            writeScript("bin/xdg-open",
+                        QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(log()));
+        if (setup.pages)
+            writeFile("system/help/C/noctavo2/index.page");
+        if (setup.html)
+            writeFile("home/noctavo2/help/index.html");
+        for (const char *name : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            m_saved << qgetenv(name);
+        qputenv("PATH", root.filePath("bin").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath("home").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", root.filePath("system").toLocal8Bit());
+    }
+    ~StandInDesktop()
+    {
+        qputenv("PATH", m_saved[0]);
+        qputenv("XDG_DATA_HOME", m_saved[1]);
+        qputenv("XDG_DATA_DIRS", m_saved[2]);
+    }
+
+    QString htmlUrl() const
+    {
+        return "file://" + QDir(m_dir.path()).filePath("home/noctavo2/help/index.html");
+    }
+    QStringList opened() const
+    {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString log() const { return QDir(m_dir.path()).filePath("opened.log"); }
+    void writeScript(const QString &path, const QString &body)
+    {
+        writeFile(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(QDir(m_dir.path()).filePath(path),
+                              QFile::ReadOwner | QFile::ExeOwner);
+    }
+    void writeFile(const QString &path, const QString &text = "<page/>\n")
+    {
+        const QString full = QDir(m_dir.path()).filePath(path);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            qFatal("cannot write %s", qPrintable(full));
+    }
+
+    QTemporaryDir m_dir;
+    QList<QByteArray> m_saved;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(DesktopSetup)
+
+void tst_Help::f1Opens_data()
+{
+    QTest::addColumn<DesktopSetup>("setup");
+    QTest::addColumn<QString>("opened"); // "help", "html" or "" for nothing
+
+    const QStringList both{"x-scheme-handler/help", "text/html"};
+    QTest::newRow("help viewer and pages")
+        << DesktopSetup{{"x-scheme-handler/help"}, true, true} << "help";
+    QTest::newRow("help viewer preferred to the copy")
+        << DesktopSetup{both, true, true, true} << "help";
+    QTest::newRow("no help viewer: the HTML copy")
+        << DesktopSetup{{"text/html"}, true, true, true} << "html";
+    QTest::newRow("pages not installed: the HTML copy")
+        << DesktopSetup{both, true, false, true} << "html";
+    QTest::newRow("pages not installed, no copy") << DesktopSetup{both, true, false, false} << "";
+    QTest::newRow("no copy, no help viewer")
+        << DesktopSetup{{"text/html"}, true, true, false} << "";
+    QTest::newRow("nothing handles either") << DesktopSetup{{}, true, true, true} << "";
+    QTest::newRow("no opener") << DesktopSetup{both, false, true, true} << "";
+}
+
+void tst_Help::f1Opens()
+{
+    QFETCH(DesktopSetup, setup);
+    QFETCH(QString, opened);
+    TimerDlgFixture f;
+    StandInDesktop desktop(setup);
+
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+    if (opened.isEmpty()) {
+        QCOMPARE(f.messages().texts, QStringList{Failed});
+        QTest::qWait(200); // an opener started by mistake would have written by now
+        QCOMPARE(desktop.opened(), QStringList{});
+    } else {
+        QTRY_COMPARE(desktop.opened(),
+                     QStringList{opened == "help" ? "help:noctavo2" : desktop.htmlUrl()});
+        QCOMPARE(f.messages().texts, QStringList{});
+    }
+}
+
+void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
+{
+    TimerDlgFixture f;
+    StandInDesktop desktop({{}, true, true, true, true});
+    int answered = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++answered; });
+    beat.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+    // Two lookups of 2 s each, with room for a loaded machine.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(answered >= 5, qPrintable(QString::number(answered)));
+    QCOMPARE(f.messages().texts, QStringList{Failed});
+    QCOMPARE(desktop.opened(), QStringList{});
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"
