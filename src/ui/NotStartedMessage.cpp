@@ -8,40 +8,32 @@
 namespace {
 
 // As the action boxes name them.
-const char *verbOf(PowerEntry entry)
+const char *verbOf(platform::PowerAction action)
 {
-    switch (entry) {
-    case PowerEntry::Suspend:
-    case PowerEntry::Suspend_Force:
+    switch (action) {
+    case platform::PowerAction::Suspend:
         return QT_TRANSLATE_NOOP("CTimerDlg", "suspend");
-    case PowerEntry::Hibernate:
-    case PowerEntry::Hibernate_Force:
+    case platform::PowerAction::Hibernate:
         return QT_TRANSLATE_NOOP("CTimerDlg", "hibernate");
-    case PowerEntry::Shutdown:
-    case PowerEntry::Shutdown_Force:
+    case platform::PowerAction::PowerOff:
         return QT_TRANSLATE_NOOP("CTimerDlg", "shut down");
-    case PowerEntry::LogOff:
-    case PowerEntry::LogOff_Force:
+    case platform::PowerAction::LogOff:
         return QT_TRANSLATE_NOOP("CTimerDlg", "log off");
-    case PowerEntry::Reboot:
-    case PowerEntry::Reboot_Force:
+    case platform::PowerAction::Reboot:
         return QT_TRANSLATE_NOOP("CTimerDlg", "reboot");
     }
     return "";
 }
 
 // logind's method behind the answer, named as it is asked.
-QString canMethodOf(PowerEntry entry)
+QString canMethodOf(platform::PowerAction action)
 {
-    switch (entry) {
-    case PowerEntry::Suspend:
-    case PowerEntry::Suspend_Force:
+    switch (action) {
+    case platform::PowerAction::Suspend:
         return QStringLiteral("CanSuspend");
-    case PowerEntry::Hibernate:
-    case PowerEntry::Hibernate_Force:
+    case platform::PowerAction::Hibernate:
         return QStringLiteral("CanHibernate");
-    case PowerEntry::Reboot:
-    case PowerEntry::Reboot_Force:
+    case platform::PowerAction::Reboot:
         return QStringLiteral("CanReboot");
     default:
         return QStringLiteral("CanPowerOff");
@@ -65,7 +57,7 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
             .arg(blockers.join(QStringLiteral("; ")));
     }
     const QString answer = QString::fromStdString(outcome.canAnswer);
-    const QString asked = canMethodOf(outcome.entry) + QStringLiteral(": ") + answer;
+    const QString asked = canMethodOf(powerActionOf(outcome.entry)) + QStringLiteral(": ") + answer;
     if (answer == QLatin1String("na"))
         return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
             .arg(verb, asked);
@@ -83,7 +75,8 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
 
 QString notStartedMessage(const PowerOutcome &outcome)
 {
-    const QString verb = QCoreApplication::translate("CTimerDlg", verbOf(outcome.entry));
+    const QString verb =
+        QCoreApplication::translate("CTimerDlg", verbOf(powerActionOf(outcome.entry)));
     return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
         .arg(verb, reasonFor(outcome, verb));
 }

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -18,41 +17,11 @@ bool isForced(PowerEntry entry)
     return int(entry) % 2 == 1;
 }
 
-// The program's own request for the entries the module leaves out.
-std::optional<platform::PowerAction> ownRequestFor(PowerEntry entry)
+// The module leaves these out: the program asks for them itself.
+bool hasOwnRequest(PowerEntry entry)
 {
-    switch (entry) {
-    case PowerEntry::LogOff:
-    case PowerEntry::LogOff_Force:
-        return platform::PowerAction::LogOff;
-    case PowerEntry::Reboot:
-    case PowerEntry::Reboot_Force:
-        return platform::PowerAction::Reboot;
-    default:
-        return std::nullopt;
-    }
-}
-
-platform::PowerAction actionOf(PowerEntry entry)
-{
-    switch (entry) {
-    case PowerEntry::Suspend:
-    case PowerEntry::Suspend_Force:
-        return platform::PowerAction::Suspend;
-    case PowerEntry::Hibernate:
-    case PowerEntry::Hibernate_Force:
-        return platform::PowerAction::Hibernate;
-    case PowerEntry::Shutdown:
-    case PowerEntry::Shutdown_Force:
-        return platform::PowerAction::PowerOff;
-    case PowerEntry::LogOff:
-    case PowerEntry::LogOff_Force:
-        return platform::PowerAction::LogOff;
-    case PowerEntry::Reboot:
-    case PowerEntry::Reboot_Force:
-        return platform::PowerAction::Reboot;
-    }
-    return platform::PowerAction::PowerOff;
+    const platform::PowerAction action = powerActionOf(entry);
+    return action == platform::PowerAction::LogOff || action == platform::PowerAction::Reboot;
 }
 
 // A password prompt may stand between the call and the sign: logind asks
@@ -80,6 +49,28 @@ PowerActions &powerActions()
     return table;
 }
 
+platform::PowerAction powerActionOf(PowerEntry entry)
+{
+    switch (entry) {
+    case PowerEntry::Suspend:
+    case PowerEntry::Suspend_Force:
+        return platform::PowerAction::Suspend;
+    case PowerEntry::Hibernate:
+    case PowerEntry::Hibernate_Force:
+        return platform::PowerAction::Hibernate;
+    case PowerEntry::Shutdown:
+    case PowerEntry::Shutdown_Force:
+        return platform::PowerAction::PowerOff;
+    case PowerEntry::LogOff:
+    case PowerEntry::LogOff_Force:
+        return platform::PowerAction::LogOff;
+    case PowerEntry::Reboot:
+    case PowerEntry::Reboot_Force:
+        return platform::PowerAction::Reboot;
+    }
+    return platform::PowerAction::PowerOff;
+}
+
 const char *powerEntryName(PowerEntry entry)
 {
     return EntryNames[size_t(entry)];
@@ -97,20 +88,19 @@ PowerOutcome performPowerAction(PowerEntry entry)
     PowerOutcome outcome;
     outcome.entry = entry;
     const platform::EntryPoint entryPoint = powerActions()[entry];
-    const auto ownRequest = ownRequestFor(entry);
-    if (!entryPoint && !ownRequest) {
+    if (!entryPoint && !hasOwnRequest(entry)) {
         std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
                      powerEntryName(entry));
         return outcome;
     }
-    const platform::PowerAction action = actionOf(entry);
+    const platform::PowerAction action = powerActionOf(entry);
     const uint64_t deadline =
         platform::ActionStartWatch::nowUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
     platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = PowerOutcome::Kind::NotStarted;
     if (entryPoint)
         entryPoint(); // returns 1 whatever happened
-    else if (!platform::requestPower(*ownRequest, isForced(entry), &outcome.refusal))
+    else if (!platform::requestPower(action, isForced(entry), &outcome.refusal))
         return outcome;
     if (!watch.watching() || watch.waitForStart(deadline)) {
         outcome.kind = PowerOutcome::Kind::Started;

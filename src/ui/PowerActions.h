@@ -38,6 +38,8 @@ PowerActions &powerActions();
 void bindPowerActions();
 
 const char *powerEntryName(PowerEntry entry);
+// What the entry asks the system for, plain or forced.
+platform::PowerAction powerActionOf(PowerEntry entry);
 
 // What came of the action at zero.
 struct PowerOutcome
