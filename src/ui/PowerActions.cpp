@@ -12,11 +12,6 @@ constexpr std::array<const char *, 10> EntryNames{
     "Shutdown_Force", "LogOff", "LogOff_Force", "Reboot", "Reboot_Force",
 };
 
-bool isForced(PowerEntry entry)
-{
-    return int(entry) % 2 == 1;
-}
-
 // The module leaves these out: the program asks for them itself.
 bool hasOwnRequest(PowerEntry entry)
 {
@@ -36,17 +31,9 @@ constexpr int QueryTimeoutMs = 2000;
 
 } // namespace
 
-int actionStartTimeoutMs()
+bool isForced(PowerEntry entry)
 {
-    if (const char *set = std::getenv("NOCTAVO2_START_TIMEOUT_MS"); set && *set)
-        return std::atoi(set);
-    return ActionStartTimeoutMs;
-}
-
-PowerActions &powerActions()
-{
-    static PowerActions table;
-    return table;
+    return int(entry) % 2 == 1;
 }
 
 platform::PowerAction powerActionOf(PowerEntry entry)
@@ -69,6 +56,19 @@ platform::PowerAction powerActionOf(PowerEntry entry)
         return platform::PowerAction::Reboot;
     }
     return platform::PowerAction::PowerOff;
+}
+
+int actionStartTimeoutMs()
+{
+    if (const char *set = std::getenv("NOCTAVO2_START_TIMEOUT_MS"); set && *set)
+        return std::atoi(set);
+    return ActionStartTimeoutMs;
+}
+
+PowerActions &powerActions()
+{
+    static PowerActions table;
+    return table;
 }
 
 const char *powerEntryName(PowerEntry entry)

@@ -38,8 +38,9 @@ PowerActions &powerActions();
 void bindPowerActions();
 
 const char *powerEntryName(PowerEntry entry);
-// What the entry asks the system for, plain or forced.
+// What the entry asks the system for, and whether forced.
 platform::PowerAction powerActionOf(PowerEntry entry);
+bool isForced(PowerEntry entry);
 
 // What came of the action at zero.
 struct PowerOutcome

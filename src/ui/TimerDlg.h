@@ -8,6 +8,11 @@
 
 #include <QIcon>
 
+#include <optional>
+
+class ActionCheck;
+class LastWarning;
+
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
 {
@@ -31,8 +36,15 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    bool counting() const;
+    std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
     void stayAtZeroSayingWhy(const PowerOutcome &outcome);
+
+    // Before zero: the early word at Go, the last warning's choices
+    void checkChosenAction();
+    void cancelFromWarning();
+    void postpone();
 
     // Action and unit selection
     void OnBnClickedSuspend();
@@ -62,4 +74,6 @@ private:
     platform::BackgroundCall<PowerOutcome> m_action;
     PowerEntry m_actionEntry{};
     RunOverrides m_run;
+    LastWarning *m_lastWarning;
+    ActionCheck *m_actionCheck;
 };

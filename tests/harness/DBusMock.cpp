@@ -131,6 +131,14 @@ void DBusMock::addMethod(const QString &name, const QString &inSignature, const 
     callMock(QStringLiteral("AddMethod"), {QString(), name, inSignature, outSignature, code});
 }
 
+void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)
+{
+    QVariantList variants;
+    for (const QVariant &arg : args)
+        variants << QVariant::fromValue(QDBusVariant(arg));
+    callMock(QStringLiteral("EmitSignal"), {QString(), name, signature, variants});
+}
+
 QDBusMessage DBusMock::callService(const QString &method, const QVariantList &args) const
 {
     QDBusMessage call =
@@ -141,12 +149,6 @@ QDBusMessage DBusMock::callService(const QString &method, const QVariantList &ar
         qWarning("%s %s: %s", qPrintable(m_service.name), qPrintable(method),
                  qPrintable(answer.errorMessage()));
     return answer;
-}
-
-void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)
-{
-    // A QVariantList goes over the bus as the "av" the mock takes.
-    callMock(QStringLiteral("EmitSignal"), {m_service.interface, name, signature, args});
 }
 
 QList<MockCall> DBusMock::calls() const

@@ -58,11 +58,12 @@ public:
     // A method that answers sets "ret" in its code, of type outSignature.
     void addMethod(const QString &name, const QString &inSignature, const QString &code = {},
                    const QString &outSignature = {});
-    // Sends a signal of the service's interface from the mock's object.
-    void emitSignal(const QString &name, const QString &signature, const QVariantList &args);
     QList<MockCall> calls() const;
     // The calls as text, in the order they came.
     QStringList callTexts() const;
+
+    // The service sends that signal from its object, on its own interface.
+    void emitSignal(const QString &name, const QString &signature, const QVariantList &args);
 
 protected:
     // A call to the service's own interface, as a client of it would make.

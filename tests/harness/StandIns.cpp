@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace harness {
@@ -122,6 +123,28 @@ void StandInLoginManager::releaseInhibitors()
 void StandInLoginManager::announce(const QString &signal, bool starting)
 {
     emitSignal(signal, QStringLiteral("b"), {starting});
+}
+
+QStringList StandInLoginManager::requestTexts() const
+{
+    static const QRegularExpression question(QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
+    QStringList requests = callTexts();
+    requests.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
+    return requests;
+}
+
+StandInNotificationServer::StandInNotificationServer(const PrivateBus &sessionBus)
+    : DBusMock(sessionBus,
+               {QStringLiteral("org.freedesktop.Notifications"),
+                QStringLiteral("/org/freedesktop/Notifications"),
+                QStringLiteral("org.freedesktop.Notifications")},
+               QStringLiteral("notification_daemon"))
+{
+}
+
+void StandInNotificationServer::invokeAction(uint id, const QString &key)
+{
+    emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, key});
 }
 
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)

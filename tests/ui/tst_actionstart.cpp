@@ -114,16 +114,20 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     TimerDlgFixture f(minimisedOneSecondOf(mode, force));
     harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
     f.setAnnouncing(false);
-    if (setup == Setup::SignalSaysFalse)
-        QTimer::singleShot(200, [&] { logind.announce("PrepareForSleep", false); });
-    if (setup == Setup::CanAnswer) {
-        const QString verb = mode == "2" ? "Hibernate" : mode == "3" ? "PowerOff" : "Reboot";
-        logind.answerCan(verb, detail);
-    }
-    if (setup == Setup::BlockInhibitor)
-        QVERIFY(logind.inhibit(detail, "Updater", "Installing updates"));
     f.click(IDOK);
     QVERIFY(f.dialog().isMinimized());
+    // The early word at Go asks first; the trouble arises after it.
+    const QString verb = QStringList{"", "Suspend", "Hibernate", "PowerOff", "", "Reboot"}[mode.toInt()];
+    QTRY_VERIFY(logind.callTexts().contains("Can" + verb + "()"));
+    if (force == "0")
+        QTRY_VERIFY(logind.callTexts().contains("ListInhibitors()"));
+    QTest::qWait(100);
+    if (setup == Setup::SignalSaysFalse) // while the window waits for the sign
+        QTimer::singleShot(200, [&] { logind.announce("PrepareForSleep", false); });
+    if (setup == Setup::CanAnswer)
+        logind.answerCan(verb, detail);
+    if (setup == Setup::BlockInhibitor)
+        QVERIFY(logind.inhibit(detail, "Updater", "Installing updates"));
 
     f.tick();
 

@@ -80,7 +80,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest_data()
     // No desktop session manager runs on the test bed: log off goes to logind.
     QTest::newRow("LogOff") << "4" << "0" << "TerminateSession(\"auto\")";
     QTest::newRow("LogOff_Force") << "4" << "1" << "TerminateSession(\"auto\")";
-    QTest::newRow("Reboot") << "5" << "0" << "ListInhibitors(),RebootWithFlags(1)";
+    QTest::newRow("Reboot") << "5" << "0" << "RebootWithFlags(1)";
     QTest::newRow("Reboot_Force") << "5" << "1" << "RebootWithFlags(16),RebootWithFlags(0)";
 }
 
@@ -100,7 +100,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.closed());
-    QCOMPARE(loginManager.callTexts(), request.split(","));
+    QCOMPARE(loginManager.requestTexts(), request.split(","));
     QCOMPARE(stderrText.text(), QString());
 }
 
