@@ -145,9 +145,13 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
     TimerDlgFixture f(oneSecondOf(mode, force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(logind);
-    if (inhibited)
-        QVERIFY(loginManager.inhibit("shutdown", "Updater", "Installing updates"));
     f.click(IDOK);
+    if (inhibited) {
+        // After the early word at Go has asked, so that it has nothing to say.
+        QTRY_VERIFY(loginManager.callTexts().contains("ListInhibitors()"));
+        QTest::qWait(100);
+        QVERIFY(loginManager.inhibit("shutdown", "Updater", "Installing updates"));
+    }
     StderrCapture stderrText;
     f.tick();
 
