@@ -246,6 +246,50 @@
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>suspend</source>
+        <translation>in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>herunterfahren</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>abmelden</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>neu starten</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>aufgehalten von %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>dieses System kann nicht %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>dieser Benutzer darf nicht %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>dafür ist eine Berechtigung nötig, die nicht erteilt wurde (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>das System hat „%1“ nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Konnte nicht %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

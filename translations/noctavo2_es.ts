@@ -246,6 +246,50 @@
         <source>&amp;Pause</source>
         <translation>&amp;Pausa</translation>
     </message>
+    <message>
+        <source>suspend</source>
+        <translation>suspender</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>hibernar</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>apagar</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>retenido por %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>este sistema no puede %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>este usuario no tiene permiso para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>hace falta una autorización que no se dio (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>el sistema no empezó a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>No se pudo %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

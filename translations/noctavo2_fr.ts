@@ -246,6 +246,50 @@
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>suspend</source>
+        <translation>mettre en veille</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>mettre en hibernation</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>mettre hors tension</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>fermer la session</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>redémarrer</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>retenu par %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>ce système ne peut pas %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>cet utilisateur n’a pas le droit de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>une autorisation est nécessaire et n’a pas été donnée (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>le système n’a pas commencé à %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Impossible de %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

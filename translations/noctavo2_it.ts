@@ -246,6 +246,50 @@
         <source>&amp;Pause</source>
         <translation>&amp;Pausa</translation>
     </message>
+    <message>
+        <source>suspend</source>
+        <translation>sospendere</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>ibernare</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>spegnere</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>chiudere la sessione</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>riavviare</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>trattenuto da %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>questo sistema non può %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>questo utente non può %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>serve un’autorizzazione che non è stata data (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>il sistema non ha iniziato a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Impossibile %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

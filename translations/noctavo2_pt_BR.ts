@@ -246,6 +246,50 @@
         <source>&amp;Pause</source>
         <translation>&amp;Pausar</translation>
     </message>
+    <message>
+        <source>suspend</source>
+        <translation>suspender</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>hibernar</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>desligar</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>encerrar a sessão</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>impedido por %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>este sistema não pode %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>este usuário não tem permissão para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>é preciso uma autorização que não foi dada (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>o sistema não começou a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Não foi possível %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -139,10 +139,10 @@ void tst_AccessKeys::noTwoAccessKeysAlike()
     countdown.addControls(&f.dialog());
     for (int i = 0; i < 3; ++i) {
         f.click(IDC_UNITS);
-        countdown.add(f.button(IDC_UNITS), f.button(IDC_UNITS)->text());
+        countdown.add(f.button(IDC_UNITS), f.shownText(IDC_UNITS));
     }
     f.click(IDOK); // Go becomes Pause
-    countdown.add(f.button(IDOK), f.button(IDOK)->text());
+    countdown.add(f.button(IDOK), f.shownText(IDOK));
     QVERIFY2(countdown.clashes().isEmpty(), qPrintable("countdown window: " + countdown.clashes()));
 
     KeyTally menu;
