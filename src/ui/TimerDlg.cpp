@@ -194,10 +194,13 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (counting())
+    if (counting()) {
         pauseCounting();
-    else
+    } else {
+        // A count outside the range still counts after its message, but never acts.
+        m_countRefused = m_nCount < MinCount || m_nCount > MaxCount;
         startCounting();
+    }
 }
 
 void CTimerDlg::startCounting()
@@ -213,10 +216,12 @@ void CTimerDlg::startCounting()
         minimize();
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
-        m_lastWarning->arm(m_nCount, period);
+        if (!m_countRefused)
+            m_lastWarning->arm(m_nCount, period);
     }
     updateData(false);
-    checkChosenAction();
+    if (!m_countRefused)
+        checkChosenAction();
 }
 
 bool CTimerDlg::counting() const
@@ -278,6 +283,14 @@ void CTimerDlg::actAtZero()
     const std::optional<PowerEntry> chosenOrNone = chosenEntry();
     if (!chosenOrNone)
         return; // no action chosen: stay open at zero
+    if (m_countRefused) {
+        bringToFront();
+        messageBox(this,
+                   QCoreApplication::translate(
+                       "CTimerDlg", "Nothing was done: the count was refused when counting started."),
+                   MessageIcon::Exclamation);
+        return;
+    }
     const PowerEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
@@ -352,7 +365,7 @@ void CTimerDlg::chooseAction(int &chosen)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (counting()) {
+    if (counting() && !m_countRefused) {
         checkChosenAction();
         m_lastWarning->actionChanged();
     }

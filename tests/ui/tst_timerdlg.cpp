@@ -56,6 +56,8 @@ private slots:
     void startAtZeroActsOnFirstTick();
     void refusedCountNeverActs_data();
     void refusedCountNeverActs();
+    void countRefusedAtGoNeverActsAtZero_data();
+    void countRefusedAtGoNeverActsAtZero();
     void startMakesWindowTopmostAndTranslucent_data();
     void startMakesWindowTopmostAndTranslucent();
     void minimizeSettingIsReadAtGo();
@@ -441,6 +443,48 @@ void tst_TimerDlg::refusedCountNeverActs()
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.counting());
     QVERIFY(!f.closed());
+}
+
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("above the range") << "60" << "3001" << RangeMessage;
+    QTest::newRow("not an integer: the stored count, out of range too")
+        << "3002" << "" << IntegerMessage;
+}
+
+// Go carries on after its message, but a count it refused must not end in
+// an action, whichever way it reaches zero.
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    TimerDlgFixture f(countdown(stored, "1", "3", "1"));
+    f.countEdit()->setText(typed);
+    f.messages().texts.clear();
+    f.click(IDOK);
+    QCOMPARE(f.messages().texts, QStringList{message});
+    f.messages().texts.clear();
+    while (f.counting() && !f.closed() && f.dialog().windowTitle() != "0 Seconds")
+        f.tick();
+
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QVERIFY(f.powerCalls().isEmpty());
+    QCOMPARE(f.messages().texts,
+             QStringList{"Nothing was done: the count was refused when counting started."});
+    QVERIFY(!f.closed());
+
+    // The next Go checks the count afresh: one it accepts acts again.
+    f.click(IDOK); // to Idle
+    f.countEdit()->setText("1");
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown_Force"});
 }
 
 void tst_TimerDlg::startMakesWindowTopmostAndTranslucent_data()
