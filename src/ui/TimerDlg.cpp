@@ -105,7 +105,7 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // Stored values are read (and so written back) even where this run overrides them.
+    // Stored values are read (so a missing one gets its default) even where this run overrides them.
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
     switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
