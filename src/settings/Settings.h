@@ -29,6 +29,9 @@ struct Setting
 inline constexpr const char *Section = "Settings";
 
 inline constexpr Setting TimeValue{"TimeValue", "60"};
+// What a count may be, wherever one is entered: the window, the defaults, the command line.
+inline constexpr int MinTimeValue = 0;
+inline constexpr int MaxTimeValue = 3000;
 inline constexpr Setting TimeUnits{"TimeUnits", "2"};
 inline constexpr Setting ShutdownMode{"ShutdownMode", "3"};
 inline constexpr Setting ForceClose{"ForceClose", "1"};

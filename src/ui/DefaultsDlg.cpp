@@ -42,9 +42,6 @@ constexpr DialogTemplate Template{
     IDD_DEFAULTS, "Default Settings.", 156, 186, ModalFrame, Controls,
 };
 
-constexpr int MinTimeValue = 0;
-constexpr int MaxTimeValue = 3000;
-
 // "Transparency" is stored on a 0 to 256 scale, the trackbar shows 0 to 100;
 // both ways truncate, so the round trip loses a little (170 shows 66, saves
 // 168). In 64 bits: a stored value read from any text cannot overflow.
@@ -83,7 +80,7 @@ void CDefaultsDlg::DoDataExchange(CDataExchange *pDX)
     exchangeRadio(pDX, IDC_DEF_SECONDS, m_nUnits);
     exchangeRadio(pDX, IDC_DEF_SUSPEND, m_nMode);
     exchangeSlider(pDX, IDC_DEF_TRANSPARENCY, m_nTransparency);
-    validateRange(pDX, m_nTimeValue, MinTimeValue, MaxTimeValue);
+    validateRange(pDX, m_nTimeValue, settings::MinTimeValue, settings::MaxTimeValue);
 }
 
 bool CDefaultsDlg::OnInitDialog()

@@ -42,8 +42,6 @@ const QString GoText = QStringLiteral("Go");
 const QString PauseText = QStringLiteral("Pause");
 
 constexpr int CountdownTimer = 0;
-constexpr int MinCount = 0;
-constexpr int MaxCount = 3000;
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -90,7 +88,7 @@ void CTimerDlg::DoDataExchange(CDataExchange *pDX)
 {
     CDialog::DoDataExchange(pDX);
     exchangeInt(pDX, IDC_COUNT, m_nCount);
-    validateRange(pDX, m_nCount, MinCount, MaxCount);
+    validateRange(pDX, m_nCount, settings::MinTimeValue, settings::MaxTimeValue);
     exchangeCheck(pDX, IDC_REBOOT, m_bReboot);
     exchangeCheck(pDX, IDC_SUSPEND, m_bSuspend);
     exchangeCheck(pDX, IDC_HIBERNATE, m_bHibernate);
@@ -282,7 +280,7 @@ void CTimerDlg::postpone()
     if (!counting())
         return;
     const int before = m_nCount;
-    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, MaxCount));
+    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
     m_lastWarning->postpone(m_nCount - before);
