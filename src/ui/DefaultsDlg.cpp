@@ -29,7 +29,7 @@ constexpr ControlTemplate Controls[] = {
     {IDC_DEF_FORCE, ControlKind::AutoCheckBox, "Force Close", 87, 80, 55, 10},
     {NoId, ControlKind::GroupBox, "Default Value:", 7, 59, 68, 34},
     {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12,
-     DigitsOnly | Centred | Bordered | AutoHScroll},
+     DigitsOnly | Centred | Bordered},
     {NoId, ControlKind::GroupBox, "GUI Settings:", 7, 95, 142, 61},
     {IDC_DEF_TRANSPARENCY, ControlKind::Trackbar, "", 14, 143, 127, 11, NoTicks | Tooltips},
     {NoId, ControlKind::Static, "Transparency (%):", 15, 132, 71, 10},

@@ -23,7 +23,7 @@ constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, "Go", 7, 118, 85, 21},
     {IDCANCEL, ControlKind::PushButton, "Close", 7, 132, 85, 7, Hidden},
     {NoId, ControlKind::GroupBox, "Shutdown In:", 7, 7, 82, 25},
-    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered},
     {IDC_FORCE, ControlKind::AutoCheckBox, "Force Close?", 15, 36, 65, 9},
     {IDC_SUSPEND, ControlKind::AutoCheckBox, "Suspend?", 15, 49, 65, 8},
     {IDC_HIBERNATE, ControlKind::AutoCheckBox, "Hibernate?", 15, 61, 65, 9},

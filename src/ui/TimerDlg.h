@@ -66,7 +66,6 @@ private:
     int m_bLogoff = 0;
     int m_bForce = 0;
     platform::CButton m_btnGo;
-    platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
     RunOverrides m_run;

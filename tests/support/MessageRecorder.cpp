@@ -3,7 +3,7 @@
 MessageRecorder::MessageRecorder()
 {
     m_previous = platform::setMessageBoxHandler(
-        [this](QWidget *, const QString &text, const QString &title, platform::MessageIcon) {
+        [this](QWidget *, const QString &text, const QString &title) {
             texts.append(text);
             titles.append(title);
         });

@@ -329,7 +329,7 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     f.click(IDOK);
     QStringList asked;
     platform::MessageBoxHandler recorder = platform::setMessageBoxHandler(
-        [&](QWidget *, const QString &text, const QString &, platform::MessageIcon) {
+        [&](QWidget *, const QString &text, const QString &) {
             asked << text;
             f.tick();
         });
