@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
 
@@ -81,7 +81,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_bed.loginManager().clearCalls();
     m_gnome->clearCalls();
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(2, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
@@ -104,7 +104,7 @@ void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
     QVERIFY2(notifications.start(&error), qPrintable(error));
     m_bed.loginManager().clearCalls();
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(2, "1", "0");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 
 #include <QTemporaryDir>
@@ -141,7 +141,7 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
         break;
     }
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(1, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "ProgramCopy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,7 +19,7 @@ private slots:
 };
 
 namespace {
-QProcessEnvironment withoutDisplay(const ProgramRun &run)
+QProcessEnvironment withoutDisplay(const ProgramCopy &run)
 {
     QProcessEnvironment env = run.environment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -30,7 +30,7 @@ QProcessEnvironment withoutDisplay(const ProgramRun &run)
 
 void tst_Program::withoutDisplaySaysSoAndFails()
 {
-    ProgramRun run({});
+    ProgramCopy run({});
     run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
@@ -43,7 +43,7 @@ void tst_Program::withoutDisplaySaysSoAndFails()
 
 void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 {
-    ProgramRun run(SUSPEND_ONLY_MODULE);
+    ProgramCopy run(SUSPEND_ONLY_MODULE);
     run.writeAutoStart(3, "1", "0");
     QElapsedTimer clock;
     clock.start();
@@ -58,9 +58,8 @@ void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 
 void tst_Program::startsAndCountsWithoutModule()
 {
-    ProgramRun run({});
-    run.writeSettings({{"AutoStart", "1"}, {"TimeValue", "1"}, {"TimeUnits", "1"}, {"ShutdownMode", "3"},
-                       {"Beep", "0"}});
+    ProgramCopy run({});
+    run.writeAutoStart(1, "3", "1");
     run.process.start();
     QVERIFY(run.process.waitForStarted());
     QString said;
@@ -93,7 +92,7 @@ void tst_Program::commandLineExitsNeedNoDisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    ProgramRun run({});
+    ProgramCopy run({});
     run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.setArguments(arguments);
     run.process.start();
@@ -107,16 +106,16 @@ void tst_Program::commandLineExitsNeedNoDisplay()
 
 void tst_Program::commandLineChoicesRunButAreNotSaved()
 {
-    ProgramRun run(SUSPEND_ONLY_MODULE);
+    ProgramCopy run(SUSPEND_ONLY_MODULE);
     const QMap<QString, QString> stored{{"AutoStart", "0"}, {"TimeValue", "60"}, {"TimeUnits", "2"},
                                         {"ShutdownMode", "3"}, {"ForceClose", "1"}, {"Beep", "0"}};
-    run.writeSettings(stored);
+    run.settings().writeSettings(stored);
     run.process.setArguments({"--suspend", "--no-force", "1s", "--go"});
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.powerCalls(), QStringList{"Suspend"});
-    QFile file(run.path("config/Quillfern/noctavo2.conf"));
+    QFile file(run.settings().filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     for (auto it = stored.begin(); it != stored.end(); ++it)

@@ -1,4 +1,5 @@
 #include "TimerDlgFixture.h"
+#include "ValidationTexts.h"
 #include "ui/Resource.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ void tst_OddSettings::everyKeyHoldingOddText()
         f.tick();
         f.click(IDOK);
     } else {
-        QCOMPARE(f.messages().texts, {"Please enter an integer between 0 and 3000."});
+        QCOMPARE(f.messages().texts, {CountRangeMessage});
     }
     QVERIFY(f.dialog().isVisible());
     QVERIFY(f.powerCalls().isEmpty());

@@ -20,16 +20,9 @@ private slots:
     void logOffAndRebootAreTheProgramsOwnRequest();
 };
 
-namespace {
-QMap<QString, QString> oneSecondOf(const QString &mode, const QString &force)
-{
-    return {{"TimeValue", "1"}, {"TimeUnits", "1"}, {"ShutdownMode", mode}, {"ForceClose", force}, {"Beep", "0"}};
-}
-} // namespace
-
 void tst_PowerEntries::exportedEntryIsCalled()
 {
-    TimerDlgFixture f(oneSecondOf("1", "0"));
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
     f.click(IDOK);
     f.tick();
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
@@ -55,7 +48,7 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
     QFETCH(QString, force);
     QFETCH(QString, entry);
 
-    TimerDlgFixture f(oneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     f.click(IDOK);
     StderrCapture stderrText;
     f.tick();
@@ -87,7 +80,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     QFETCH(QString, force);
     QFETCH(QString, request);
 
-    TimerDlgFixture f(oneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(harness::Logind::From248To256);
     f.click(IDOK);

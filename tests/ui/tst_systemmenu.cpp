@@ -1,4 +1,5 @@
 #include "TimerDlgFixture.h"
+#include "ValidationTexts.h"
 #include "platform/ui/SystemMenu.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
@@ -345,7 +346,7 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     platform::setMessageBoxHandler(recorder);
 
     QVERIFY(seen.isDefaults);
-    QCOMPARE(asked, QStringList{"Please enter an integer."});
+    QCOMPARE(asked, QStringList{IntegerMessage});
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
     QVERIFY(defaultsClosed);
     QVERIFY(f.closed());
