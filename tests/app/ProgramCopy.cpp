@@ -1,4 +1,4 @@
-#include "ProgramCopy.h"
+#include "app/ProgramCopy.h"
 
 #include <QDir>
 #include <QFile>

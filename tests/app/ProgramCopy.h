@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScratchSettings.h"
+#include "support/ScratchSettings.h"
 
 #include <QProcess>
 #include <QString>

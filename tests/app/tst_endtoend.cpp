@@ -1,4 +1,4 @@
-#include "ProgramCopy.h"
+#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
 

@@ -1,4 +1,4 @@
-#include "ProgramCopy.h"
+#include "app/ProgramCopy.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "OrdinaryPermissions.h"
-#include "ProgramCopy.h"
+#include "app/ProgramCopy.h"
+#include "support/OrdinaryPermissions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "ScratchSettings.h"
 #include "harness/PowerTestBed.h"
+#include "support/ScratchSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "MessageRecorder.h"
-#include "ValidationTexts.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "support/MessageRecorder.h"
+#include "support/ValidationTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "OrdinaryPermissions.h"
-#include "ScratchSettings.h"
-#include "StderrCapture.h"
 #include "settings/Settings.h"
+#include "support/OrdinaryPermissions.h"
+#include "support/ScratchSettings.h"
+#include "support/StderrCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

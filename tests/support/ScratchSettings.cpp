@@ -1,4 +1,4 @@
-#include "ScratchSettings.h"
+#include "support/ScratchSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

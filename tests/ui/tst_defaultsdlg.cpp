@@ -1,10 +1,10 @@
-#include "MessageRecorder.h"
-#include "ScratchSettings.h"
-#include "TimerDlgFixture.h"
-#include "ValidationTexts.h"
-#include "ToneRecorder.h"
+#include "support/MessageRecorder.h"
+#include "support/ScratchSettings.h"
+#include "support/ValidationTexts.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
+#include "ui/ToneRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

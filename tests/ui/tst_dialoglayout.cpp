@@ -1,4 +1,4 @@
-#include "ScratchSettings.h"
+#include "support/ScratchSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"

@@ -1,7 +1,7 @@
-#include "ToneRecorder.h"
-#include "TimerDlgFixture.h"
 #include "ui/Resource.h"
 #include "ui/TimeUnit.h"
+#include "ui/TimerDlgFixture.h"
+#include "ui/ToneRecorder.h"
 
 #include <QDBusArgument>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "TimerDlgFixture.h"
-#include "ValidationTexts.h"
+#include "support/ValidationTexts.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "StderrCapture.h"
-#include "TimerDlgFixture.h"
+#include "support/StderrCapture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QTest>
 

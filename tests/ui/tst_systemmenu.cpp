@@ -1,9 +1,9 @@
-#include "TimerDlgFixture.h"
-#include "ValidationTexts.h"
 #include "platform/ui/SystemMenu.h"
+#include "support/ValidationTexts.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "TimerDlgFixture.h"
-#include "ValidationTexts.h"
 #include "settings/Settings.h"
+#include "support/ValidationTexts.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
