@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 ProgramCopy::ProgramCopy(const QString &modulePath)
 {
@@ -39,4 +40,9 @@ QStringList ProgramCopy::powerCalls() const
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList ProgramCopy::withoutPlatformNotes(const QStringList &lines)
+{
+    return lines.filter(QRegularExpression("^(?!noctavo2: This plugin does not support )"));
 }

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
+
 using namespace platform;
 
 namespace {
@@ -196,9 +198,12 @@ void tst_DataExchange::countReadBack_data()
     QTest::newRow("negative") << "-5" << CountRangeMessage << -5;
     QTest::newRow("upper bound") << "3000" << "" << 3000;
     QTest::newRow("above range") << "3001" << CountRangeMessage << 3001;
-    QTest::newRow("wraps into range") << "4294967296" << "" << 0;
-    QTest::newRow("wraps below range") << "4294967295" << CountRangeMessage << -1;
-    QTest::newRow("wraps above range") << "2147483648" << CountRangeMessage << int(0x80000000u);
+    // Too long for 32 bits saturates, so it never wraps into range.
+    QTest::newRow("2^31 saturates") << "2147483648" << CountRangeMessage << INT_MAX;
+    QTest::newRow("2^32 is not 0") << "4294967296" << CountRangeMessage << INT_MAX;
+    QTest::newRow("2^32 + 1 is not 1") << "4294967297" << CountRangeMessage << INT_MAX;
+    QTest::newRow("2^32 - 1 is not -1") << "4294967295" << CountRangeMessage << INT_MAX;
+    QTest::newRow("long negative") << "-99999999999" << CountRangeMessage << INT_MIN;
     QTest::newRow("only the first 63 characters count") << QString(63, ' ') + "5" << IntegerMessage << 7;
     QTest::newRow("digits within the first 63 characters") << QString(62, ' ') + "58" << "" << 5;
 }
