@@ -58,8 +58,9 @@ class Watch:
 
 
 class Bench:
-    def __init__(self, build: Path, scratch: Path, display: str):
+    def __init__(self, build: Path, scratch: Path, display: str, countdown_s: int):
         self.build = build
+        self.countdown_s = countdown_s
         self.scratch = scratch
         self.display = display
         runtime = scratch / "runtime"
@@ -98,7 +99,7 @@ class Bench:
             run_env["XDG_CONFIG_HOME"] = str(config)
             args += ["--settings", str(config / "Quillfern")]
         out = subprocess.run([*args, "--", *map(str, command)], env=run_env, capture_output=True,
-                             text=True, timeout=COUNTDOWN * 3, check=True).stdout
+                             text=True, timeout=self.countdown_s * 3, check=True).stdout
         return parse_watch(out)
 
     # start-up and peak memory
@@ -119,10 +120,10 @@ class Bench:
     # tick accuracy and cost while counting
 
     def countdown(self, program, perf=False) -> dict:
-        config = self.config(countdown_settings(COUNTDOWN))
-        options = ["--until-caption", "0 Seconds", "--timeout", str((COUNTDOWN + 20) * 1000), *SAMPLING]
+        config = self.config(countdown_settings(self.countdown_s))
+        options = ["--until-caption", "0 Seconds", "--timeout", str((self.countdown_s + 20) * 1000), *SAMPLING]
         w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
-        return tick_report(w) | cost_report(w)
+        return tick_report(w, self.countdown_s) | cost_report(w)
 
     def idle(self, seconds, perf=False) -> dict:
         options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000), *SAMPLING]
@@ -197,7 +198,7 @@ def caption_time(w, text):
     return next((t for t, c in w.captions if c == text), None)
 
 
-def tick_report(w) -> dict:
+def tick_report(w, seconds) -> dict:
     """Each tick's caption change against Go + k periods. Go is the end of the
     last settings save before the window shows (see countdown_settings)."""
     before_map = [t for t in w.settings if w.mapped is not None and t <= w.mapped]
@@ -205,8 +206,8 @@ def tick_report(w) -> dict:
         sys.exit("bench: saw no settings save before the window showed, so cannot tell when Go was")
     go = before_map[-1]
     errors = []
-    for k in range(1, COUNTDOWN + 1):
-        t = caption_time(w, f"{COUNTDOWN - k} Seconds")
+    for k in range(1, seconds + 1):
+        t = caption_time(w, f"{seconds - k} Seconds")
         if t is None:
             sys.exit(f"bench: tick {k} never showed ({w.exit})")
         errors.append(t - (go + 1000.0 * k))
@@ -259,7 +260,6 @@ def main():
     parser.add_argument("--warning-runs", type=int, default=5)
     parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
     args = parser.parse_args()
-    globals()["COUNTDOWN"] = args.countdown
 
     scratch = Path(tempfile.mkdtemp(prefix="noctavo2-bench-"))
     try:
@@ -272,9 +272,9 @@ def main():
 def run(args, scratch):
     rows = []
     with Xvfb() as main_x, Xvfb() as side_x:
-        bench = Bench(args.build.resolve(), scratch, main_x.display)
+        bench = Bench(args.build.resolve(), scratch, main_x.display, args.countdown)
         (scratch / "side").mkdir()
-        side = Bench(args.build.resolve(), scratch / "side", side_x.display)
+        side = Bench(args.build.resolve(), scratch / "side", side_x.display, args.countdown)
 
         print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
         starts = bench.startup(args.runs)
@@ -287,12 +287,12 @@ def run(args, scratch):
         rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
                      ratio(m_prog, m_ref), "<= 1.15x", m_prog <= 1.15 * m_ref))
 
-        print(f"countdown of {COUNTDOWN} s: the program alone, then the coarse-timer build "
+        print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
               "beside the bare dialog left idle", file=sys.stderr)
         precise = bench.countdown(bench.program, perf=True)
         with ThreadPoolExecutor(2) as pool:
             coarse_job = pool.submit(bench.countdown, bench.coarse_program)
-            idle_job = pool.submit(side.idle, COUNTDOWN, True)
+            idle_job = pool.submit(side.idle, args.countdown, True)
             coarse, idle = coarse_job.result(), idle_job.result()
         rows.append(("tick error against Go + k s, worst (median)",
                      f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
@@ -306,9 +306,9 @@ def run(args, scratch):
                      f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
         handful = 10
         rows.append(("wake-ups from idle over the countdown", f"{precise['wakes']}", f"{idle['wakes']} (idle)",
-                     ratio(precise["wakes"], idle["wakes"]), f"<= {COUNTDOWN} ticks + {handful}",
-                     precise["wakes"] <= COUNTDOWN + handful))
-        per_tick = precise["switches"] / COUNTDOWN
+                     ratio(precise["wakes"], idle["wakes"]), f"<= {args.countdown} ticks + {handful}",
+                     precise["wakes"] <= args.countdown + handful))
+        per_tick = precise["switches"] / args.countdown
         rows.append(("context switches over the countdown, all threads", f"{precise['switches']} ({per_tick:.1f}/tick)",
                      f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]), "", None))
         if precise["perf_switches"] is not None and idle["perf_switches"] is not None:

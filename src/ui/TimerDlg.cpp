@@ -33,7 +33,7 @@ constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CTimerDlg", "&Go"), 7, 118, 85, 21},
     {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CTimerDlg", "Close"), 7, 132, 85, 7, Hidden},
     {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shutdown &In:"), 7, 7, 82, 25},
-    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered},
     {IDC_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Force Close?"), 15, 36, 65, 9},
     {IDC_SUSPEND, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "S&uspend?"), 15, 49, 65, 8},
     {IDC_HIBERNATE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Hibernate?"), 15, 61, 65, 9},
@@ -63,8 +63,6 @@ QString pauseText()
 }
 
 constexpr int CountdownTimer = 0;
-constexpr int MinCount = 0;
-constexpr int MaxCount = 3000;
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -120,7 +118,7 @@ void CTimerDlg::DoDataExchange(CDataExchange *pDX)
 {
     CDialog::DoDataExchange(pDX);
     exchangeInt(pDX, IDC_COUNT, m_nCount);
-    validateRange(pDX, m_nCount, MinCount, MaxCount);
+    validateRange(pDX, m_nCount, settings::MinTimeValue, settings::MaxTimeValue);
     exchangeCheck(pDX, IDC_REBOOT, m_bReboot);
     exchangeCheck(pDX, IDC_SUSPEND, m_bSuspend);
     exchangeCheck(pDX, IDC_HIBERNATE, m_bHibernate);
@@ -135,7 +133,7 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // Stored values are read (and so written back) even where this run overrides them.
+    // Stored values are read (so a missing one gets its default) even where this run overrides them.
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
     switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
@@ -198,7 +196,7 @@ void CTimerDlg::OnBnClickedGo()
         pauseCounting();
     } else {
         // A count outside the range still counts after its message, but never acts.
-        m_countRefused = m_nCount < MinCount || m_nCount > MaxCount;
+        m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
         startCounting();
     }
 }
@@ -287,8 +285,7 @@ void CTimerDlg::actAtZero()
         bringToFront();
         messageBox(this,
                    QCoreApplication::translate(
-                       "CTimerDlg", "Nothing was done: the count was refused when counting started."),
-                   MessageIcon::Exclamation);
+                       "CTimerDlg", "Nothing was done: the count was refused when counting started."));
         return;
     }
     const PowerEntry chosen = *chosenOrNone;
@@ -318,7 +315,7 @@ void CTimerDlg::actAtZero()
 void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
 {
     bringToFront();
-    messageBox(this, notStartedMessage(outcome), MessageIcon::Exclamation);
+    messageBox(this, notStartedMessage(outcome));
 }
 
 void CTimerDlg::showCountInCaption()
@@ -339,7 +336,7 @@ void CTimerDlg::postpone()
     if (!counting())
         return;
     const int before = m_nCount;
-    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, MaxCount));
+    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
     m_lastWarning->postpone(m_nCount - before);

@@ -68,7 +68,6 @@ private:
     int m_bLogoff = 0;
     int m_bForce = 0;
     platform::CButton m_btnGo;
-    platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
