@@ -237,7 +237,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     settings.insert("ForceClose", force);
     settings.insert("Beep", beep);
     TimerDlgFixture f(settings);
-    const int beepsBefore = tonerecorder::messageBeeps();
+    ToneRecorder recorder;
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -250,7 +250,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     QCOMPARE(notify.args.value(5).toStringList(),
              (QStringList{"cancel", "Cancel", "postpone", "Postpone"}));
     QCOMPARE(urgencyOf(notify), uchar(2));
-    QCOMPARE(tonerecorder::messageBeeps() - beepsBefore, beeps);
+    QCOMPARE(recorder.messageBeeps, beeps);
 }
 
 void tst_LastWarning::withdrawnWhenTheCountdownStops_data()
