@@ -4,7 +4,6 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHash>
 
 class QTimer;
@@ -12,7 +11,7 @@ class QTimer;
 namespace platform {
 
 class CDataExchange;
-class OnTimeWake;
+class PreciseTimer;
 class SystemMenu;
 
 inline constexpr int IDOK = 1;
@@ -100,17 +99,7 @@ private:
 
     const DialogTemplate &m_template;
     QHash<int, QWidget *> m_controls;
-    struct Timer
-    {
-        QTimer *timer = nullptr;
-        OnTimeWake *onTime = nullptr;
-        int periodMs = 0;
-        QElapsedTimer sinceStart;
-        qint64 periodsCounted = 0;
-        int periodsPassed = 0;
-    };
-    void onTimerFired(int id);
-    QHash<int, Timer> m_timers;
+    QHash<int, PreciseTimer *> m_timers;
     SystemMenu *m_systemMenu = nullptr;
     int m_exchangeDepth = 0;
     bool m_created = false;
