@@ -41,11 +41,15 @@ public:
     bool updateData(bool saveAndValidate = true);
     bool isExchanging() const { return m_exchangeDepth > 0; }
 
-    // The control with that id; a missing id is a programming error.
+    // The control with that id, of that kind; a missing id or another kind
+    // is a programming error, and stops the program naming both.
     template <class Widget = QWidget>
     Widget *item(int id) const
     {
-        return static_cast<Widget *>(controlOrDie(id));
+        auto *widget = qobject_cast<Widget *>(controlOrDie(id));
+        if (!widget)
+            wrongKind(id, Widget::staticMetaObject.className());
+        return widget;
     }
     bool hasControl(int id) const { return m_controls.contains(id); }
     const DialogTemplate &dialogTemplate() const { return m_template; }
@@ -92,6 +96,7 @@ protected:
 
 private:
     QWidget *controlOrDie(int id) const;
+    [[noreturn]] void wrongKind(int id, const char *expected) const;
     void makeControls();
     void bindMessageMap();
     void dispatch(Message message, int id);

@@ -42,4 +42,10 @@ QWidget *CDialog::controlOrDie(int id) const
     return widget;
 }
 
+void CDialog::wrongKind(int id, const char *expected) const
+{
+    qFatal("control %d of dialog %d is a %s, not a %s", id, m_template.id,
+           controlOrDie(id)->metaObject()->className(), expected);
+}
+
 } // namespace platform

@@ -57,19 +57,14 @@ void CDialog::bindMessageMap()
             bound.insert(key);
             const int id = entry.id;
             if (entry.message == Message::Clicked) {
-                auto *button = qobject_cast<QAbstractButton *>(item(id));
-                if (!button)
-                    qFatal("control %d of dialog %d is not a button", id, m_template.id);
+                auto *button = item<QAbstractButton>(id);
                 // A check box also changes without a click (a screen reader toggles
                 // it); pushes by the exchange are ignored in dispatch.
                 const auto signal = qobject_cast<QCheckBox *>(button) ? &QAbstractButton::toggled
                                                                       : &QAbstractButton::clicked;
                 connect(button, signal, this, [this, id] { dispatch(Message::Clicked, id); });
             } else {
-                auto *edit = qobject_cast<QLineEdit *>(item(id));
-                if (!edit)
-                    qFatal("control %d of dialog %d is not an edit", id, m_template.id);
-                connect(edit, &QLineEdit::textChanged, this,
+                connect(item<QLineEdit>(id), &QLineEdit::textChanged, this,
                         [this, id] { dispatch(Message::TextChanged, id); });
             }
         }
