@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "ui/PowerActions.h"
@@ -38,6 +39,7 @@ private:
     bool counting() const;
     std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
+    void stayAtZeroSayingWhy(const PowerOutcome &outcome);
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -68,7 +70,9 @@ private:
     platform::CButton m_btnGo;
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
-    bool m_actionUnderway = false;
+    // The action at zero while its request is in flight.
+    platform::BackgroundCall<PowerOutcome> m_action;
+    PowerEntry m_actionEntry{};
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     ActionCheck *m_actionCheck;
