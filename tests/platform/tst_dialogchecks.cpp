@@ -17,12 +17,17 @@ namespace {
 constexpr int DialogId = 7;
 constexpr int EditId = 10;
 constexpr int MissingId = 99;
+constexpr int FirstBoxId = 20;
+constexpr int LastBoxId = 22;
 
 constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, "OK", 4, 4, 40, 14},
     {EditId, ControlKind::Edit, "", 4, 20, 40, 12},
+    {FirstBoxId, ControlKind::AutoCheckBox, "A", 4, 34, 40, 10},
+    {21, ControlKind::AutoCheckBox, "B", 4, 44, 40, 10},
+    {LastBoxId, ControlKind::PushButton, "C", 4, 54, 40, 14},
 };
-constexpr DialogTemplate Template{DialogId, "checks", 60, 40, ModalFrame, Controls};
+constexpr DialogTemplate Template{DialogId, "checks", 60, 80, ModalFrame, Controls};
 
 // A dialog with the map it is given.
 class MappedDialog : public CDialog
@@ -30,6 +35,9 @@ class MappedDialog : public CDialog
 public:
     explicit MappedDialog(const MessageMap &map) : CDialog(Template), m_map(map) {}
     void OnTouched() {}
+    void OnBox(int id) { boxes.append(id); }
+
+    QList<int> boxes;
 
 protected:
     const MessageMap &messageMap() const override { return m_map; }
@@ -41,6 +49,11 @@ private:
 const MessageMap SoundMap{
     nullptr,
     {onClicked(IDOK, &MappedDialog::OnTouched), onTextChanged(EditId, &MappedDialog::OnTouched)}};
+const MessageMap RangeMap{nullptr, {onClickedRange(FirstBoxId, LastBoxId, &MappedDialog::OnBox)}};
+const MessageMap RangePastTemplateMap{
+    nullptr, {onClickedRange(FirstBoxId, LastBoxId + 1, &MappedDialog::OnBox)}};
+const MessageMap RangeOverEditMap{nullptr,
+                                  {onClickedRange(EditId, FirstBoxId, &MappedDialog::OnBox)}};
 const MessageMap UnknownControlMap{nullptr, {onClicked(MissingId, &MappedDialog::OnTouched)}};
 const MessageMap ClickOnEditMap{nullptr, {onClicked(EditId, &MappedDialog::OnTouched)}};
 const MessageMap TextOfButtonMap{nullptr, {onTextChanged(IDOK, &MappedDialog::OnTouched)}};
@@ -68,6 +81,11 @@ const Case Cases[] = {
      "control 10 of dialog 7 is a QLineEdit, not a QAbstractButton"},
     {"text change bound to a button", TextOfButtonMap, lookUpRightKinds,
      "control 1 of dialog 7 is a QPushButton, not a QLineEdit"},
+    {"range", RangeMap, lookUpRightKinds, ""},
+    {"range past the template", RangePastTemplateMap, lookUpRightKinds,
+     "message map of dialog 7 names control 23, which its template lacks"},
+    {"range over an edit", RangeOverEditMap, lookUpRightKinds,
+     "control 10 of dialog 7 is a QLineEdit, not a QAbstractButton"},
     {"look-up of another kind", SoundMap,
      [](MappedDialog &dialog) { dialog.item<QSlider>(EditId); },
      "control 10 of dialog 7 is a QLineEdit, not a QSlider"},
@@ -97,6 +115,7 @@ class tst_DialogChecks : public QObject
 private slots:
     void mistakeStopsTheProgramNamingDialogAndControl_data();
     void mistakeStopsTheProgramNamingDialogAndControl();
+    void rangeTellsItsHandlerWhichControl();
 };
 
 void tst_DialogChecks::mistakeStopsTheProgramNamingDialogAndControl_data()
@@ -123,6 +142,21 @@ void tst_DialogChecks::mistakeStopsTheProgramNamingDialogAndControl()
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY2(error.contains(said), qPrintable(error));
     }
+}
+
+// Each box of the range, clicked or toggled, reaches the one handler with its
+// own id; a control outside it does not.
+void tst_DialogChecks::rangeTellsItsHandlerWhichControl()
+{
+    MappedDialog dialog(RangeMap);
+    dialog.create();
+    dialog.show();
+    QTest::mouseClick(dialog.item<QAbstractButton>(LastBoxId), Qt::LeftButton);
+    dialog.item<QAbstractButton>(FirstBoxId)->click();
+    dialog.item<QAbstractButton>(21)->toggle();
+    QTest::mouseClick(dialog.item<QAbstractButton>(IDOK), Qt::LeftButton);
+
+    QCOMPARE(dialog.boxes, (QList<int>{LastBoxId, FirstBoxId, 21}));
 }
 
 int main(int argc, char *argv[])

@@ -101,6 +101,7 @@ private:
     [[noreturn]] void wrongKind(int id, const char *expected) const;
     void makeControls();
     void bindMessageMap();
+    void connectControl(Message message, int id);
     void dispatch(Message message, int id);
     void closeOwnedWindows();
 

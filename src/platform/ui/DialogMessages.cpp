@@ -13,8 +13,8 @@ const MessageMapEntry *MessageMap::find(Message message, int id) const
 {
     for (const MessageMap *map = this; map; map = map->base) {
         for (const MessageMapEntry &entry : map->entries) {
-            const bool matchesId =
-                message == Message::Timer || message == Message::SysCommand || entry.id == id;
+            const bool matchesId = message == Message::Timer || message == Message::SysCommand ||
+                                   (entry.id <= id && id <= entry.lastId);
             if (entry.message == message && matchesId)
                 return &entry;
         }
@@ -45,29 +45,39 @@ void CDialog::bindMessageMap()
         for (const MessageMapEntry &entry : map->entries) {
             if (entry.message != Message::Clicked && entry.message != Message::TextChanged)
                 continue;
-            if (!hasControl(entry.id)) {
-                if (ownEntries)
-                    qFatal("message map of dialog %d names control %d, which its template lacks",
-                           m_template.id, entry.id);
-                continue;
-            }
-            const QPair<int, int> key(int(entry.message), entry.id);
-            if (bound.contains(key))
-                continue;
-            bound.insert(key);
-            const int id = entry.id;
-            if (entry.message == Message::Clicked) {
-                auto *button = item<QAbstractButton>(id);
-                // A check box also changes without a click (a screen reader toggles
-                // it); pushes by the exchange are ignored in dispatch.
-                const auto signal = qobject_cast<QCheckBox *>(button) ? &QAbstractButton::toggled
-                                                                      : &QAbstractButton::clicked;
-                connect(button, signal, this, [this, id] { dispatch(Message::Clicked, id); });
-            } else {
-                connect(item<QLineEdit>(id), &QLineEdit::textChanged, this,
-                        [this, id] { dispatch(Message::TextChanged, id); });
+            if (entry.lastId < entry.id)
+                qFatal("message map of dialog %d names the empty range %d to %d", m_template.id,
+                       entry.id, entry.lastId);
+            for (int id = entry.id; id <= entry.lastId; ++id) {
+                if (!hasControl(id)) {
+                    if (ownEntries)
+                        qFatal(
+                            "message map of dialog %d names control %d, which its template lacks",
+                            m_template.id, id);
+                    continue;
+                }
+                const QPair<int, int> key(int(entry.message), id);
+                if (!bound.contains(key)) {
+                    bound.insert(key);
+                    connectControl(entry.message, id);
+                }
             }
         }
+    }
+}
+
+void CDialog::connectControl(Message message, int id)
+{
+    if (message == Message::Clicked) {
+        auto *button = item<QAbstractButton>(id);
+        // A check box also changes without a click (a screen reader toggles
+        // it); pushes by the exchange are ignored in dispatch.
+        const auto signal = qobject_cast<QCheckBox *>(button) ? &QAbstractButton::toggled
+                                                              : &QAbstractButton::clicked;
+        connect(button, signal, this, [this, id] { dispatch(Message::Clicked, id); });
+    } else {
+        connect(item<QLineEdit>(id), &QLineEdit::textChanged, this,
+                [this, id] { dispatch(Message::TextChanged, id); });
     }
 }
 
@@ -80,8 +90,8 @@ void CDialog::dispatch(Message message, int id)
         return;
     if (auto *command = std::get_if<CommandHandler>(&entry->handler))
         (this->**command)();
-    else if (auto *timer = std::get_if<TimerHandler>(&entry->handler))
-        (this->**timer)(id);
+    else if (auto *told = std::get_if<IdHandler>(&entry->handler))
+        (this->**told)(id);
 }
 
 void CDialog::sendSysCommand(unsigned commandId, long param)
