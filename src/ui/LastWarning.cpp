@@ -49,17 +49,17 @@ constexpr Summary Summaries[] = {
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced reboot in %n seconds")},
 };
 
-QString summaryOf(PowerEntry entry, int secondsLeft)
+QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
     for (const Summary &summary : Summaries) {
-        if (summary.action == powerActionOf(entry))
+        if (summary.action == rowOf(entry).action)
             return QCoreApplication::translate(
-                Context, isForced(entry) ? summary.forced : summary.plain, nullptr, secondsLeft);
+                Context, rowOf(entry).forced ? summary.forced : summary.plain, nullptr, secondsLeft);
     }
     return {};
 }
 
-platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsLeft)
+platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft)
 {
     return {summaryOf(entry, secondsLeft),
             QCoreApplication::translate("LastWarning",
@@ -161,7 +161,7 @@ void LastWarning::actionChanged()
 
 void LastWarning::notify()
 {
-    const std::optional<PowerEntry> entry = m_hooks.chosenAction();
+    const std::optional<ModuleEntry> entry = m_hooks.chosenAction();
     if (!entry) {
         m_notification->withdraw();
         return;

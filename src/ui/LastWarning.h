@@ -26,7 +26,7 @@ public:
     struct Hooks
     {
         // The action zero would bring now; none: nothing to warn of.
-        std::function<std::optional<PowerEntry>()> chosenAction;
+        std::function<std::optional<ModuleEntry>()> chosenAction;
         std::function<void()> cancel;
         std::function<void()> postpone;
     };
