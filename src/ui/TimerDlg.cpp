@@ -11,7 +11,7 @@
 #include "ui/DefaultsDlg.h"
 #include "ui/LastWarning.h"
 #include "ui/NotStartedMessage.h"
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"

@@ -3,7 +3,7 @@
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 #include "ui/RunOverrides.h"
 
 #include <QIcon>

@@ -1,9 +1,12 @@
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 
 #include "platform/core/ActionStart.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,29 @@ constexpr int ActionStartTimeoutMs = 75000;
 // The bus's part: a subscription and the questions after a failure.
 constexpr int SubscribeTimeoutMs = 5000;
 constexpr int QueryTimeoutMs = 2000;
+
+// The one rule for finding the module: the program's own folder, then its
+// installed module folder, then the absolute folders of the loader's search
+// (LD_LIBRARY_PATH, the system's), each by full path; the first file found
+// is the one, and a file that is no whole library is not loaded. The current
+// folder is never searched: the loader takes an empty or relative part of
+// LD_LIBRARY_PATH for it, and so the program carries no RUNPATH and leaves
+// the loader no search of its own.
+platform::LibraryHandle loadPowerModule()
+{
+    std::vector<std::string> candidates;
+    if (const std::string folder = platform::programFolder(); !folder.empty()) {
+        candidates.push_back(folder + PowerModuleFileName);
+        candidates.push_back(folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + PowerModuleFileName);
+    }
+    for (const std::string &folder : platform::absoluteSearchFolders())
+        candidates.push_back(folder + "/" + PowerModuleFileName);
+    for (const std::string &candidate : candidates) {
+        if (access(candidate.c_str(), F_OK) == 0)
+            return platform::loadCompleteLibrary(candidate);
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -34,7 +60,7 @@ PowerActions &powerActions()
 
 void bindPowerActions()
 {
-    const platform::LibraryHandle module = platform::loadLibrary(PowerModuleFileName);
+    const platform::LibraryHandle module = loadPowerModule();
     for (size_t i = 0; i < ModuleEntries.size(); ++i)
         powerActions().entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
 }
