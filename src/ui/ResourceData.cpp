@@ -2,6 +2,8 @@
 
 #include "ui/Resource.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct StringResource
@@ -11,8 +13,8 @@ struct StringResource
 };
 
 constexpr StringResource StringTable[] = {
-    {IDS_ABOUTBOX, "&About noctavo2..."},
-    {IDS_CONFIGURE, "Configure Defaults"},
+    {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("StringTable", "&About noctavo2...")},
+    {IDS_CONFIGURE, QT_TRANSLATE_NOOP("StringTable", "Configure Defaults")},
 };
 
 } // namespace
@@ -21,7 +23,7 @@ QString loadString(int id)
 {
     for (const StringResource &entry : StringTable) {
         if (entry.id == id)
-            return QString::fromUtf8(entry.text);
+            return QCoreApplication::translate("StringTable", entry.text);
     }
     return {};
 }

@@ -2,8 +2,9 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/AccessKey.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
@@ -16,6 +17,8 @@
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -23,27 +26,41 @@ using namespace platform;
 
 namespace {
 
+// Access keys: no two alike, counting both texts of Go/Pause and all three
+// of the unit button (the hidden Close button is Escape's).
+// clang-format off
 constexpr ControlTemplate Controls[] = {
-    {IDOK, ControlKind::DefaultPushButton, "Go", 7, 118, 85, 21},
-    {IDCANCEL, ControlKind::PushButton, "Close", 7, 132, 85, 7, Hidden},
-    {NoId, ControlKind::GroupBox, "Shutdown In:", 7, 7, 82, 25},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CTimerDlg", "&Go"), 7, 118, 85, 21},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CTimerDlg", "Close"), 7, 132, 85, 7, Hidden},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shutdown &In:"), 7, 7, 82, 25},
     {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
-    {IDC_FORCE, ControlKind::AutoCheckBox, "Force Close?", 15, 36, 65, 9},
-    {IDC_SUSPEND, ControlKind::AutoCheckBox, "Suspend?", 15, 49, 65, 8},
-    {IDC_HIBERNATE, ControlKind::AutoCheckBox, "Hibernate?", 15, 61, 65, 9},
-    {IDC_SHUTDOWN, ControlKind::AutoCheckBox, "Shut Down?", 15, 74, 65, 9},
-    {IDC_LOGOFF, ControlKind::AutoCheckBox, "Logoff?", 15, 87, 53, 9},
-    {IDC_REBOOT, ControlKind::AutoCheckBox, "Reboot?", 15, 100, 55, 10},
-    {IDC_UNITS, ControlKind::FlatPushButton, " Hours", 49, 16, 35, 12, NoTabStop},
+    {IDC_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Force Close?"), 15, 36, 65, 9},
+    {IDC_SUSPEND, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "S&uspend?"), 15, 49, 65, 8},
+    {IDC_HIBERNATE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Hibernate?"), 15, 61, 65, 9},
+    {IDC_SHUTDOWN, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shut &Down?"), 15, 74, 65, 9},
+    {IDC_LOGOFF, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Logoff?"), 15, 87, 53, 9},
+    {IDC_REBOOT, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Reboot?"), 15, 100, 55, 10},
+    {IDC_UNITS, ControlKind::FlatPushButton, timeunit::HoursText, 49, 16, 35, 12, NoTabStop},
 };
 
-constexpr DialogTemplate Template{
-    IDD_NOCTAVO2_DIALOG, "Noctavo 2", 99, 145, MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls,
-};
+constexpr DialogTemplate Template{IDD_NOCTAVO2_DIALOG, QT_TRANSLATE_NOOP("CTimerDlg", "Noctavo 2"), 99, 145,
+                                  MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls, "CTimerDlg"};
+// clang-format on
 
-const QString IdleCaption = QStringLiteral("Noctavo 2");
-const QString GoText = QStringLiteral("Go");
-const QString PauseText = QStringLiteral("Pause");
+QString idleCaption()
+{
+    return QCoreApplication::translate("CTimerDlg", "Noctavo 2");
+}
+
+QString goText()
+{
+    return QCoreApplication::translate("CTimerDlg", "&Go");
+}
+
+QString pauseText()
+{
+    return QCoreApplication::translate("CTimerDlg", "&Pause");
+}
 
 constexpr int CountdownTimer = 0;
 constexpr int MinCount = 0;
@@ -168,16 +185,19 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (counting())
+    if (counting()) {
         pauseCounting();
-    else
+    } else {
+        // A count outside the range still counts after its message, but never acts.
+        m_countRefused = m_nCount < MinCount || m_nCount > MaxCount;
         startCounting();
+    }
 }
 
 void CTimerDlg::startCounting()
 {
     showCountInCaption();
-    m_btnGo.setText(PauseText);
+    m_btnGo.setText(pauseText());
     setTopmost();
     item(IDC_COUNT)->setEnabled(false);
     item(IDC_UNITS)->setEnabled(false);
@@ -187,15 +207,17 @@ void CTimerDlg::startCounting()
         minimize();
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
-        m_lastWarning->arm(m_nCount, period);
+        if (!m_countRefused)
+            m_lastWarning->arm(m_nCount, period);
     }
     updateData(false);
-    checkChosenAction();
+    if (!m_countRefused)
+        checkChosenAction();
 }
 
 bool CTimerDlg::counting() const
 {
-    return m_btnGo.text() == PauseText;
+    return sameShownText(m_btnGo.text(), pauseText());
 }
 
 void CTimerDlg::checkChosenAction()
@@ -206,10 +228,10 @@ void CTimerDlg::checkChosenAction()
 
 void CTimerDlg::pauseCounting()
 {
-    m_btnGo.setText(GoText);
+    m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
-    setWindowTitle(IdleCaption);
+    setWindowTitle(idleCaption());
     if (opacityAvailable())
         setOpacity(255);
     item(IDC_COUNT)->setEnabled(true);
@@ -245,6 +267,14 @@ void CTimerDlg::actAtZero()
     const std::optional<ModuleEntry> chosenOrNone = chosenEntry();
     if (!chosenOrNone)
         return; // no action chosen: stay open at zero
+    if (m_countRefused) {
+        bringToFront();
+        messageBox(this,
+                   QCoreApplication::translate(
+                       "CTimerDlg", "Nothing was done: the count was refused when counting started."),
+                   MessageIcon::Exclamation);
+        return;
+    }
     const ModuleEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
@@ -277,7 +307,7 @@ void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
 
 void CTimerDlg::showCountInCaption()
 {
-    setWindowTitle(QString::number(m_nCount) + m_btnUnits.text());
+    setWindowTitle(QString::number(m_nCount) + withoutAccessKey(m_btnUnits.text()));
 }
 
 // Cancel on the warning is Pause.
@@ -319,7 +349,7 @@ void CTimerDlg::OnBnClickedAction(int id)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (counting()) {
+    if (counting() && !m_countRefused) {
         checkChosenAction();
         m_lastWarning->actionChanged();
     }

@@ -80,6 +80,7 @@ private:
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
     ModuleEntry m_actionEntry{};
+    bool m_countRefused = false; // by the check at Go: it counts, but never acts
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     ActionCheck *m_actionCheck;

@@ -1,4 +1,5 @@
 #include "TimerDlgFixture.h"
+#include "platform/ui/AccessKey.h"
 #include "settings/Settings.h"
 #include "ui/Resource.h"
 
@@ -55,6 +56,8 @@ private slots:
     void startAtZeroActsOnFirstTick();
     void refusedCountNeverActs_data();
     void refusedCountNeverActs();
+    void countRefusedAtGoNeverActsAtZero_data();
+    void countRefusedAtGoNeverActsAtZero();
     void startMakesWindowTopmostAndTranslucent_data();
     void startMakesWindowTopmostAndTranslucent();
     void minimizeSettingIsReadAtGo();
@@ -76,10 +79,10 @@ void tst_TimerDlg::freshUserSeesDefaultsAndStoresOnlyWhatWasRead()
 {
     TimerDlgFixture f;
     QCOMPARE(f.countEdit()->text(), "60");
-    QCOMPARE(f.button(IDC_UNITS)->text(), " Minutes");
+    QCOMPARE(f.shownText(IDC_UNITS), " Minutes");
     QCOMPARE(f.checkedActions(), QStringList{"Shut Down?"});
     QVERIFY(f.button(IDC_FORCE)->isChecked());
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.settings().storedLines(), (QMap<QString, QString>{{"TimeValue", "60"},
                                                                   {"ForceClose", "1"},
@@ -122,7 +125,7 @@ void tst_TimerDlg::storedChoicesShowAtStart()
 
     TimerDlgFixture f({{"ShutdownMode", mode}, {"TimeUnits", units}, {"ForceClose", force}});
     QCOMPARE(f.checkedActions(), checked);
-    QCOMPARE(f.button(IDC_UNITS)->text(), unitText);
+    QCOMPARE(f.shownText(IDC_UNITS), unitText);
     QCOMPARE(f.button(IDC_FORCE)->isChecked(), forceChecked);
     // What was read stays in the store as it was typed.
     QCOMPARE(f.settings().storedLines().value("TimeUnits"), units);
@@ -145,7 +148,7 @@ void tst_TimerDlg::autoStartIsCountingBeforeShown()
     QVERIFY(!dlg.isVisible());
     QVERIFY(dlg.activeTimer(0));
     QCOMPARE(dlg.activeTimer(0)->interval(), 1000);
-    QCOMPARE(dlg.item<QAbstractButton>(IDOK)->text(), "Pause");
+    QCOMPARE(platform::withoutAccessKey(dlg.item<QAbstractButton>(IDOK)->text()), "Pause");
     QCOMPARE(dlg.windowTitle(), "5 Seconds");
 }
 
@@ -305,7 +308,7 @@ void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
     f.click(IDOK);
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.countEdit()->text(), "17");
     QVERIFY(f.countEdit()->isEnabled());
     QVERIFY(f.button(IDC_UNITS)->isEnabled());
@@ -382,11 +385,11 @@ void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
     QVERIFY(!f.counting());
     QVERIFY(f.dialog().isVisible());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.button(IDOK)->text(), "Pause");
+    QCOMPARE(f.shownText(IDOK), "Pause");
 
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
 }
 
 void tst_TimerDlg::startAtZeroActsOnFirstTick()
@@ -440,6 +443,48 @@ void tst_TimerDlg::refusedCountNeverActs()
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.counting());
     QVERIFY(!f.closed());
+}
+
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("above the range") << "60" << "3001" << RangeMessage;
+    QTest::newRow("not an integer: the stored count, out of range too")
+        << "3002" << "" << IntegerMessage;
+}
+
+// Go carries on after its message, but a count it refused must not end in
+// an action, whichever way it reaches zero.
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    TimerDlgFixture f(countdown(stored, "1", "3", "1"));
+    f.countEdit()->setText(typed);
+    f.messages().texts.clear();
+    f.click(IDOK);
+    QCOMPARE(f.messages().texts, QStringList{message});
+    f.messages().texts.clear();
+    while (f.counting() && !f.closed() && f.dialog().windowTitle() != "0 Seconds")
+        f.tick();
+
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QVERIFY(f.powerCalls().isEmpty());
+    QCOMPARE(f.messages().texts,
+             QStringList{"Nothing was done: the count was refused when counting started."});
+    QVERIFY(!f.closed());
+
+    // The next Go checks the count afresh: one it accepts acts again.
+    f.click(IDOK); // to Idle
+    f.countEdit()->setText("1");
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown_Force"});
 }
 
 void tst_TimerDlg::startMakesWindowTopmostAndTranslucent_data()
@@ -577,7 +622,7 @@ void tst_TimerDlg::unitButtonCycles()
     TimerDlgFixture f({{"TimeUnits", storedUnit}, {"TimeValue", "60"}});
     for (int i = 0; i < clicks; ++i)
         f.click(IDC_UNITS);
-    QCOMPARE(f.button(IDC_UNITS)->text(), shown);
+    QCOMPARE(f.shownText(IDC_UNITS), shown);
     QCOMPARE(f.countEdit()->text(), "60");
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "60" + shown);
@@ -655,7 +700,7 @@ void tst_TimerDlg::unitAndCountLockedWhileCounting()
     TimerDlgFixture f(countdown("5", "1", "3", "0"));
     f.click(IDOK);
     f.click(IDC_UNITS); // disabled: the click does nothing
-    QCOMPARE(f.button(IDC_UNITS)->text(), " Seconds");
+    QCOMPARE(f.shownText(IDC_UNITS), " Seconds");
     QVERIFY(f.button(IDC_SUSPEND)->isEnabled());
     QVERIFY(f.button(IDC_FORCE)->isEnabled());
 }

@@ -21,16 +21,17 @@ Qt::WindowFlags windowFlagsFor(unsigned styles)
 
 void CDialog::makeControls()
 {
-    setWindowTitle(QString::fromUtf8(m_template.caption));
     setWindowFlags(windowFlagsFor(m_template.styles));
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(m_template.cx), units.toPixelsY(m_template.cy));
-    ControlFactory factory(this, units, m_template.controls);
+    ControlFactory factory(this, units, m_template);
+    setWindowTitle(factory.translated(m_template.caption));
     for (const ControlTemplate &control : m_template.controls) {
         QWidget *widget = factory.make(control);
         if (control.id != NoId)
             m_controls.insert(control.id, widget);
     }
+    factory.linkLabels();
     m_systemMenu = new SystemMenu(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/SystemMenu.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -38,7 +39,7 @@ SystemMenu &CDialog::systemMenu() const
 void CDialog::OnHelp()
 {
     if (!launchHelp())
-        messageBox(this, QStringLiteral("Failed to launch help."));
+        messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
 }
 
 void CDialog::keyPressEvent(QKeyEvent *event)
