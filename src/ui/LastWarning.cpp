@@ -2,7 +2,7 @@
 
 #include "platform/core/Tone.h"
 #include "platform/ui/DesktopNotification.h"
-#include "platform/ui/OnTimeWake.h"
+#include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -49,17 +49,17 @@ constexpr Summary Summaries[] = {
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced reboot in %n seconds")},
 };
 
-QString summaryOf(PowerEntry entry, int secondsLeft)
+QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
     for (const Summary &summary : Summaries) {
-        if (summary.action == powerActionOf(entry))
+        if (summary.action == rowOf(entry).action)
             return QCoreApplication::translate(
-                Context, isForced(entry) ? summary.forced : summary.plain, nullptr, secondsLeft);
+                Context, rowOf(entry).forced ? summary.forced : summary.plain, nullptr, secondsLeft);
     }
     return {};
 }
 
-platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsLeft)
+platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft)
 {
     return {summaryOf(entry, secondsLeft),
             QCoreApplication::translate("LastWarning",
@@ -73,14 +73,11 @@ platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsL
 } // namespace
 
 LastWarning::LastWarning(QWidget *window, Hooks hooks)
-    : QObject(window), m_window(window), m_hooks(std::move(hooks)), m_timer(new QTimer(this)),
-      m_prepareTimer(new QTimer(this)), m_onTime(new platform::OnTimeWake(m_timer)),
+    : QObject(window), m_window(window), m_hooks(std::move(hooks)),
+      // A coarse timer may be 5 % late: three seconds on a minute's lead.
+      m_timer(new platform::PreciseTimer(this, [this] { warn(); })), m_prepareTimer(new QTimer(this)),
       m_notification(new platform::DesktopNotification(this))
 {
-    m_timer->setSingleShot(true);
-    // A coarse timer may be 5 % late: three seconds on a minute's lead.
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &LastWarning::warn);
     m_prepareTimer->setSingleShot(true);
     connect(m_prepareTimer, &QTimer::timeout, m_notification,
             &platform::DesktopNotification::prepare);
@@ -121,7 +118,6 @@ void LastWarning::disarm()
     m_armed = m_warned = false;
     m_timer->stop();
     m_prepareTimer->stop();
-    m_onTime->stop();
     m_notification->withdraw();
 }
 
@@ -131,15 +127,13 @@ void LastWarning::schedule()
         duration_cast<milliseconds>(m_deadline - m_lead - steady_clock::now() + microseconds(500));
     // A countdown shorter than the lead is warned of at once, once Go is done.
     const int waitMs = int(std::clamp(wait, milliseconds(0), LongestWait).count());
-    m_timer->start(waitMs);
-    m_onTime->start(waitMs);
+    m_timer->startOnce(waitMs);
     m_prepareTimer->start(
         int(std::max(milliseconds(waitMs) - ConnectAhead, milliseconds(0)).count()));
 }
 
 void LastWarning::warn()
 {
-    m_onTime->stop();
     // Timers here never fire early: much time left means one part of a long wait.
     if (m_deadline - m_lead - steady_clock::now() > seconds(1)) {
         schedule();
@@ -167,7 +161,7 @@ void LastWarning::actionChanged()
 
 void LastWarning::notify()
 {
-    const std::optional<PowerEntry> entry = m_hooks.chosenAction();
+    const std::optional<ModuleEntry> entry = m_hooks.chosenAction();
     if (!entry) {
         m_notification->withdraw();
         return;

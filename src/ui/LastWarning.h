@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 
 #include <QObject>
 
@@ -13,7 +13,7 @@ class QWidget;
 
 namespace platform {
 class DesktopNotification;
-class OnTimeWake;
+class PreciseTimer;
 } // namespace platform
 
 // The warning a fixed lead before zero: the window comes back from the task
@@ -26,7 +26,7 @@ public:
     struct Hooks
     {
         // The action zero would bring now; none: nothing to warn of.
-        std::function<std::optional<PowerEntry>()> chosenAction;
+        std::function<std::optional<ModuleEntry>()> chosenAction;
         std::function<void()> cancel;
         std::function<void()> postpone;
     };
@@ -49,9 +49,8 @@ private:
 
     QWidget *m_window;
     Hooks m_hooks;
-    QTimer *m_timer;
+    platform::PreciseTimer *m_timer;
     QTimer *m_prepareTimer;
-    platform::OnTimeWake *m_onTime;
     platform::DesktopNotification *m_notification;
     std::chrono::steady_clock::time_point m_deadline;
     std::chrono::milliseconds m_lead{0};

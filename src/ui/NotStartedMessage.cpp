@@ -57,7 +57,7 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
             .arg(blockers.join(QStringLiteral("; ")));
     }
     const QString answer = QString::fromStdString(outcome.canAnswer);
-    const QString asked = canMethodOf(powerActionOf(outcome.entry)) + QStringLiteral(": ") + answer;
+    const QString asked = canMethodOf(rowOf(outcome.entry).action) + QStringLiteral(": ") + answer;
     if (answer == QLatin1String("na"))
         return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
             .arg(verb, asked);
@@ -76,7 +76,7 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
 QString notStartedMessage(const PowerOutcome &outcome)
 {
     const QString verb =
-        QCoreApplication::translate("CTimerDlg", verbOf(powerActionOf(outcome.entry)));
+        QCoreApplication::translate("CTimerDlg", verbOf(rowOf(outcome.entry).action));
     return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
         .arg(verb, reasonFor(outcome, verb));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 
 #include <QString>
 

@@ -12,7 +12,7 @@
 #include "ui/DefaultsDlg.h"
 #include "ui/LastWarning.h"
 #include "ui/NotStartedMessage.h"
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
@@ -85,6 +85,14 @@ int countAfterTicks(int count, int ticks)
 
 } // namespace
 
+const std::array<CTimerDlg::ActionBox, 5> CTimerDlg::ActionBoxes{{
+    {IDC_SHUTDOWN, &CTimerDlg::m_bShutdown, 3, ModuleEntry::Shutdown, ModuleEntry::Shutdown_Force},
+    {IDC_HIBERNATE, &CTimerDlg::m_bHibernate, 2, ModuleEntry::Hibernate, ModuleEntry::Hibernate_Force},
+    {IDC_SUSPEND, &CTimerDlg::m_bSuspend, 1, ModuleEntry::Suspend, ModuleEntry::Suspend_Force},
+    {IDC_REBOOT, &CTimerDlg::m_bReboot, 5, ModuleEntry::Reboot, ModuleEntry::Reboot_Force},
+    {IDC_LOGOFF, &CTimerDlg::m_bLogoff, 4, ModuleEntry::LogOff, ModuleEntry::LogOff_Force},
+}};
+
 CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
       m_lastWarning(new LastWarning(this, {[this] { return chosenEntry(); },
@@ -104,11 +112,8 @@ const MessageMap &CTimerDlg::messageMap() const
                                     onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
                                     onTextChanged(IDC_COUNT, &CTimerDlg::OnEnChangeCount),
                                     onClicked(IDC_FORCE, &CTimerDlg::OnBnClickedForce),
-                                    onClicked(IDC_SUSPEND, &CTimerDlg::OnBnClickedSuspend),
-                                    onClicked(IDC_HIBERNATE, &CTimerDlg::OnBnClickedHibernate),
-                                    onClicked(IDC_SHUTDOWN, &CTimerDlg::OnBnClickedShutdown),
-                                    onClicked(IDC_LOGOFF, &CTimerDlg::OnBnClickedLogoff),
-                                    onClicked(IDC_REBOOT, &CTimerDlg::OnBnClickedReboot),
+                                    onClickedRange(IDC_SUSPEND, IDC_REBOOT,
+                                                   &CTimerDlg::OnBnClickedAction),
                                     onClicked(IDC_UNITS, &CTimerDlg::OnBnClickedUnits),
                                 }};
     return map;
@@ -136,24 +141,10 @@ bool CTimerDlg::OnInitDialog()
     // Stored values are read (so a missing one gets its default) even where this run overrides them.
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
-    switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
-    case 1:
-        m_bSuspend = 1;
-        break;
-    case 2:
-        m_bHibernate = 1;
-        break;
-    case 3:
-        m_bShutdown = 1;
-        break;
-    case 4:
-        m_bLogoff = 1;
-        break;
-    case 5:
-        m_bReboot = 1;
-        break;
-    default:
-        break;
+    const int modeCode = m_run.modeCode.value_or(settings::read(settings::ShutdownMode));
+    for (const ActionBox &box : ActionBoxes) {
+        if (box.modeCode == modeCode)
+            this->*box.member = 1;
     }
     if (const QString unit = timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
         !unit.isEmpty())
@@ -229,8 +220,8 @@ bool CTimerDlg::counting() const
 
 void CTimerDlg::checkChosenAction()
 {
-    if (const std::optional<PowerEntry> chosen = chosenEntry())
-        m_actionCheck->check(powerActionOf(*chosen), isForced(*chosen));
+    if (const std::optional<ModuleEntry> chosen = chosenEntry())
+        m_actionCheck->check(rowOf(*chosen).action, rowOf(*chosen).forced);
 }
 
 void CTimerDlg::pauseCounting()
@@ -260,25 +251,18 @@ void CTimerDlg::OnTimer(int timerId)
     }
 }
 
-std::optional<PowerEntry> CTimerDlg::chosenEntry() const
+std::optional<ModuleEntry> CTimerDlg::chosenEntry() const
 {
-    const auto entry = [this](PowerEntry plain) { return PowerEntry(int(plain) + (m_bForce ? 1 : 0)); };
-    if (m_bShutdown)
-        return entry(PowerEntry::Shutdown);
-    if (m_bHibernate)
-        return entry(PowerEntry::Hibernate);
-    if (m_bSuspend)
-        return entry(PowerEntry::Suspend);
-    if (m_bReboot)
-        return entry(PowerEntry::Reboot);
-    if (m_bLogoff)
-        return entry(PowerEntry::LogOff);
+    for (const ActionBox &box : ActionBoxes) {
+        if (this->*box.member)
+            return m_bForce ? box.forced : box.plain;
+    }
     return std::nullopt;
 }
 
 void CTimerDlg::actAtZero()
 {
-    const std::optional<PowerEntry> chosenOrNone = chosenEntry();
+    const std::optional<ModuleEntry> chosenOrNone = chosenEntry();
     if (!chosenOrNone)
         return; // no action chosen: stay open at zero
     if (m_countRefused) {
@@ -288,7 +272,7 @@ void CTimerDlg::actAtZero()
                        "CTimerDlg", "Nothing was done: the count was refused when counting started."));
         return;
     }
-    const PowerEntry chosen = *chosenOrNone;
+    const ModuleEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
     if (m_action.running())
@@ -355,10 +339,10 @@ void CTimerDlg::OnBnClickedClose()
     endDialog(IDCANCEL);
 }
 
-void CTimerDlg::chooseAction(int &chosen)
+void CTimerDlg::OnBnClickedAction(int id)
 {
-    m_bSuspend = m_bHibernate = m_bShutdown = m_bLogoff = m_bReboot = 0;
-    chosen = 1;
+    for (const ActionBox &box : ActionBoxes)
+        this->*box.member = box.controlId == id ? 1 : 0;
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
@@ -366,31 +350,6 @@ void CTimerDlg::chooseAction(int &chosen)
         checkChosenAction();
         m_lastWarning->actionChanged();
     }
-}
-
-void CTimerDlg::OnBnClickedSuspend()
-{
-    chooseAction(m_bSuspend);
-}
-
-void CTimerDlg::OnBnClickedHibernate()
-{
-    chooseAction(m_bHibernate);
-}
-
-void CTimerDlg::OnBnClickedShutdown()
-{
-    chooseAction(m_bShutdown);
-}
-
-void CTimerDlg::OnBnClickedLogoff()
-{
-    chooseAction(m_bLogoff);
-}
-
-void CTimerDlg::OnBnClickedReboot()
-{
-    chooseAction(m_bReboot);
 }
 
 void CTimerDlg::OnBnClickedForce()

@@ -3,11 +3,12 @@
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 #include "ui/RunOverrides.h"
 
 #include <QIcon>
 
+#include <array>
 #include <optional>
 
 class ActionCheck;
@@ -37,7 +38,7 @@ private:
     void pauseCounting();
     void showCountInCaption();
     bool counting() const;
-    std::optional<PowerEntry> chosenEntry() const;
+    std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
     void stayAtZeroSayingWhy(const PowerOutcome &outcome);
 
@@ -47,12 +48,7 @@ private:
     void postpone();
 
     // Action and unit selection
-    void OnBnClickedSuspend();
-    void OnBnClickedHibernate();
-    void OnBnClickedShutdown();
-    void OnBnClickedLogoff();
-    void OnBnClickedReboot();
-    void chooseAction(int &chosen);
+    void OnBnClickedAction(int id);
     void OnBnClickedForce();
     void OnEnChangeCount();
     void OnBnClickedUnits();
@@ -67,11 +63,22 @@ private:
     int m_bShutdown = 0;
     int m_bLogoff = 0;
     int m_bForce = 0;
+    // One row per action box, in the order zero looks at them: the first
+    // checked one is the action.
+    struct ActionBox
+    {
+        int controlId;
+        int CTimerDlg::*member;
+        int modeCode; // its "ShutdownMode" code
+        ModuleEntry plain;
+        ModuleEntry forced;
+    };
+    static const std::array<ActionBox, 5> ActionBoxes;
     platform::CButton m_btnGo;
     platform::CButton m_btnUnits;
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
-    PowerEntry m_actionEntry{};
+    ModuleEntry m_actionEntry{};
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
     RunOverrides m_run;
     LastWarning *m_lastWarning;

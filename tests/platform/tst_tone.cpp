@@ -20,6 +20,7 @@ private slots:
     void playsTheAskedFrequencyForTheAskedTime();
     void messageBeepIsOneShortTone();
     void withoutSoundServerReturnsAtOnceAndSilently();
+    void replacedTonesReachTheHandlerAndNoServer();
     void stalledSoundServerHoldsTheCallerOnlyAboutTheTone();
 
 private:
@@ -95,6 +96,26 @@ void tst_Tone::withoutSoundServerReturnsAtOnceAndSilently()
 
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(said.text(), QString());
+}
+
+// Before the stalled server's test, whose held tone plays once it is thawed.
+// Each sound with its own figures goes to the handler while one is set; the
+// server hears nothing until the handler before it is back.
+void tst_Tone::replacedTonesReachTheHandlerAndNoServer()
+{
+    using platform::Sound;
+    QList<std::tuple<Sound, int, int>> heard;
+    platform::ToneHandler previous = platform::setToneHandler(
+        [&](Sound sound, int hz, int ms) { heard.append({sound, hz, ms}); });
+    const QList<MeasuredTone> replaced = record([] {
+        platform::playTone(1500, 10);
+        platform::messageBeep();
+    });
+    platform::setToneHandler(std::move(previous));
+
+    QCOMPARE(replaced.size(), 0);
+    QCOMPARE(heard, (QList<std::tuple<Sound, int, int>>{{Sound::Tone, 1500, 10}, {Sound::MessageBeep, 880, 120}}));
+    QCOMPARE(record([] { platform::playTone(1500, 10); }).size(), 1);
 }
 
 // A server that took the connection and answers nothing: libpulse alone

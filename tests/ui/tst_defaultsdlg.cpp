@@ -5,7 +5,7 @@
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
-#include "ui/ToneRecorder.h"
+#include "support/ToneRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -430,9 +430,9 @@ void tst_DefaultsDlg::beepSavedWhileCountingTakesEffectOnNextTick()
     TimerDlgFixture main(
         {{"TimeValue", "9"}, {"TimeUnits", "1"}, {"ShutdownMode", "1"}, {"Beep", "1"}});
     main.click(IDOK);
-    const int before = tonerecorder::tonesPlayed();
+    ToneRecorder recorder;
     main.tick();
-    QCOMPARE(tonerecorder::tonesPlayed(), before + 1);
+    QCOMPARE(recorder.tones, 1);
 
     const auto saveBeep = [&](bool beep) {
         CDefaultsDlg dlg(&main.dialog());
@@ -448,11 +448,11 @@ void tst_DefaultsDlg::beepSavedWhileCountingTakesEffectOnNextTick()
     QCOMPARE(main.settings().storedLines().value("Beep"), "0");
     main.tick();
     main.tick();
-    QCOMPARE(tonerecorder::tonesPlayed(), before + 1);
+    QCOMPARE(recorder.tones, 1);
 
     saveBeep(true);
     main.tick();
-    QCOMPARE(tonerecorder::tonesPlayed(), before + 2);
+    QCOMPARE(recorder.tones, 2);
     QVERIFY(main.counting());
     QCOMPARE(main.dialog().windowTitle(), "5 Seconds");
 }

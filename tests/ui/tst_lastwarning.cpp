@@ -1,7 +1,7 @@
 #include "ui/Resource.h"
 #include "ui/TimeUnit.h"
 #include "ui/TimerDlgFixture.h"
-#include "ui/ToneRecorder.h"
+#include "support/ToneRecorder.h"
 
 #include <QDBusArgument>
 #include <QElapsedTimer>
@@ -224,7 +224,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     settings.insert("ForceClose", force);
     settings.insert("Beep", beep);
     TimerDlgFixture f(settings);
-    const int beepsBefore = tonerecorder::messageBeeps();
+    ToneRecorder recorder;
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -237,7 +237,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     QCOMPARE(notify.args.value(5).toStringList(),
              (QStringList{"cancel", "Cancel", "postpone", "Postpone"}));
     QCOMPARE(urgencyOf(notify), uchar(2));
-    QCOMPARE(tonerecorder::messageBeeps() - beepsBefore, beeps);
+    QCOMPARE(recorder.messageBeeps, beeps);
 }
 
 void tst_LastWarning::withdrawnWhenTheCountdownStops_data()

@@ -15,17 +15,6 @@ namespace platform {
 
 namespace {
 
-// The folder of the running program, with a trailing slash; empty if unknown.
-std::string programFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || length == ssize_t(sizeof path))
-        return {};
-    const std::string program(path, size_t(length));
-    return program.substr(0, program.rfind('/') + 1);
-}
-
 bool readAt(int fd, off_t offset, void *buffer, size_t size)
 {
     return pread(fd, buffer, size, offset) == ssize_t(size);
@@ -68,9 +57,38 @@ bool isCompleteLibrary(const std::string &path)
     return complete;
 }
 
-// The folders the loader's normal search would try, in its order, keeping only
-// the absolute ones: an empty or relative part of LD_LIBRARY_PATH or of the
-// program's RUNPATH means the current folder.
+} // namespace
+
+LibraryHandle loadLibrary(const char *fileName)
+{
+    return dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+}
+
+LibraryHandle loadCompleteLibrary(const std::string &path)
+{
+    return isCompleteLibrary(path) ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+}
+
+EntryPoint findEntryPoint(LibraryHandle library, const char *name)
+{
+    return reinterpret_cast<EntryPoint>(findSymbol(library, name));
+}
+
+void *findSymbol(LibraryHandle library, const char *name)
+{
+    return library ? dlsym(library, name) : nullptr;
+}
+
+std::string programFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == ssize_t(sizeof path))
+        return {};
+    const std::string program(path, size_t(length));
+    return program.substr(0, program.rfind('/') + 1);
+}
+
 std::vector<std::string> absoluteSearchFolders()
 {
     void *program = dlopen(nullptr, RTLD_NOW);
@@ -89,44 +107,6 @@ std::vector<std::string> absoluteSearchFolders()
             folders.emplace_back(folder);
     }
     return folders;
-}
-
-// The first file found is the one, or there is none.
-LibraryHandle loadFirstFound(const std::vector<std::string> &candidates)
-{
-    for (const std::string &candidate : candidates) {
-        if (access(candidate.c_str(), F_OK) == 0)
-            return isCompleteLibrary(candidate) ? dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)
-                                                : nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-LibraryHandle loadLibrary(const char *fileName)
-{
-    // The program's own folders come first, then the loader's search, every
-    // folder by full path: the loader puts LD_LIBRARY_PATH before the
-    // program's folders and would take the current folder for an empty part.
-    std::vector<std::string> candidates;
-    if (const std::string folder = programFolder(); !folder.empty()) {
-        candidates.push_back(folder + fileName);
-        candidates.push_back(folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + fileName);
-    }
-    for (const std::string &folder : absoluteSearchFolders())
-        candidates.push_back(folder + "/" + fileName);
-    return loadFirstFound(candidates);
-}
-
-EntryPoint findEntryPoint(LibraryHandle library, const char *name)
-{
-    return reinterpret_cast<EntryPoint>(findSymbol(library, name));
-}
-
-void *findSymbol(LibraryHandle library, const char *name)
-{
-    return library ? dlsym(library, name) : nullptr;
 }
 
 } // namespace platform

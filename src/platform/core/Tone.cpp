@@ -14,6 +14,7 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -100,9 +101,13 @@ struct Playback
 // it set, and tones asked for meanwhile are skipped instead of piling up.
 std::atomic_bool g_playing{false};
 
-} // namespace
+ToneHandler &currentHandler()
+{
+    static ToneHandler handler;
+    return handler;
+}
 
-void playTone(int frequencyHz, int durationMs)
+void playOnServer(int frequencyHz, int durationMs)
 {
     if (frequencyHz <= 0 || durationMs <= 0)
         return;
@@ -129,9 +134,29 @@ void playTone(int frequencyHz, int durationMs)
                                 [&] { return playback->done; });
 }
 
+void sound(Sound sound, int frequencyHz, int durationMs)
+{
+    if (const ToneHandler &handler = currentHandler())
+        handler(sound, frequencyHz, durationMs);
+    else
+        playOnServer(frequencyHz, durationMs);
+}
+
+} // namespace
+
+void playTone(int frequencyHz, int durationMs)
+{
+    sound(Sound::Tone, frequencyHz, durationMs);
+}
+
 void messageBeep()
 {
-    playTone(MessageBeepHz, MessageBeepMs);
+    sound(Sound::MessageBeep, MessageBeepHz, MessageBeepMs);
+}
+
+ToneHandler setToneHandler(ToneHandler handler)
+{
+    return std::exchange(currentHandler(), std::move(handler));
 }
 
 } // namespace platform

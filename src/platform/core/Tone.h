@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 // A sine tone through the sound server. Returns once the tone has played
@@ -8,5 +10,17 @@ void playTone(int frequencyHz, int durationMs);
 
 // The short system notification sound.
 void messageBeep();
+
+enum class Sound
+{
+    Tone,
+    MessageBeep,
+};
+
+// Replaces what playTone and messageBeep do (tests count tones instead of
+// playing them); returns the replacement in effect before. An empty one
+// restores the sound server.
+using ToneHandler = std::function<void(Sound sound, int frequencyHz, int durationMs)>;
+ToneHandler setToneHandler(ToneHandler handler);
 
 } // namespace platform

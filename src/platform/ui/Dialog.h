@@ -4,7 +4,6 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHash>
 
 class QTimer;
@@ -12,7 +11,7 @@ class QTimer;
 namespace platform {
 
 class CDataExchange;
-class OnTimeWake;
+class PreciseTimer;
 class SystemMenu;
 
 inline constexpr int IDOK = 1;
@@ -42,11 +41,15 @@ public:
     bool updateData(bool saveAndValidate = true);
     bool isExchanging() const { return m_exchangeDepth > 0; }
 
-    // The control with that id; a missing id is a programming error.
+    // The control with that id, of that kind; a missing id or another kind
+    // is a programming error, and stops the program naming both.
     template <class Widget = QWidget>
     Widget *item(int id) const
     {
-        return static_cast<Widget *>(controlOrDie(id));
+        auto *widget = qobject_cast<Widget *>(controlOrDie(id));
+        if (!widget)
+            wrongKind(id, Widget::staticMetaObject.className());
+        return widget;
     }
     bool hasControl(int id) const { return m_controls.contains(id); }
     const DialogTemplate &dialogTemplate() const { return m_template; }
@@ -95,24 +98,16 @@ protected:
 
 private:
     QWidget *controlOrDie(int id) const;
+    [[noreturn]] void wrongKind(int id, const char *expected) const;
     void makeControls();
     void bindMessageMap();
+    void connectControl(Message message, int id);
     void dispatch(Message message, int id);
     void closeOwnedWindows();
 
     const DialogTemplate &m_template;
     QHash<int, QWidget *> m_controls;
-    struct Timer
-    {
-        QTimer *timer = nullptr;
-        OnTimeWake *onTime = nullptr;
-        int periodMs = 0;
-        QElapsedTimer sinceStart;
-        qint64 periodsCounted = 0;
-        int periodsPassed = 0;
-    };
-    void onTimerFired(int id);
-    QHash<int, Timer> m_timers;
+    QHash<int, PreciseTimer *> m_timers;
     SystemMenu *m_systemMenu = nullptr;
     int m_exchangeDepth = 0;
     bool m_created = false;

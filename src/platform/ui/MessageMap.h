@@ -17,14 +17,17 @@ enum class Message
 };
 
 using CommandHandler = void (CDialog::*)();
-using TimerHandler = void (CDialog::*)(int timerId);
+// Told which: the timer's id, or the control's of a range.
+using IdHandler = void (CDialog::*)(int id);
 using SysCommandHandler = void (CDialog::*)(unsigned commandId, long param);
 
 struct MessageMapEntry
 {
     Message message;
-    int id; // control id; unused for timers and system commands
-    std::variant<CommandHandler, TimerHandler, SysCommandHandler> handler;
+    // The control ids from id to lastId; unused for timers and system commands.
+    int id;
+    int lastId;
+    std::variant<CommandHandler, IdHandler, SysCommandHandler> handler;
 };
 
 // A class's own entries, chained to its base class's map. The dialog binds
@@ -47,25 +50,33 @@ struct MessageMap
 template <class Dialog>
 MessageMapEntry onClicked(int id, void (Dialog::*handler)())
 {
-    return {Message::Clicked, id, static_cast<CommandHandler>(handler)};
+    return {Message::Clicked, id, id, static_cast<CommandHandler>(handler)};
+}
+
+// Clicks of the controls first to last, ids included, each told to the
+// handler with its id.
+template <class Dialog>
+MessageMapEntry onClickedRange(int first, int last, void (Dialog::*handler)(int))
+{
+    return {Message::Clicked, first, last, static_cast<IdHandler>(handler)};
 }
 
 template <class Dialog>
 MessageMapEntry onTextChanged(int id, void (Dialog::*handler)())
 {
-    return {Message::TextChanged, id, static_cast<CommandHandler>(handler)};
+    return {Message::TextChanged, id, id, static_cast<CommandHandler>(handler)};
 }
 
 template <class Dialog>
 MessageMapEntry onTimer(void (Dialog::*handler)(int))
 {
-    return {Message::Timer, 0, static_cast<TimerHandler>(handler)};
+    return {Message::Timer, 0, 0, static_cast<IdHandler>(handler)};
 }
 
 template <class Dialog>
 MessageMapEntry onSysCommand(void (Dialog::*handler)(unsigned, long))
 {
-    return {Message::SysCommand, 0, static_cast<SysCommandHandler>(handler)};
+    return {Message::SysCommand, 0, 0, static_cast<SysCommandHandler>(handler)};
 }
 
 } // namespace platform

@@ -10,7 +10,7 @@
 
 // The entry points of the power-action module, bound by name. An entry the
 // module does not export stays empty and is never called.
-enum class PowerEntry
+enum class ModuleEntry
 {
     Suspend,
     Suspend_Force,
@@ -24,23 +24,49 @@ enum class PowerEntry
     Reboot_Force,
 };
 
+// What an entry is: the name it is exported under, what it asks the system
+// for, and whether the program makes that request itself when the module
+// leaves the entry out (log off and reboot, which it does not provide).
+struct ModuleEntryRow
+{
+    const char *name;
+    platform::PowerAction action;
+    bool forced;
+    bool ownRequest;
+};
+
+// In the order of ModuleEntry.
+inline constexpr std::array<ModuleEntryRow, 10> ModuleEntries{{
+    {"Suspend", platform::PowerAction::Suspend, false, false},
+    {"Suspend_Force", platform::PowerAction::Suspend, true, false},
+    {"Hibernate", platform::PowerAction::Hibernate, false, false},
+    {"Hibernate_Force", platform::PowerAction::Hibernate, true, false},
+    {"Shutdown", platform::PowerAction::PowerOff, false, false},
+    {"Shutdown_Force", platform::PowerAction::PowerOff, true, false},
+    {"LogOff", platform::PowerAction::LogOff, false, true},
+    {"LogOff_Force", platform::PowerAction::LogOff, true, true},
+    {"Reboot", platform::PowerAction::Reboot, false, true},
+    {"Reboot_Force", platform::PowerAction::Reboot, true, true},
+}};
+
+constexpr const ModuleEntryRow &rowOf(ModuleEntry entry)
+{
+    return ModuleEntries[std::size_t(entry)];
+}
+
 inline constexpr const char *PowerModuleFileName = "Shutdown.dll";
 
+// The module's entry points as bound, one per ModuleEntry.
 struct PowerActions
 {
-    std::array<platform::EntryPoint, 10> entries{};
+    std::array<platform::EntryPoint, ModuleEntries.size()> entries{};
 
-    platform::EntryPoint operator[](PowerEntry entry) const { return entries[std::size_t(entry)]; }
+    platform::EntryPoint operator[](ModuleEntry entry) const { return entries[std::size_t(entry)]; }
 };
 
 // The process-wide table; bindPowerActions() loads the module and fills it.
 PowerActions &powerActions();
 void bindPowerActions();
-
-const char *powerEntryName(PowerEntry entry);
-// What the entry asks the system for, and whether forced.
-platform::PowerAction powerActionOf(PowerEntry entry);
-bool isForced(PowerEntry entry);
 
 // What came of the action at zero.
 struct PowerOutcome
@@ -52,7 +78,7 @@ struct PowerOutcome
         NotStarted,
     };
     Kind kind = Kind::NothingCalled;
-    PowerEntry entry{};
+    ModuleEntry entry{};
     // Why it did not start, as far as the program can find out: the login
     // manager's refusal of the program's own request, else the block
     // inhibitors holding the action, else logind's Can* answer.
@@ -67,11 +93,11 @@ struct PowerOutcome
 // (log off has none: its acceptance is the sign). Without a system bus there
 // is no sign to wait for, and the action counts as started. Says on standard
 // error when nothing could be called. Blocks: call it off the window's thread.
-PowerOutcome performPowerAction(PowerEntry entry);
+PowerOutcome performPowerAction(ModuleEntry entry);
 
 // How long performPowerAction() waits for the sign, from the call on:
 // $NOCTAVO2_START_TIMEOUT_MS where set.
 int actionStartTimeoutMs();
 
 // Says on standard error that the window closed with the request in flight.
-void reportLeftInFlight(PowerEntry entry);
+void reportLeftInFlight(ModuleEntry entry);

@@ -1,23 +1,14 @@
-#include "ui/PowerActions.h"
+#include "actions/PowerActions.h"
 
 #include "platform/core/ActionStart.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
-
-constexpr std::array<const char *, 10> EntryNames{
-    "Suspend", "Suspend_Force", "Hibernate", "Hibernate_Force", "Shutdown",
-    "Shutdown_Force", "LogOff", "LogOff_Force", "Reboot", "Reboot_Force",
-};
-
-// The module leaves these out: the program asks for them itself.
-bool hasOwnRequest(PowerEntry entry)
-{
-    const platform::PowerAction action = powerActionOf(entry);
-    return action == platform::PowerAction::LogOff || action == platform::PowerAction::Reboot;
-}
 
 // A password prompt may stand between the call and the sign: logind asks
 // polkit before it answers, and the module waits up to 60 s for that answer
@@ -29,34 +20,30 @@ constexpr int ActionStartTimeoutMs = 75000;
 constexpr int SubscribeTimeoutMs = 5000;
 constexpr int QueryTimeoutMs = 2000;
 
-} // namespace
-
-bool isForced(PowerEntry entry)
+// The one rule for finding the module: the program's own folder, then its
+// installed module folder, then the absolute folders of the loader's search
+// (LD_LIBRARY_PATH, the system's), each by full path; the first file found
+// is the one, and a file that is no whole library is not loaded. The current
+// folder is never searched: the loader takes an empty or relative part of
+// LD_LIBRARY_PATH for it, and so the program carries no RUNPATH and leaves
+// the loader no search of its own.
+platform::LibraryHandle loadPowerModule()
 {
-    return int(entry) % 2 == 1;
-}
-
-platform::PowerAction powerActionOf(PowerEntry entry)
-{
-    switch (entry) {
-    case PowerEntry::Suspend:
-    case PowerEntry::Suspend_Force:
-        return platform::PowerAction::Suspend;
-    case PowerEntry::Hibernate:
-    case PowerEntry::Hibernate_Force:
-        return platform::PowerAction::Hibernate;
-    case PowerEntry::Shutdown:
-    case PowerEntry::Shutdown_Force:
-        return platform::PowerAction::PowerOff;
-    case PowerEntry::LogOff:
-    case PowerEntry::LogOff_Force:
-        return platform::PowerAction::LogOff;
-    case PowerEntry::Reboot:
-    case PowerEntry::Reboot_Force:
-        return platform::PowerAction::Reboot;
+    std::vector<std::string> candidates;
+    if (const std::string folder = platform::programFolder(); !folder.empty()) {
+        candidates.push_back(folder + PowerModuleFileName);
+        candidates.push_back(folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + PowerModuleFileName);
     }
-    return platform::PowerAction::PowerOff;
+    for (const std::string &folder : platform::absoluteSearchFolders())
+        candidates.push_back(folder + "/" + PowerModuleFileName);
+    for (const std::string &candidate : candidates) {
+        if (access(candidate.c_str(), F_OK) == 0)
+            return platform::loadCompleteLibrary(candidate);
+    }
+    return nullptr;
 }
+
+} // namespace
 
 int actionStartTimeoutMs()
 {
@@ -71,36 +58,32 @@ PowerActions &powerActions()
     return table;
 }
 
-const char *powerEntryName(PowerEntry entry)
-{
-    return EntryNames[size_t(entry)];
-}
-
 void bindPowerActions()
 {
-    const platform::LibraryHandle module = platform::loadLibrary(PowerModuleFileName);
-    for (size_t i = 0; i < EntryNames.size(); ++i)
-        powerActions().entries[i] = platform::findEntryPoint(module, EntryNames[i]);
+    const platform::LibraryHandle module = loadPowerModule();
+    for (size_t i = 0; i < ModuleEntries.size(); ++i)
+        powerActions().entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
 }
 
-PowerOutcome performPowerAction(PowerEntry entry)
+PowerOutcome performPowerAction(ModuleEntry entry)
 {
     PowerOutcome outcome;
     outcome.entry = entry;
+    const ModuleEntryRow &row = rowOf(entry);
     const platform::EntryPoint entryPoint = powerActions()[entry];
-    if (!entryPoint && !hasOwnRequest(entry)) {
+    if (!entryPoint && !row.ownRequest) {
         std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
-                     powerEntryName(entry));
+                     row.name);
         return outcome;
     }
-    const platform::PowerAction action = powerActionOf(entry);
+    const platform::PowerAction action = row.action;
     const uint64_t deadline =
         platform::ActionStartWatch::nowUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
     platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = PowerOutcome::Kind::NotStarted;
     if (entryPoint)
         entryPoint(); // returns 1 whatever happened
-    else if (!platform::requestPower(action, isForced(entry), &outcome.refusal))
+    else if (!platform::requestPower(action, row.forced, &outcome.refusal))
         return outcome;
     if (!watch.watching() || watch.waitForStart(deadline)) {
         outcome.kind = PowerOutcome::Kind::Started;
@@ -112,10 +95,10 @@ PowerOutcome performPowerAction(PowerEntry entry)
     return outcome;
 }
 
-void reportLeftInFlight(PowerEntry entry)
+void reportLeftInFlight(ModuleEntry entry)
 {
     std::fprintf(stderr,
                  "noctavo2: the window closed while %s was under way; its request had already been "
                  "sent\n",
-                 powerEntryName(entry));
+                 rowOf(entry).name);
 }

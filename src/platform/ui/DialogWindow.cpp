@@ -1,0 +1,102 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/Help.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SystemMenu.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+// The window: its system menu and keys, and its placement and look.
+namespace platform {
+
+void CDialog::defaultSysCommand(unsigned commandId, long)
+{
+    switch (commandId) {
+    case SC_MINIMIZE:
+        minimize();
+        break;
+    case SC_RESTORE:
+        showNormal();
+        break;
+    case SC_CLOSE:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+SystemMenu &CDialog::systemMenu() const
+{
+    if (!m_systemMenu)
+        qFatal("dialog %d has no system menu before it is created", m_template.id);
+    return *m_systemMenu;
+}
+
+void CDialog::OnHelp()
+{
+    if (!launchHelp())
+        messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
+}
+
+void CDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10)
+        systemMenu().popup(mapToGlobal(QPoint(0, 0)));
+    else if (event->matches(QKeySequence::HelpContents))
+        OnHelp();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+// Some platforms turn the Menu key into a context-menu request as well; the
+// menu, once open, takes the key press that follows.
+void CDialog::contextMenuEvent(QContextMenuEvent *event)
+{
+    systemMenu().popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                   : mapToGlobal(QPoint(0, 0)));
+}
+
+void CDialog::setTopmost()
+{
+    // The native window is made now if it is not yet (an auto-started
+    // countdown): set before it exists, neither this flag nor the minimised
+    // state reach it when it maps.
+    winId();
+    // Changed in place on the native window: re-creating it would move it
+    // and lose it for screen readers.
+    overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    if (QWindow *window = windowHandle())
+        window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);
+    raise();
+    activateWindow();
+}
+
+void CDialog::setOpacity(int opacity)
+{
+    setWindowOpacity(qBound(0, opacity, 255) / 255.0);
+}
+
+void CDialog::minimize()
+{
+    winId(); // see setTopmost()
+    if (isVisible())
+        showMinimized();
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void CDialog::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+} // namespace platform
