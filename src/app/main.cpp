@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/TimerApp.h"
+#include "platform/core/PrintableText.h"
 
 #include <QApplication>
 
@@ -32,9 +33,10 @@ void choosePlatform()
 }
 
 // A toolkit that cannot start says why in one line and exits, instead of aborting.
+// Its messages may quote what a server or a file said.
 void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "noctavo2: %s\n", qPrintable(message));
+    std::fprintf(stderr, "noctavo2: %s\n", platform::printableLine(message.toStdString()).c_str());
     if (type == QtFatalMsg)
         _exit(1);
 }

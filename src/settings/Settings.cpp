@@ -1,16 +1,80 @@
 #include "settings/Settings.h"
 
 #include "platform/core/IntegerText.h"
+#include "platform/core/PrintableText.h"
+#include "settings/StoreFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace {
 
+// Another program saving holds the lock for milliseconds; one stopped while
+// holding it must not stop this one for long.
+constexpr int LockWaitMs = 2000;
+
+// The file QSettings keeps this application's per-user store in, found
+// without opening it (a FIFO there would block): QSettings names the file
+// of a store that has none the same way, in the same folder.
+QString storeFileName()
+{
+    const QString probeName = QStringLiteral("\x01");
+    const QString probe =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, probeName, probeName).fileName();
+    const QString folder = probe.left(probe.lastIndexOf(probeName + '/' + probeName));
+    return folder + QCoreApplication::organizationName() + '/' +
+           QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+// The last line reported: a store that cannot be used, or a disk that
+// stays full, is met again on every tick.
+QString &lastReported()
+{
+    static QString line;
+    return line;
+}
+
+// One line on standard error, not repeated until a save succeeds.
+void report(const QString &line)
+{
+    if (line == lastReported())
+        return;
+    lastReported() = line;
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                 platform::printableLine(line.toStdString()).c_str());
+}
+
+// Why the store cannot be used at all, or nothing: reading a FIFO, or
+// locking a folder or a link to nowhere, would wait forever.
+QString whyUnusable(const QString &fileName)
+{
+    if (storefile::kindOf(fileName, true) == storefile::Kind::Other)
+        return QCoreApplication::translate("Settings",
+                                           "the settings file %1 is not a regular "
+                                           "file: defaults are used and nothing is saved")
+            .arg(fileName);
+    const QString lockPath = fileName + QStringLiteral(".lock");
+    if (storefile::kindOf(lockPath, false) == storefile::Kind::Other)
+        return QCoreApplication::translate("Settings",
+                                           "the settings lock %1 is not a regular "
+                                           "file: defaults are used and nothing is saved")
+            .arg(lockPath);
+    return {};
+}
+
 // The file and its folder must be writable; a file not there yet needs the
-// nearest folder above it that is there to be writable.
+// nearest folder above it that is there to be writable. A write that cannot
+// be saved is not tried: it could wait on a lock that cannot be taken.
 bool canBeSaved(const QString &fileName)
 {
     const QFileInfo file(fileName);
@@ -21,37 +85,6 @@ bool canBeSaved(const QString &fileName)
         folder = QFileInfo(folder.absolutePath());
     return folder.isDir() && folder.isWritable();
 }
-
-// A fresh store object per operation: nothing is cached between uses, and
-// each change is saved (atomically, under a lock) before the call returns.
-class Store
-{
-public:
-    explicit Store(const QString &section)
-        : m_settings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                     QCoreApplication::applicationName())
-    {
-        // One store per user: system-wide files are not part of it.
-        m_settings.setFallbacksEnabled(false);
-        m_settings.beginGroup(section);
-    }
-    ~Store() { m_settings.sync(); }
-
-    QSettings &operator*() { return m_settings; }
-    QSettings *operator->() { return &m_settings; }
-
-    // A write that cannot be saved is not made: QSettings would keep it in
-    // memory for later reads as if saved, or wait forever on a lock file
-    // left behind in a read-only folder.
-    void write(const QString &entry, const QVariant &value)
-    {
-        if (canBeSaved(m_settings.fileName()))
-            m_settings.setValue(entry, value);
-    }
-
-private:
-    QSettings m_settings;
-};
 
 // The text of a stored value as a person wrote it. The file's syntax turns
 // some hand-typed texts into other types: "1, 2" into a list, "@ByteArray(...)"
@@ -77,26 +110,133 @@ QString textOf(const QVariant &stored)
     }
 }
 
+QString storedText(const QSettings &stored, const QString &key)
+{
+    return stored.contains(key) ? textOf(stored.value(key)) : QString();
+}
+
+QMap<QString, QVariant> everything(const QSettings &stored)
+{
+    QMap<QString, QVariant> values;
+    for (const QString &key : stored.allKeys())
+        values.insert(key, stored.value(key));
+    return values;
+}
+
+// A scratch file that reads back as written.
+bool writeCopy(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    QByteArray back;
+    QString error;
+    return storefile::readAll(path, &back, &error) && back == bytes;
+}
+
+using Change = std::function<void(QSettings &)>;
+
+// The stored text with the change made, as QSettings writes it (other
+// readers rely on its format). QSettings does its work on scratch copies
+// beside the file: it reports no error for a write cut short, so each copy
+// is read back.
+std::optional<QByteArray> changedText(const QString &fileName, const QByteArray &old,
+                                      const Change &change, QString *error)
+{
+    QTemporaryDir scratch(storefile::newTextName(fileName) + QStringLiteral("XXXXXX"));
+    const QString work = scratch.filePath(QStringLiteral("work.conf"));
+    const QString check = scratch.filePath(QStringLiteral("check.conf"));
+    if (!scratch.isValid() || !writeCopy(work, old)) {
+        *error = QCoreApplication::translate("Settings", "no room for a scratch copy");
+        return std::nullopt;
+    }
+    QSettings settings(work, QSettings::IniFormat);
+    change(settings);
+    const QMap<QString, QVariant> intended = everything(settings);
+    settings.sync();
+    QByteArray text;
+    // A FormatError is the old text's (QSettings still read what it could).
+    if (settings.status() == QSettings::AccessError || !storefile::readAll(work, &text, error) ||
+        !writeCopy(check, text) || everything(QSettings(check, QSettings::IniFormat)) != intended) {
+        *error = QCoreApplication::translate("Settings", "the new text did not come out whole");
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Makes the change to the stored set as one replacement of the file, under
+// the store's lock: the file holds either all of the change or none of it.
+bool save(const QString &fileName, const Change &change)
+{
+    if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
+        report(why);
+        return false;
+    }
+    // A link to the file stays a link: the file it names is replaced.
+    const QFileInfo link(fileName);
+    const QString target = link.isSymLink() ? link.canonicalFilePath() : fileName;
+    if (!canBeSaved(target))
+        return false;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const auto failed = [&](const QString &why) {
+        report(QCoreApplication::translate(
+                   "Settings", "cannot save the settings in %1 (%2); the file is left as it was")
+                   .arg(fileName, why));
+        return false;
+    };
+    const storefile::Lock lock(fileName + QStringLiteral(".lock"), LockWaitMs);
+    if (!lock.held())
+        return failed(lock.error());
+    storefile::removeLeftovers(target);
+    QString error;
+    QByteArray old;
+    if (!storefile::readAll(target, &old, &error))
+        return failed(error);
+    const std::optional<QByteArray> text = changedText(target, old, change, &error);
+    if (!text)
+        return failed(error);
+    if ((*text != old || storefile::kindOf(target, false) != storefile::Kind::Regular) &&
+        !storefile::replaceWhole(target, *text, &error))
+        return failed(error);
+    lastReported().clear();
+    return true;
+}
+
+QString keyOf(const QString &section, const QString &entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
+
 } // namespace
 
 int ReadSetting(QString section, QString entry, QString defaultText)
 {
-    Store store(section);
-    const QVariant stored = store->value(entry);
-    QString text = store->contains(entry) ? textOf(stored) : QString();
+    const QString fileName = storeFileName();
+    const QString key = keyOf(section, entry);
+    const QString why = whyUnusable(fileName);
+    if (!why.isEmpty()) {
+        report(why);
+        return platform::scanLeadingInteger(defaultText.toStdString()).value;
+    }
+    QString text = storedText(QSettings(fileName, QSettings::IniFormat), key);
     // A present entry already holds the text read: writing it back would
     // change nothing but cost a locked, synced save on every tick.
     if (text.isEmpty()) {
         text = defaultText;
-        store.write(entry, text);
+        save(fileName, [&](QSettings &stored) {
+            if (storedText(stored, key).isEmpty())
+                stored.setValue(key, defaultText);
+        });
     }
     return platform::scanLeadingInteger(text.toStdString()).value;
 }
 
 void WriteSetting(QString section, QString entry, QString value)
 {
-    Store store(section);
-    store.write(entry, value);
+    save(storeFileName(),
+         [&](QSettings &stored) { stored.setValue(keyOf(section, entry), value); });
 }
 
 QString IntToText(int value)
@@ -114,6 +254,14 @@ int read(const Setting &setting)
 void write(const Setting &setting, int value)
 {
     WriteSetting(Section, setting.key, IntToText(value));
+}
+
+bool writeAll(std::initializer_list<std::pair<Setting, int>> values)
+{
+    return save(storeFileName(), [&](QSettings &stored) {
+        for (const auto &[setting, value] : values)
+            stored.setValue(keyOf(Section, setting.key), IntToText(value));
+    });
 }
 
 } // namespace settings

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 // The per-user store of small integer settings, kept as text under the
 // application's vendor and name. Every read writes back what it acted on, so
 // the store always holds the text the program last used.
@@ -35,5 +38,9 @@ inline constexpr Setting Transparency{"Transparency", "170"};
 
 int read(const Setting &setting);
 void write(const Setting &setting, int value);
+// All of them in one save: after any interruption the store holds either
+// all the new values or all the old ones, and two saves at once never mix.
+// False when they could not be saved.
+bool writeAll(std::initializer_list<std::pair<Setting, int>> values);
 
 } // namespace settings

@@ -1,8 +1,11 @@
 #include "ui/DefaultsDlg.h"
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/Settings.h"
 #include "ui/Resource.h"
+
+#include <QCoreApplication>
 
 using namespace platform;
 
@@ -111,13 +114,19 @@ void CDefaultsDlg::OnBnClickedSave()
     // Saved even when a field fails: what did read back is stored, and the
     // standard OK below keeps the dialog open.
     updateData(true);
-    settings::write(settings::AutoStart, m_bAutoStart);
-    settings::write(settings::Beep, m_bBeep);
-    settings::write(settings::ForceClose, m_bForceClose);
-    settings::write(settings::Minimize, m_bMinimize);
-    settings::write(settings::ShutdownMode, m_nMode + 1);
-    settings::write(settings::TimeUnits, m_nUnits + 1);
-    settings::write(settings::TimeValue, m_nTimeValue);
-    settings::write(settings::Transparency, storedFromPercent(m_nTransparency));
+    const bool saved =
+        settings::writeAll({{settings::AutoStart, m_bAutoStart},
+                            {settings::Beep, m_bBeep},
+                            {settings::ForceClose, m_bForceClose},
+                            {settings::Minimize, m_bMinimize},
+                            {settings::ShutdownMode, m_nMode + 1},
+                            {settings::TimeUnits, m_nUnits + 1},
+                            {settings::TimeValue, m_nTimeValue},
+                            {settings::Transparency, storedFromPercent(m_nTransparency)}});
+    // Standard error alone would not reach a program started from a menu.
+    if (!saved)
+        messageBox(this, QCoreApplication::translate(
+                             "CDefaultsDlg", "The defaults could not be saved; the settings "
+                                             "file is left as it was."));
     CDialog::OnOK();
 }

@@ -193,11 +193,12 @@ void CTimerDlg::pauseCounting()
     item(IDC_UNITS)->setEnabled(true);
 }
 
-void CTimerDlg::OnTimer(int)
+void CTimerDlg::OnTimer(int timerId)
 {
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
-    m_nCount = qMax(m_nCount - 1, 0);
+    // Ticks missed while the process was held up count too: zero comes at its time.
+    m_nCount = qMax(m_nCount - periodsPassed(timerId), 0);
     showCountInCaption();
     updateData(false);
     if (m_nCount == 0) {

@@ -24,6 +24,7 @@ enum class OwnModule
     None,
     Beside,
     InstallFolder,
+    OnLoaderPath, // in the folder "{own}" of the loader path
 };
 
 const QString NothingDone = "Shutdown.dll provides no Suspend; nothing was done";
@@ -119,6 +120,13 @@ void tst_ModuleFaults::moduleInCurrentFolderIsNeverLoaded_data()
         << "." << OwnModule::Beside;
     QTest::newRow("loader path of the current folder, its own installed")
         << "." << OwnModule::InstallFolder;
+    QTest::newRow("loader path with an empty part, none of its own")
+        << ":/nonexistent-lib" << OwnModule::None;
+    QTest::newRow("loader path of the current folder, none of its own") << "." << OwnModule::None;
+    QTest::newRow("loader path with a relative part, none of its own")
+        << "/nonexistent-lib:../current" << OwnModule::None;
+    QTest::newRow("its own on the loader path after an empty part")
+        << ":{own}" << OwnModule::OnLoaderPath;
 }
 
 // The program runs from a folder holding a planted "Shutdown.dll": that one
@@ -132,6 +140,12 @@ void tst_ModuleFaults::moduleInCurrentFolderIsNeverLoaded()
         const QString folder = run.path(QStringLiteral(MODULE_INSTALL_DIR));
         QDir().mkpath(folder);
         QVERIFY(QFile::copy(SUSPEND_ONLY_MODULE, folder + "/Shutdown.dll"));
+    }
+    if (own == OwnModule::OnLoaderPath) {
+        const QString folder = run.path("loader-path");
+        QDir().mkpath(folder);
+        QVERIFY(QFile::copy(SUSPEND_ONLY_MODULE, folder + "/Shutdown.dll"));
+        loaderPath.replace("{own}", folder);
     }
     const QString current = run.path("current");
     QDir().mkpath(current);

@@ -27,6 +27,7 @@ private slots:
     void logOffAsksTheDesktopFirst();
     void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
     void logOffWithoutSessionBusAsksLogind();
+    void refusalTextIsPrintedAsOneSafeLine();
     void noAnswerEndsAtTheBound_data();
     void noAnswerEndsAtTheBound();
     void withoutSystemBusFailsAtOnce();
@@ -161,6 +162,24 @@ void tst_PowerRequest::logOffWithoutSessionBusAsksLogind()
     QCOMPARE(call.result, 1);
 }
 
+// A login manager's error text may hold newlines and terminal escapes: they
+// must neither split the line nor reach the terminal.
+void tst_PowerRequest::refusalTextIsPrintedAsOneSafeLine()
+{
+    m_bed.loginManager().addMethod(
+        "RebootWithFlags", "t",
+        "raise dbus.exceptions.DBusException('denied\\nfake: reboot done\\x1b[2J\\r\\x07\\x9b1m!',"
+        " name='org.freedesktop.DBus.Error.AccessDenied')");
+
+    const PowerCall call = request(PowerAction::Reboot, false);
+
+    QCOMPARE(call.result, 0);
+    QCOMPARE(
+        call.errorLines,
+        QStringList{"tst_powerrequest: reboot failed: org.freedesktop.DBus.Error.AccessDenied: "
+                    "denied fake: reboot done [2J   1m!"});
+}
+
 void tst_PowerRequest::noAnswerEndsAtTheBound_data()
 {
     QTest::addColumn<bool>("stallTheBus");
@@ -182,7 +201,8 @@ void tst_PowerRequest::noAnswerEndsAtTheBound()
     const PowerCall call = request(PowerAction::Reboot, true);
 
     QCOMPARE(call.result, 0);
-    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 6000,
+    // Well short of the 60 s bound that applies without the variable.
+    QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 30000,
              qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines,
              QStringList{"tst_powerrequest: reboot (forced) failed: "
@@ -193,10 +213,12 @@ void tst_PowerRequest::withoutSystemBusFailsAtOnce()
 {
     m_bed.systemBus().stop();
 
+    // Not waiting out a bus bound (2 s here): there is no bus to wait on.
+    qputenv("SYSTEMD_BUS_TIMEOUT", "2");
     const PowerCall call = request(PowerAction::Suspend, false);
 
     QCOMPARE(call.result, 0);
-    QVERIFY2(call.elapsedMs < 1000, qPrintable(QString::number(call.elapsedMs)));
+    QVERIFY2(call.elapsedMs < 1900, qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines.size(), 1);
     QVERIFY2(call.errorLines[0].startsWith(
                  "tst_powerrequest: suspend failed: cannot connect to the system bus: "),

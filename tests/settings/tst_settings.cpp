@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void missingOrEmptyTakesDefaultAndStoresIt();
     void writeReplacesAndIsSeenByNextRead();
     void writeCreatesTheLocation();
+    void writeKeepsWhatTheFileIs();
     void systemWideFileIsNotTheUsersStore();
     void intToTextIsPlainDecimal_data();
     void intToTextIsPlainDecimal();
@@ -113,6 +115,30 @@ void tst_Settings::writeCreatesTheLocation()
     QVERIFY(!QFile::exists(scratch.filePath()));
     WriteSetting("Settings", "Transparency", "170");
     QCOMPARE(scratch.fileText(), "[Settings]\nTransparency=170\n");
+}
+
+// A save puts a new file in the old one's place: a link to a file kept
+// elsewhere (a person's collected dotfiles) stays a link, and the file
+// keeps its permissions.
+void tst_Settings::writeKeepsWhatTheFileIs()
+{
+    ScratchSettings scratch;
+    const QString kept = scratch.folder() + "/dotfiles/noctavo2.conf";
+    QDir().mkpath(scratch.folder() + "/dotfiles");
+    QDir().mkpath(scratch.folder() + "/Quillfern");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nTimeValue=5\n");
+    file.close();
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions permissions = QFile::permissions(kept);
+    QVERIFY(QFile::link(kept, scratch.filePath()));
+
+    settings::write(settings::TimeValue, 9);
+
+    QCOMPARE(QFileInfo(scratch.filePath()).symLinkTarget(), kept);
+    QCOMPARE(scratch.fileText(), "[Settings]\nTimeValue=9\n");
+    QCOMPARE(QFile::permissions(kept), permissions);
 }
 
 void tst_Settings::systemWideFileIsNotTheUsersStore()

@@ -1,5 +1,6 @@
 #include "OrdinaryPermissions.h"
 #include "ScratchSettings.h"
+#include "StderrCapture.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
+
+#include <sys/stat.h>
 
 // The store when its folder or file is damaged, unusable or shared: it keeps
 // working, falls back to the defaults, and loses nothing it could read.
@@ -22,6 +26,10 @@ private slots:
     void damagedFileKeepsWhatCanBeRead_data();
     void damagedFileKeepsWhatCanBeRead();
     void writersAtOnceLoseNothing();
+    void oddFileMakesTheStoreUnusable_data();
+    void oddFileMakesTheStoreUnusable();
+    void killedSaveLeavesOneWholeSet();
+    void savesAtOnceNeverMix();
 };
 
 enum class Location
@@ -37,6 +45,16 @@ enum class Location
     FolderForFile,
 };
 Q_DECLARE_METATYPE(Location)
+
+enum class Odd
+{
+    FifoForFile,
+    LinkToNothingForFile,
+    FolderForLock,
+    LinkToNothingForLock,
+    FifoForLock,
+};
+Q_DECLARE_METATYPE(Odd)
 
 using StoredLines = QMap<QString, QString>;
 
@@ -90,6 +108,44 @@ QByteArray garbage(int size)
         byte = char(state >> 24);
     }
     return bytes;
+}
+
+// What stands in a folder, reading only regular files: opening a FIFO waits.
+QMap<QString, QByteArray> snapshotOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink())
+            contents.insert(entry.fileName(), "link to " + entry.symLinkTarget().toUtf8());
+        else if (entry.isDir())
+            contents.insert(entry.fileName() + '/', {});
+        else if (entry.isFile())
+            contents.insert(entry.fileName(), readBytes(entry.filePath()));
+        else
+            contents.insert(entry.fileName(), "special");
+    }
+    return contents;
+}
+
+const QStringList EightKeys{"AutoStart",    "Beep",      "ForceClose", "Minimize",
+                            "ShutdownMode", "TimeUnits", "TimeValue",  "Transparency"};
+
+// The set stored, when all eight keys hold one value; otherwise what they hold.
+QString wholeSet(const QMap<QString, QString> &stored)
+{
+    QStringList values;
+    for (const QString &key : EightKeys)
+        values << stored.value(key);
+    values.removeDuplicates();
+    return values.size() == 1 ? values[0] : "mixed: " + values.join(',');
+}
+
+void startSaver(QProcess &saver, const QString &folder, int firstValue, int rounds)
+{
+    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    saver.start(SETTINGS_SAVER, {folder, QString::number(firstValue), QString::number(rounds)});
+    QVERIFY(saver.waitForStarted());
 }
 
 } // namespace
@@ -295,6 +351,120 @@ void tst_SettingsFaults::writersAtOnceLoseNothing()
              qPrintable(stored.value("TimeValue")));
     QCOMPARE(QDir(scratch.folder() + "/Quillfern").entryList(QDir::Files | QDir::Hidden),
              {"noctavo2.conf"});
+}
+
+void tst_SettingsFaults::oddFileMakesTheStoreUnusable_data()
+{
+    QTest::addColumn<Odd>("odd");
+    QTest::newRow("FIFO for the file") << Odd::FifoForFile;
+    QTest::newRow("link to nothing for the file") << Odd::LinkToNothingForFile;
+    QTest::newRow("folder for the lock") << Odd::FolderForLock;
+    QTest::newRow("link to nothing for the lock") << Odd::LinkToNothingForLock;
+    QTest::newRow("FIFO for the lock") << Odd::FifoForLock;
+}
+
+// Opening a FIFO waits for a writer, and a lock that cannot be made is
+// waited on for ever: neither is tried. Defaults are used (even where the
+// file could be read), nothing is written, and standard error hears once.
+void tst_SettingsFaults::oddFileMakesTheStoreUnusable()
+{
+    QFETCH(Odd, odd);
+    ScratchSettings scratch;
+    const QString file = scratch.filePath();
+    const QString lock = file + ".lock";
+    const QString odds = odd == Odd::FifoForFile || odd == Odd::LinkToNothingForFile ? file : lock;
+    QDir().mkpath(scratch.folder() + "/Quillfern");
+    if (odds == lock)
+        scratch.writeFile(StoredText);
+    switch (odd) {
+    case Odd::FifoForFile:
+    case Odd::FifoForLock:
+        QCOMPARE(mkfifo(QFile::encodeName(odds).constData(), 0600), 0);
+        break;
+    case Odd::LinkToNothingForFile:
+    case Odd::LinkToNothingForLock:
+        QVERIFY(QFile::link(scratch.folder() + "/nowhere", odds));
+        break;
+    case Odd::FolderForLock:
+        QVERIFY(QDir().mkpath(odds));
+        break;
+    }
+    const auto before = snapshotOf(scratch.folder() + "/Quillfern");
+
+    QElapsedTimer clock;
+    clock.start();
+    StderrCapture said;
+    QCOMPARE(ReadSetting("Settings", "TimeValue", "60"), 60);
+    WriteSetting("Settings", "TimeValue", "7");
+    settings::writeAll({{settings::Beep, 0}, {settings::TimeValue, 8}});
+    QCOMPARE(settings::read(settings::TimeValue), 60);
+    QCOMPARE(settings::read(settings::Beep), 1);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(snapshotOf(scratch.folder() + "/Quillfern"), before);
+    const QStringList lines = said.text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(odds + " is not a regular file"), qPrintable(lines[0]));
+}
+
+// A saver killed at any moment of a save: the file holds one whole set,
+// the old or the new, and the rest of the file as it was. The large entry
+// makes each save long enough to be cut in the middle.
+void tst_SettingsFaults::killedSaveLeavesOneWholeSet()
+{
+    ScratchSettings scratch;
+    const QString note(200000, 'n');
+    QMap<QString, QString> stored{{"Note", note}};
+    for (const QString &key : EightKeys)
+        stored.insert(key, "1");
+    scratch.writeSettings(stored);
+
+    for (int round = 0; round < 40; ++round) {
+        QProcess saver;
+        startSaver(saver, scratch.folder(), (round + 1) * 1000, 1000000);
+        QThread::msleep(5 + 3 * (round % 10));
+        saver.kill();
+        QVERIFY(saver.waitForFinished());
+        const auto now = scratch.storedLines();
+        QVERIFY2(!wholeSet(now).startsWith("mixed"),
+                 qPrintable(QString("round %1: %2").arg(round).arg(wholeSet(now))));
+        QVERIFY(now.value("Note") == note);
+    }
+    // What a killed save left beside the file goes with the next save.
+    QProcess saver;
+    startSaver(saver, scratch.folder(), 1, 1);
+    QVERIFY(saver.waitForFinished());
+    QCOMPARE(wholeSet(scratch.storedLines()), "1");
+    QCOMPARE(QDir(scratch.folder() + "/Quillfern").entryList(QDir::Files | QDir::Hidden),
+             {"noctavo2.conf"});
+}
+
+// Two savers at once, the file read all the while: every read finds one
+// whole set, and the file ends on the last set of one of them.
+void tst_SettingsFaults::savesAtOnceNeverMix()
+{
+    constexpr int Rounds = 60;
+    ScratchSettings scratch;
+    scratch.writeSettings({{"Note", QString(50000, 'n')}});
+    QProcess first, second;
+    startSaver(first, scratch.folder(), 1000, Rounds);
+    startSaver(second, scratch.folder(), 2000, Rounds);
+    QStringList seen;
+    while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
+        if (const auto now = scratch.storedLines(); now.contains("TimeValue"))
+            seen << wholeSet(now);
+        first.waitForFinished(1);
+        second.waitForFinished(1);
+    }
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!seen.isEmpty());
+    for (const QString &set : seen)
+        QVERIFY2(!set.startsWith("mixed"), qPrintable(set));
+    const QString last = wholeSet(scratch.storedLines());
+    QVERIFY2(last == QString::number(1000 + Rounds - 1) ||
+                 last == QString::number(2000 + Rounds - 1),
+             qPrintable(last));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFaults)

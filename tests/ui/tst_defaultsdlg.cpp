@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -110,6 +111,7 @@ private slots:
     void storedValuesShownAndSaved_data();
     void storedValuesShownAndSaved();
     void choicesMadeAreSaved();
+    void saveThatCannotBeMadeSaysSo();
     void trackbarPositionSaves_data();
     void trackbarPositionSaves();
     void nonIntegerValueSavesEarlierChoices();
@@ -254,6 +256,20 @@ void tst_DefaultsDlg::choicesMadeAreSaved()
                                                {"TimeUnits", "3"},
                                                {"TimeValue", "125"},
                                                {"Transparency", "76"}}));
+}
+
+// A store that cannot be used (here its lock path is a folder) keeps the
+// file as it was, and the window says so: standard error may reach no one.
+void tst_DefaultsDlg::saveThatCannotBeMadeSaysSo()
+{
+    DefaultsFixture f({{"TimeValue", "5"}});
+    const QString before = f.settings.fileText();
+    QVERIFY(QDir().mkpath(f.settings.filePath() + ".lock"));
+    f.click(IDC_DEF_AUTOSTART);
+    f.save();
+    QCOMPARE(f.messages.texts,
+             QStringList{"The defaults could not be saved; the settings file is left as it was."});
+    QCOMPARE(f.settings.fileText(), before);
 }
 
 void tst_DefaultsDlg::trackbarPositionSaves_data()

@@ -1,7 +1,10 @@
 #include "TimerDlgFixture.h"
 #include "ui/Resource.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using platform::IDOK;
 
@@ -14,6 +17,7 @@ class tst_OddSettings : public QObject
 private slots:
     void everyKeyHoldingOddText_data();
     void everyKeyHoldingOddText();
+    void fileTurnedFifoWhileCountingHoldsNoTick();
 };
 
 namespace {
@@ -65,6 +69,27 @@ void tst_OddSettings::everyKeyHoldingOddText()
 
     // Every key was there, so the file stands as it was typed.
     QCOMPARE(f.settings().storedLines(), file);
+}
+
+// Each tick reads the store: opening a FIFO there would wait for a writer
+// that never comes, and the action at zero with it.
+void tst_OddSettings::fileTurnedFifoWhileCountingHoldsNoTick()
+{
+    TimerDlgFixture f({{"TimeValue", "2"},
+                       {"TimeUnits", "1"},
+                       {"ShutdownMode", "1"},
+                       {"ForceClose", "0"},
+                       {"Beep", "0"}});
+    f.click(IDOK);
+    QVERIFY(f.counting());
+    QVERIFY(QFile::remove(f.settings().filePath()));
+    QCOMPARE(mkfifo(QFile::encodeName(f.settings().filePath()).constData(), 0600), 0);
+
+    f.tick();
+    QCOMPARE(f.dialog().windowTitle(), "1 Seconds");
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(f.closed());
 }
 
 QTEST_MAIN(tst_OddSettings)

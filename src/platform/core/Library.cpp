@@ -68,24 +68,55 @@ bool isCompleteLibrary(const std::string &path)
     return complete;
 }
 
+// The folders the loader's normal search would try, in its order, keeping only
+// the absolute ones: an empty or relative part of LD_LIBRARY_PATH or of the
+// program's RUNPATH means the current folder.
+std::vector<std::string> absoluteSearchFolders()
+{
+    void *program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
+        return {};
+    std::vector<char> buffer(size.dls_size);
+    auto *info = reinterpret_cast<Dl_serinfo *>(buffer.data());
+    *info = size;
+    if (dlinfo(program, RTLD_DI_SERINFO, info) != 0)
+        return {};
+    std::vector<std::string> folders;
+    for (unsigned int i = 0; i < info->dls_cnt; ++i) {
+        const char *folder = info->dls_serpath[i].dls_name;
+        if (folder[0] == '/')
+            folders.emplace_back(folder);
+    }
+    return folders;
+}
+
+// The first file found is the one, or there is none.
+LibraryHandle loadFirstFound(const std::vector<std::string> &candidates)
+{
+    for (const std::string &candidate : candidates) {
+        if (access(candidate.c_str(), F_OK) == 0)
+            return isCompleteLibrary(candidate) ? dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)
+                                                : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LibraryHandle loadLibrary(const char *fileName)
 {
-    // The program's own folders come first, by full path: the loader's search
-    // puts LD_LIBRARY_PATH before them, and an empty part of it means the
-    // current folder. The first file found there is the one, or there is none.
-    const std::string folder = programFolder();
-    if (!folder.empty()) {
-        for (const std::string &candidate :
-             {folder + fileName, folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + fileName}) {
-            if (access(candidate.c_str(), F_OK) == 0)
-                return isCompleteLibrary(candidate)
-                           ? dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)
-                           : nullptr;
-        }
+    // The program's own folders come first, then the loader's search, every
+    // folder by full path: the loader puts LD_LIBRARY_PATH before the
+    // program's folders and would take the current folder for an empty part.
+    std::vector<std::string> candidates;
+    if (const std::string folder = programFolder(); !folder.empty()) {
+        candidates.push_back(folder + fileName);
+        candidates.push_back(folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + fileName);
     }
-    return dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    for (const std::string &folder : absoluteSearchFolders())
+        candidates.push_back(folder + "/" + fileName);
+    return loadFirstFound(candidates);
 }
 
 EntryPoint findEntryPoint(LibraryHandle library, const char *name)

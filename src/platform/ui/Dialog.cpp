@@ -292,11 +292,39 @@ void CDialog::setTimer(int id, int periodMs)
         entry.timer->setObjectName(QStringLiteral("timer%1").arg(id));
         // The default coarse timer may fire up to 5% late, which adds up over hours.
         entry.timer->setTimerType(Qt::PreciseTimer);
-        connect(entry.timer, &QTimer::timeout, this, [this, id] { dispatch(Message::Timer, id); });
+        connect(entry.timer, &QTimer::timeout, this, [this, id] { onTimerFired(id); });
         entry.onTime = new OnTimeWake(entry.timer);
     }
+    entry.periodMs = periodMs;
+    entry.periodsCounted = 0;
+    // Before the timer's start, so that no period is counted before it is due.
+    entry.sinceStart.start();
     entry.timer->start(periodMs);
     entry.onTime->start(periodMs);
+}
+
+void CDialog::onTimerFired(int id)
+{
+    Timer &entry = m_timers[id];
+    if (entry.periodMs <= 0)
+        return;
+    const qint64 elapsedMs = entry.sinceStart.elapsed();
+    const qint64 due = elapsedMs / entry.periodMs;
+    entry.periodsPassed = int(qMax<qint64>(1, due - entry.periodsCounted));
+    entry.periodsCounted += entry.periodsPassed;
+    // A timer that fired a period or more late starts its next period when
+    // it fires (Qt's rule): a shorter one puts it back on its schedule.
+    const qint64 nextDueMs = (entry.periodsCounted + 1) * entry.periodMs;
+    if (entry.periodsPassed > 1)
+        entry.timer->start(int(qMax<qint64>(0, nextDueMs - elapsedMs)));
+    else if (entry.timer->interval() != entry.periodMs)
+        entry.timer->start(entry.periodMs);
+    dispatch(Message::Timer, id);
+}
+
+int CDialog::periodsPassed(int id) const
+{
+    return qMax(1, m_timers.value(id).periodsPassed);
 }
 
 void CDialog::stopTimer(int id)

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHash>
 
 class QTimer;
@@ -52,6 +53,10 @@ public:
 
     void setTimer(int id, int periodMs);
     void stopTimer(int id);
+    // In a timer's handler: how many of its periods passed since it last
+    // fired, counted on the monotonic clock (time asleep does not count).
+    // More than one when the process was held up (stopped, a stalled loop).
+    int periodsPassed(int id) const;
     // The running timer of that id, or null.
     QTimer *activeTimer(int id) const;
 
@@ -99,7 +104,12 @@ private:
     {
         QTimer *timer = nullptr;
         OnTimeWake *onTime = nullptr;
+        int periodMs = 0;
+        QElapsedTimer sinceStart;
+        qint64 periodsCounted = 0;
+        int periodsPassed = 0;
     };
+    void onTimerFired(int id);
     QHash<int, Timer> m_timers;
     SystemMenu *m_systemMenu = nullptr;
     int m_exchangeDepth = 0;
