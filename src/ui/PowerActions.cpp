@@ -3,6 +3,7 @@
 #include "platform/core/PowerRequest.h"
 
 #include <cstdio>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -47,13 +48,17 @@ const char *powerEntryName(PowerEntry entry)
 
 void bindPowerActions()
 {
-    const platform::LibraryHandle module = platform::loadLibrary(PowerModuleFileName);
-    for (size_t i = 0; i < EntryNames.size(); ++i)
-        powerActions().entries[i] = platform::findEntryPoint(module, EntryNames[i]);
+    static std::once_flag bound;
+    std::call_once(bound, [] {
+        const platform::LibraryHandle module = platform::loadLibrary(PowerModuleFileName);
+        for (size_t i = 0; i < EntryNames.size(); ++i)
+            powerActions().entries[i] = platform::findEntryPoint(module, EntryNames[i]);
+    });
 }
 
 bool performPowerAction(PowerEntry entry)
 {
+    bindPowerActions();
     if (const platform::EntryPoint entryPoint = powerActions()[entry]) {
         entryPoint();
         return true;

@@ -30,13 +30,15 @@ struct PowerActions
     platform::EntryPoint operator[](PowerEntry entry) const { return entries[std::size_t(entry)]; }
 };
 
-// The process-wide table; bindPowerActions() loads the module and fills it.
+// The process-wide table; bindPowerActions() loads the module and fills it,
+// once, from whichever thread calls it first.
 PowerActions &powerActions();
 void bindPowerActions();
 
 const char *powerEntryName(PowerEntry entry);
 
-// Carries out the action at zero: the bound entry point, or, for log off and
+// Carries out the action at zero (binding the module first if that has not
+// been done yet): the bound entry point, or, for log off and
 // reboot, which the module does not provide, the program's own request.
 // Returns false when nothing could be called (the entry is empty and the
 // program has no request of its own for it); says so on standard error.

@@ -126,7 +126,9 @@ bool CTimerDlg::OnInitDialog()
         m_btnUnits.setText(unit);
     updateData(false);
 
-    bindPowerActions();
+    // Loading the module is not needed to show the window; whatever calls it
+    // first (even a tick at zero before the first paint) binds it then.
+    afterFirstPaint(&bindPowerActions);
 
     SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())

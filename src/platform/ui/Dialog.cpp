@@ -217,6 +217,27 @@ void CDialog::OnHelp()
         messageBox(this, QStringLiteral("Failed to launch help."));
 }
 
+void CDialog::afterFirstPaint(std::function<void()> work)
+{
+    m_afterFirstPaint.push_back(std::move(work));
+    if (m_painted)
+        QTimer::singleShot(0, this, &CDialog::runAfterFirstPaint);
+}
+
+void CDialog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Queued, so that this paint reaches the screen first.
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &CDialog::runAfterFirstPaint);
+}
+
+void CDialog::runAfterFirstPaint()
+{
+    for (const std::function<void()> &work : std::exchange(m_afterFirstPaint, {}))
+        work();
+}
+
 void CDialog::keyPressEvent(QKeyEvent *event)
 {
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
