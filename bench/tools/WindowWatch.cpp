@@ -13,6 +13,10 @@
 //   exit <t> <status>
 // The stats are taken when the window is first shown ("shown") and at the end
 // ("end"): after --hold ms, or when the caption becomes --until-caption.
+// The watcher is woken promptly, so that it sees each change when it comes;
+// the program starts with the kernel's defaults, as from a desktop's menu.
+#include "platform/core/PromptWake.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -353,6 +357,7 @@ void reportSettingsSaves(int fd, double at)
 int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
+    platform::askToWake(platform::Wake::Promptly);
     Display display;
     const int settingsFd = watchSettings(options.settingsDir);
 
@@ -363,6 +368,7 @@ int main(int argc, char **argv)
     const pid_t child = fork();
     if (child == 0) {
         close(display.fd());
+        platform::askToWake(platform::Wake::AsDefault);
         execvp(options.command[0], options.command);
         std::perror("windowwatch: exec");
         _exit(127);
