@@ -20,15 +20,17 @@ LOADED_COUNTDOWN = 30  # seconds, with every core busy twice over
 SAMPLING = ["--sample-ms", "10"]
 STEADY_SETTINGS = {  # every key present: a start as on any day but the first
     "TimeValue": 60, "TimeUnits": 1, "ShutdownMode": 0, "ForceClose": 0,
-    "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170,
+    "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170, "WarnBefore": 60,
 }
 
 
 
 def countdown_settings(seconds, **more):
-    """Auto-start in seconds, no beep. "Minimize" is left out on purpose: the
-    start stores its default just before it starts the timer, which marks Go."""
-    return dict(dict(AutoStart=1, TimeValue=seconds, TimeUnits=1, ShutdownMode=0, Beep=0), **more)
+    """Auto-start in seconds, no beep, no last warning. "Minimize" is left out on
+    purpose: the start stores its default just before it starts the timer, which
+    marks Go; "WarnBefore" is there, so that nothing is stored after it."""
+    return dict(dict(AutoStart=1, TimeValue=seconds, TimeUnits=1, ShutdownMode=0, Beep=0,
+                     WarnBefore=0), **more)
 
 
 @dataclass
@@ -145,6 +147,26 @@ class Bench:
             kind, value = line.split()
             figures[kind].append(float(value))
         return figures["program"], figures["direct"]
+
+
+    # Go with the early word, and the last warning
+
+    def go_and_warning(self, runs):
+        """From Go to the first caption, with the early word and without it
+        (a build that leaves it out), the stand-in login manager answering or
+        silent; and the last warning's error against its deadline beside the
+        tick due at the same moment. On the tests' private buses (go_and_warning
+        refuses any other)."""
+        out = subprocess.run([self.build / "go_and_warning", self.watcher, self.program,
+                              self.build / "nocheck" / "noctavo2", str(runs)], env=self.base_env,
+                             capture_output=True, text=True, timeout=120 + 30 * runs)
+        if out.returncode:
+            sys.exit(f"bench: go and warning failed: {out.stderr.strip()}")
+        figures = {}
+        for line in out.stdout.splitlines():
+            *kind, value = line.split()
+            figures.setdefault(" ".join(kind), []).append(float(value))
+        return figures
 
 
 def parse_watch(text) -> Watch:
@@ -264,6 +286,7 @@ def main():
     parser.add_argument("build", type=Path)
     parser.add_argument("--runs", type=int, default=12)
     parser.add_argument("--request-runs", type=int, default=5)
+    parser.add_argument("--warning-runs", type=int, default=5)
     parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
     args = parser.parse_args()
     globals()["COUNTDOWN"] = args.countdown
@@ -343,6 +366,23 @@ def run(args, scratch):
         rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
                      f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
                      "worst <= 5 ms", worst <= 5))
+
+        print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
+        f = bench.go_and_warning(args.warning_runs)
+        for label, suffix in (("", ""), (", login manager silent", "-silent")):
+            prog = statistics.median(f[f"go program{suffix}"])
+            ref = statistics.median(f[f"go reference{suffix}"])
+            rows.append((f"Go to first caption, early word asked{label} (median)", f"{prog:.1f} ms",
+                         f"{ref:.1f} ms (not asked)", ratio(prog, ref), "<= 1.10x",
+                         prog <= 1.10 * ref))
+        warning, tick, direct = f["warning"], f["tick"], f["direct"]
+        worst = max(warning, key=abs)
+        rows.append(("last warning at the notification server against its deadline, worst (median)",
+                     f"{worst:+.2f} ({statistics.median(warning):+.2f}) ms",
+                     f"{max(tick, key=abs):+.2f} ({statistics.median(tick):+.2f}) ms (the tick due then)",
+                     ratio(abs(worst), abs(max(tick, key=abs))), "within 5 ms", abs(worst) <= 5))
+        rows.append(("  of which the stand-in's own Notify latency (median)", "",
+                     f"{statistics.median(direct):.2f} ms (a Notify sent directly)", "", "", None))
     return rows
 
 

@@ -35,6 +35,8 @@ inline constexpr Setting AutoStart{"AutoStart", "0"};
 inline constexpr Setting Beep{"Beep", "1"};
 inline constexpr Setting Minimize{"Minimize", "0"};
 inline constexpr Setting Transparency{"Transparency", "170"};
+// Seconds before zero of the last warning; 0 = none. Not in the Default Settings dialog.
+inline constexpr Setting WarnBefore{"WarnBefore", "60"};
 
 int read(const Setting &setting);
 void write(const Setting &setting, int value);

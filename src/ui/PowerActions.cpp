@@ -13,27 +13,43 @@ constexpr std::array<const char *, 10> EntryNames{
     "Shutdown_Force", "LogOff", "LogOff_Force", "Reboot", "Reboot_Force",
 };
 
+// The program's own request for the entries the module leaves out.
+std::optional<platform::PowerAction> ownRequestFor(PowerEntry entry)
+{
+    const platform::PowerAction action = powerActionOf(entry);
+    if (action == platform::PowerAction::LogOff || action == platform::PowerAction::Reboot)
+        return action;
+    return std::nullopt;
+}
+
+} // namespace
+
 bool isForced(PowerEntry entry)
 {
     return int(entry) % 2 == 1;
 }
 
-// The program's own request for the entries the module leaves out.
-std::optional<platform::PowerAction> ownRequestFor(PowerEntry entry)
+platform::PowerAction powerActionOf(PowerEntry entry)
 {
     switch (entry) {
+    case PowerEntry::Suspend:
+    case PowerEntry::Suspend_Force:
+        return platform::PowerAction::Suspend;
+    case PowerEntry::Hibernate:
+    case PowerEntry::Hibernate_Force:
+        return platform::PowerAction::Hibernate;
+    case PowerEntry::Shutdown:
+    case PowerEntry::Shutdown_Force:
+        return platform::PowerAction::PowerOff;
     case PowerEntry::LogOff:
     case PowerEntry::LogOff_Force:
         return platform::PowerAction::LogOff;
     case PowerEntry::Reboot:
     case PowerEntry::Reboot_Force:
         return platform::PowerAction::Reboot;
-    default:
-        return std::nullopt;
     }
+    return platform::PowerAction::PowerOff;
 }
-
-} // namespace
 
 PowerActions &powerActions()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Library.h"
+#include "platform/core/PowerRequest.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,9 @@ PowerActions &powerActions();
 void bindPowerActions();
 
 const char *powerEntryName(PowerEntry entry);
+// What the entry asks the system for, and whether forced.
+platform::PowerAction powerActionOf(PowerEntry entry);
+bool isForced(PowerEntry entry);
 
 // Carries out the action at zero (binding the module first if that has not
 // been done yet): the bound entry point, or, for log off and

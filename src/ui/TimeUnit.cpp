@@ -1,6 +1,16 @@
 #include "ui/TimeUnit.h"
 
+#include <QHash>
+
 namespace timeunit {
+
+namespace {
+QHash<QString, int> &testPeriods()
+{
+    static QHash<QString, int> periods;
+    return periods;
+}
+} // namespace
 
 QString textForCode(int code)
 {
@@ -18,6 +28,8 @@ QString textForCode(int code)
 
 int periodMs(const QString &unitText)
 {
+    if (const int shortened = testPeriods().value(unitText))
+        return shortened;
     if (unitText == Seconds)
         return 1000;
     if (unitText == Minutes)
@@ -36,6 +48,25 @@ QString next(const QString &unitText)
     if (unitText == Seconds)
         return Minutes;
     return unitText;
+}
+
+int postponeCount(const QString &unitText)
+{
+    if (unitText == Seconds)
+        return 600;
+    if (unitText == Minutes)
+        return 10;
+    if (unitText == Hours)
+        return 1;
+    return 0;
+}
+
+void setPeriodForTests(const QString &unitText, int periodMs)
+{
+    if (periodMs > 0)
+        testPeriods().insert(unitText, periodMs);
+    else
+        testPeriods().remove(unitText);
 }
 
 } // namespace timeunit

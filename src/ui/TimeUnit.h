@@ -15,5 +15,10 @@ QString textForCode(int code);
 int periodMs(const QString &unitText);
 // The next unit of the cycle Minutes, Hours, Seconds; other texts stay.
 QString next(const QString &unitText);
+// What Postpone adds to the count: ten minutes, and in Hours its least step.
+int postponeCount(const QString &unitText);
+
+// Tests run a unit's ticks shorter; a period of 0 gives it back its own.
+void setPeriodForTests(const QString &unitText, int periodMs);
 
 } // namespace timeunit

@@ -7,7 +7,9 @@
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
+#include "ui/ActionCheck.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/LastWarning.h"
 #include "ui/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
@@ -56,7 +58,11 @@ bool opacityAvailable()
 } // namespace
 
 CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
-    : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run)
+    : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
+      m_lastWarning(new LastWarning(this, {[this] { return chosenEntry(); },
+                                           [this] { cancelFromWarning(); },
+                                           [this] { postpone(); }})),
+      m_actionCheck(new ActionCheck(this))
 {
 }
 
@@ -160,7 +166,7 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (m_btnGo.text() == PauseText)
+    if (counting())
         pauseCounting();
     else
         startCounting();
@@ -179,15 +185,30 @@ void CTimerDlg::startCounting()
         setOpacity(settings::read(settings::Transparency));
     if (settings::read(settings::Minimize) == 1)
         minimize();
-    if (const int period = timeunit::periodMs(m_btnUnits.text()))
+    if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
+        m_lastWarning->arm(m_nCount, period);
+    }
     updateData(false);
+    checkChosenAction();
+}
+
+bool CTimerDlg::counting() const
+{
+    return m_btnGo.text() == PauseText;
+}
+
+void CTimerDlg::checkChosenAction()
+{
+    if (const std::optional<PowerEntry> chosen = chosenEntry())
+        m_actionCheck->check(powerActionOf(*chosen), isForced(*chosen));
 }
 
 void CTimerDlg::pauseCounting()
 {
     m_btnGo.setText(GoText);
     stopTimer(CountdownTimer);
+    m_lastWarning->disarm();
     setWindowTitle(IdleCaption);
     if (opacityAvailable())
         setOpacity(255);
@@ -205,26 +226,33 @@ void CTimerDlg::OnTimer(int timerId)
     updateData(false);
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);
+        m_lastWarning->disarm();
         actAtZero();
     }
 }
 
-void CTimerDlg::actAtZero()
+std::optional<PowerEntry> CTimerDlg::chosenEntry() const
 {
     const auto entry = [this](PowerEntry plain) { return PowerEntry(int(plain) + (m_bForce ? 1 : 0)); };
-    PowerEntry chosen;
     if (m_bShutdown)
-        chosen = entry(PowerEntry::Shutdown);
-    else if (m_bHibernate)
-        chosen = entry(PowerEntry::Hibernate);
-    else if (m_bSuspend)
-        chosen = entry(PowerEntry::Suspend);
-    else if (m_bReboot)
-        chosen = entry(PowerEntry::Reboot);
-    else if (m_bLogoff)
-        chosen = entry(PowerEntry::LogOff);
-    else
+        return entry(PowerEntry::Shutdown);
+    if (m_bHibernate)
+        return entry(PowerEntry::Hibernate);
+    if (m_bSuspend)
+        return entry(PowerEntry::Suspend);
+    if (m_bReboot)
+        return entry(PowerEntry::Reboot);
+    if (m_bLogoff)
+        return entry(PowerEntry::LogOff);
+    return std::nullopt;
+}
+
+void CTimerDlg::actAtZero()
+{
+    const std::optional<PowerEntry> chosenOrNone = chosenEntry();
+    if (!chosenOrNone)
         return; // no action chosen: stay open at zero
+    const PowerEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
     if (m_actionUnderway)
@@ -243,9 +271,29 @@ void CTimerDlg::showCountInCaption()
     setWindowTitle(QString::number(m_nCount) + m_btnUnits.text());
 }
 
+// Cancel on the warning is Pause.
+void CTimerDlg::cancelFromWarning()
+{
+    if (counting())
+        OnBnClickedGo();
+}
+
+// Ten minutes more to what is left, never beyond the count the window accepts.
+void CTimerDlg::postpone()
+{
+    if (!counting())
+        return;
+    const int before = m_nCount;
+    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, MaxCount));
+    showCountInCaption();
+    updateData(false);
+    m_lastWarning->postpone(m_nCount - before);
+}
+
 void CTimerDlg::OnBnClickedClose()
 {
     stopTimer(CountdownTimer);
+    m_lastWarning->disarm();
     endDialog(IDCANCEL);
 }
 
@@ -255,6 +303,11 @@ void CTimerDlg::chooseAction(int &chosen)
     chosen = 1;
     updateData(false);
     updateData(true);
+    // The action at zero changed: whether it can happen is asked again.
+    if (counting()) {
+        checkChosenAction();
+        m_lastWarning->actionChanged();
+    }
 }
 
 void CTimerDlg::OnBnClickedSuspend()
@@ -285,6 +338,8 @@ void CTimerDlg::OnBnClickedReboot()
 void CTimerDlg::OnBnClickedForce()
 {
     updateData(true);
+    if (counting())
+        m_lastWarning->actionChanged();
 }
 
 void CTimerDlg::OnEnChangeCount()

@@ -2,9 +2,15 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "ui/PowerActions.h"
 #include "ui/RunOverrides.h"
 
 #include <QIcon>
+
+#include <optional>
+
+class ActionCheck;
+class LastWarning;
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
@@ -29,7 +35,14 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    bool counting() const;
+    std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
+
+    // Before zero: the early word at Go, the last warning's choices
+    void checkChosenAction();
+    void cancelFromWarning();
+    void postpone();
 
     // Action and unit selection
     void OnBnClickedSuspend();
@@ -57,4 +70,6 @@ private:
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
     RunOverrides m_run;
+    LastWarning *m_lastWarning;
+    ActionCheck *m_actionCheck;
 };

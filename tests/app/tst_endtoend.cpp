@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 #include "harness/PowerTestBed.h"
+#include "harness/StandIns.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@ private slots:
     void initTestCase();
     void countsDownRequestsTheActionAndEnds_data();
     void countsDownRequestsTheActionAndEnds();
+    void warnsAtGoAndWithdrawsTheWarningAsItEnds();
 
 private:
     PowerTestBed m_bed;
@@ -89,8 +91,36 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     QVERIFY2(outcome.finished, "the program did not end");
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.errorLines, QStringList());
-    QCOMPARE(m_bed.loginManager().callTexts(), logindCalls);
+    QCOMPARE(m_bed.loginManager().requestTexts(), logindCalls);
     QCOMPARE(m_gnome->callTexts(), desktopCalls);
+}
+
+// A countdown shorter than the lead is warned of at Go; the program's last
+// act, after the request, is to take the notification back.
+void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
+{
+    harness::StandInNotificationServer notifications(m_bed.sessionBus());
+    QString error;
+    QVERIFY2(notifications.start(&error), qPrintable(error));
+    m_bed.loginManager().clearCalls();
+
+    ::ProgramRun program(NOCTAVO_MODULE);
+    program.writeAutoStart(2, "1", "0");
+    QProcessEnvironment environment = program.environment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
+    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
+
+    QVERIFY2(outcome.finished, "the program did not end");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(m_bed.loginManager().requestTexts(), QStringList{"SuspendWithFlags(1)"});
+    QStringList seen;
+    for (const harness::MockCall &call : notifications.calls()) {
+        if (call.method == "Notify")
+            seen << call.args.value(3).toString();
+        else if (call.method == "CloseNotification")
+            seen << call.toString();
+    }
+    QCOMPARE(seen, (QStringList{"Suspend in 2 seconds", "CloseNotification(1)"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

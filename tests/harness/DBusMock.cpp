@@ -131,6 +131,14 @@ void DBusMock::addMethod(const QString &name, const QString &inSignature, const 
     callMock(QStringLiteral("AddMethod"), {QString(), name, inSignature, outSignature, code});
 }
 
+void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)
+{
+    QVariantList variants;
+    for (const QVariant &arg : args)
+        variants << QVariant::fromValue(QDBusVariant(arg));
+    callMock(QStringLiteral("EmitSignal"), {QString(), name, signature, variants});
+}
+
 QDBusMessage DBusMock::callService(const QString &method, const QVariantList &args) const
 {
     QDBusMessage call =

@@ -62,6 +62,9 @@ public:
     // The calls as text, in the order they came.
     QStringList callTexts() const;
 
+    // The service sends that signal from its object, on its own interface.
+    void emitSignal(const QString &name, const QString &signature, const QVariantList &args);
+
 protected:
     // A call to the service's own interface, as a client of it would make.
     QDBusMessage callService(const QString &method, const QVariantList &args = {}) const;

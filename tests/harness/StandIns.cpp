@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace harness {
@@ -111,6 +112,28 @@ void StandInLoginManager::releaseInhibitors()
         QThread::msleep(10);
     }
     qWarning("the stand-in login manager still lists inhibitors");
+}
+
+QStringList StandInLoginManager::requestTexts() const
+{
+    static const QRegularExpression question(QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
+    QStringList requests = callTexts();
+    requests.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
+    return requests;
+}
+
+StandInNotificationServer::StandInNotificationServer(const PrivateBus &sessionBus)
+    : DBusMock(sessionBus,
+               {QStringLiteral("org.freedesktop.Notifications"),
+                QStringLiteral("/org/freedesktop/Notifications"),
+                QStringLiteral("org.freedesktop.Notifications")},
+               QStringLiteral("notification_daemon"))
+{
+}
+
+void StandInNotificationServer::invokeAction(uint id, const QString &key)
+{
+    emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, key});
 }
 
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)

@@ -37,8 +37,22 @@ public:
     // Lets go of them all; returns once the stand-in lists none.
     void releaseInhibitors();
 
+    // The calls that asked for an action, without the questions asked
+    // before it (Can*, ListInhibitors, GetSession).
+    QStringList requestTexts() const;
+
 private:
     QList<QDBusUnixFileDescriptor> m_inhibitors;
+};
+
+// python-dbusmock's notification server on the private session bus.
+class StandInNotificationServer : public DBusMock
+{
+public:
+    explicit StandInNotificationServer(const PrivateBus &sessionBus);
+
+    // What the user does with a shown notification: ActionInvoked(id, key).
+    void invokeAction(uint id, const QString &key);
 };
 
 enum class Desktop

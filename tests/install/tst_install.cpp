@@ -78,7 +78,7 @@ void tst_Install::installedProgramUsesItsInstalledModule()
 
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(m_bed.loginManager().callTexts(), QStringList{"SuspendWithFlags(1)"});
+    QCOMPARE(m_bed.loginManager().requestTexts(), QStringList{"SuspendWithFlags(1)"});
     const QString installed = QDir(m_prefix.path()).filePath(QString(NOCTAVO_MODULE_DIR) + "/Shutdown.dll");
     const QStringList loaded = run.errorLines.filter("calling init:").filter("Shutdown.dll");
     QCOMPARE(loaded.size(), 1);

@@ -4,6 +4,7 @@
 
 namespace {
 int g_tones = 0;
+int g_messageBeeps = 0;
 }
 
 namespace platform {
@@ -15,7 +16,7 @@ void playTone(int, int)
 
 void messageBeep()
 {
-    ++g_tones;
+    ++g_messageBeeps;
 }
 
 } // namespace platform
@@ -23,4 +24,9 @@ void messageBeep()
 int tonerecorder::tonesPlayed()
 {
     return g_tones;
+}
+
+int tonerecorder::messageBeeps()
+{
+    return g_messageBeeps;
 }

@@ -5,6 +5,9 @@
 // each tone asked for is counted instead of played.
 namespace tonerecorder {
 
+// Tones asked for by playTone (the ticks' beeps).
 int tonesPlayed();
+// Message beeps (messageBeep), apart from those.
+int messageBeeps();
 
 } // namespace tonerecorder

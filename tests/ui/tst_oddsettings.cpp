@@ -21,8 +21,8 @@ private slots:
 };
 
 namespace {
-const QStringList Keys{"TimeValue", "TimeUnits", "ShutdownMode", "ForceClose",
-                       "AutoStart", "Beep",      "Minimize",     "Transparency"};
+const QStringList Keys{"TimeValue", "TimeUnits", "ShutdownMode", "ForceClose", "AutoStart",
+                       "Beep",      "Minimize",  "Transparency", "WarnBefore"};
 }
 
 void tst_OddSettings::everyKeyHoldingOddText_data()

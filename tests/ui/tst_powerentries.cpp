@@ -95,7 +95,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.closed());
-    QCOMPARE(loginManager.callTexts(), request.split(","));
+    QCOMPARE(loginManager.requestTexts(), request.split(","));
     QCOMPARE(stderrText.text(), QString());
 }
 

@@ -21,13 +21,11 @@ using platform::SystemMenu;
 
 namespace {
 
+// No last warning: it would bring a minimised window back.
 QMap<QString, QString> countdown(const QString &count)
 {
-    return {{"TimeValue", count},
-            {"TimeUnits", "1"},
-            {"ShutdownMode", "1"},
-            {"ForceClose", "0"},
-            {"Beep", "0"}};
+    return {{"TimeValue", count}, {"TimeUnits", "1"}, {"ShutdownMode", "1"},
+            {"ForceClose", "0"},  {"Beep", "0"},      {"WarnBefore", "0"}};
 }
 
 // What was seen of the modal dialog that a call opened.

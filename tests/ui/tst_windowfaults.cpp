@@ -154,8 +154,8 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
              qPrintable(QString("%1 shown at %2 ms").arg(shown).arg(clock.elapsed())));
     QCOMPARE(f.countEdit()->text(), QString::number(shown));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!logind.callTexts().isEmpty(), 10000);
-    QCOMPARE(logind.callTexts(), QStringList{"PowerOffWithFlags(1)"});
+    QTRY_VERIFY_WITH_TIMEOUT(!logind.requestTexts().isEmpty(), 10000);
+    QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
     QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 8500,
              qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
 }

@@ -1,0 +1,8 @@
+// Linked into the reference build only (with --wrap): Go starts the countdown
+// without asking the login manager anything beforehand.
+#include "ui/ActionCheck.h"
+
+extern "C" void __wrap__ZN11ActionCheck5checkEN8platform11PowerActionEb(ActionCheck *,
+                                                                        platform::PowerAction, bool)
+{
+}

@@ -1,0 +1,234 @@
+// Go and the last warning, on the tests' private buses with the stand-in
+// login manager and a stand-in notification server:
+//   go <kind> <ms>       from Go to the first caption seen (the window mapped,
+//                        counting), auto-started with Hibernate chosen; kind is
+//                        "program" or "reference" (the same sources with the
+//                        early word left out), each with the stand-in answering
+//                        and, as "...-silent", with it frozen
+//   warning <ms>         a 3-second countdown warned 1 s before zero: the Notify
+//                        at the stand-in against Go + 2 s
+//   tick <ms>            in the same run, the caption "1 Seconds" against Go + 2 s
+//   direct <ms>          a Notify sent from here, from the send to its arrival: what
+//                        the stand-in itself adds to the warning's figure
+// Go is the end of the settings save just before the timer starts, as in
+// bench.py: the start stores "Minimize", which these settings leave out.
+// Usage: go_and_warning <windowwatch> <program> <reference> <runs>
+// Nothing runs unless the buses in effect are the test bed's own.
+#include "harness/PowerTestBed.h"
+#include "harness/StandIns.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "go_and_warning: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// What windowwatch saw, on the monotonic clock in seconds.
+struct Seen
+{
+    double go = -1;
+    double firstCaption = -1;
+    QHash<QString, double> captions;
+};
+
+Seen parse(const QByteArray &report)
+{
+    Seen seen;
+    double launch = 0;
+    QList<double> saves;
+    for (const QByteArray &line : report.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const double at = launch + fields.value(1).toDouble() / 1000.0;
+        if (line.startsWith("clock ")) {
+            launch = fields.value(1).toDouble();
+        } else if (line.startsWith("settings ")) {
+            saves << at;
+        } else if (line.startsWith("caption ")) {
+            if (seen.firstCaption < 0)
+                seen.firstCaption = at;
+            seen.captions.insert(QString::fromUtf8(line).section(QLatin1Char(' '), 2), at);
+        }
+    }
+    for (double save : saves) {
+        if (seen.firstCaption >= 0 && save <= seen.firstCaption)
+            seen.go = save;
+    }
+    return seen;
+}
+
+QList<double> takeStamps(const QString &stampFile)
+{
+    QFile file(stampFile);
+    QList<double> stamps;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                stamps.append(line.toDouble());
+    file.remove();
+    return stamps;
+}
+
+class Runner
+{
+public:
+    Runner(const harness::PowerTestBed &bed, QString watcher, const QTemporaryDir &scratch)
+        : m_bed(bed), m_watcher(std::move(watcher)), m_scratch(scratch)
+    {
+    }
+
+    Seen watch(const QString &program, const QByteArray &settings, const QStringList &until)
+    {
+        const QString config = m_scratch.filePath(QStringLiteral("config%1").arg(++m_runs));
+        QDir().mkpath(config + QStringLiteral("/Quillfern"));
+        QFile file(config + QStringLiteral("/Quillfern/noctavo2.conf"));
+        if (!file.open(QIODevice::WriteOnly))
+            fail(QStringLiteral("cannot write the settings"));
+        file.write("[Settings]\n" + settings);
+        file.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        m_bed.requireOwnBuses();
+        if (!m_bed.ownBusesIn(environment))
+            fail(QStringLiteral("refusing: the program would not run on the test bed's buses"));
+        QProcess watch;
+        watch.setProcessEnvironment(environment);
+        watch.start(m_watcher, QStringList{QStringLiteral("--settings"),
+                                           config + QStringLiteral("/Quillfern")} +
+                                   until + QStringList{QStringLiteral("--"), program});
+        if (!watch.waitForFinished(30000))
+            fail(QStringLiteral("the program did not end"));
+        const Seen seen = parse(watch.readAllStandardOutput());
+        if (seen.go < 0)
+            fail(QStringLiteral("saw no Go before the first caption"));
+        return seen;
+    }
+
+private:
+    const harness::PowerTestBed &m_bed;
+    QString m_watcher;
+    const QTemporaryDir &m_scratch;
+    int m_runs = 0;
+};
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// A notification as the program sends it, straight from here; the send's time.
+double notifyDirectly(const QDBusConnection &bus)
+{
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    notify.setArguments({QStringLiteral("go_and_warning"), 0u, QString(),
+                         QStringLiteral("Suspend in 1 seconds"), QString(), QStringList{},
+                         QVariantMap{}, 0});
+    const double sent = monotonicSeconds();
+    const QDBusMessage answer = bus.call(notify, QDBus::Block, 10000);
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        fail(QStringLiteral("the stand-in notification server did not answer: %1")
+                 .arg(answer.errorMessage()));
+    return sent;
+}
+
+// The stand-in notes, on the clock windowwatch uses, when a notification comes.
+QString stampingCode(const QString &stampFile)
+{
+    return QStringLiteral("import time\n"
+                          "with open('%1', 'a') as stamps:\n"
+                          "    stamps.write('%.6f\\n' % time.clock_gettime(time.CLOCK_MONOTONIC))\n"
+                          "ret = 1")
+        .arg(stampFile);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() != 5)
+        fail(QStringLiteral("usage: go_and_warning <windowwatch> <program> <reference> <runs>"));
+    const QString program = args[2], reference = args[3];
+    const int runs = args[4].toInt();
+
+    harness::PowerTestBed bed;
+    QString error;
+    if (!bed.start(&error))
+        fail(error);
+    harness::StandInLoginManager &logind = bed.loginManager();
+    logind.behaveLike(harness::Logind::From248To256);
+    harness::StandInNotificationServer notifications(bed.sessionBus());
+    if (!notifications.start(&error))
+        fail(error);
+    QTemporaryDir scratch;
+    const QString stampFile = scratch.filePath(QStringLiteral("stamps"));
+    notifications.addMethod(QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"),
+                            stampingCode(stampFile), QStringLiteral("u"));
+    Runner runner(bed, args[1], scratch);
+    const QDBusConnection session =
+        QDBusConnection::connectToBus(bed.sessionBus().address(), QStringLiteral("go_and_warning"));
+
+    const QByteArray goSettings = "AutoStart=1\nTimeValue=60\nTimeUnits=1\nShutdownMode=2\n"
+                                  "ForceClose=0\nBeep=0\nTransparency=170\nWarnBefore=0\n";
+    const QStringList hold{QStringLiteral("--hold"), QStringLiteral("300"),
+                           QStringLiteral("--timeout"), QStringLiteral("10000")};
+    const QByteArray warnSettings = "AutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=1\n"
+                                    "ForceClose=0\nBeep=0\nTransparency=170\nWarnBefore=1\n";
+    const QStringList untilZero{QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
+                                QStringLiteral("--linger"),        QStringLiteral("2000"),
+                                QStringLiteral("--timeout"),       QStringLiteral("10000")};
+
+    for (int run = 0; run <= runs; ++run) { // the first of each warms the caches
+        for (const bool silent : {false, true}) {
+            if (silent)
+                logind.freeze();
+            for (const auto &[kind, path] :
+                 {std::pair{"program", program}, {"reference", reference}}) {
+                const Seen seen = runner.watch(path, goSettings, hold);
+                if (run)
+                    std::printf("go %s%s %.3f\n", kind, silent ? "-silent" : "",
+                                (seen.firstCaption - seen.go) * 1000.0);
+            }
+            if (silent)
+                logind.thaw();
+        }
+
+        const Seen seen = runner.watch(program, warnSettings, untilZero);
+        const QList<double> stamps = takeStamps(stampFile);
+        const double tick = seen.captions.value(QStringLiteral("1 Seconds"), -1);
+        if (stamps.size() != 1 || tick < 0)
+            fail(QStringLiteral("expected one notification and the tick, saw %1 notifications")
+                     .arg(stamps.size()));
+        if (run) {
+            std::printf("warning %.3f\n", (stamps.first() - seen.go - 2.0) * 1000.0);
+            std::printf("tick %.3f\n", (tick - seen.go - 2.0) * 1000.0);
+        }
+        const double sent = notifyDirectly(session);
+        const QList<double> direct = takeStamps(stampFile);
+        if (direct.size() != 1)
+            fail(QStringLiteral("the Notify sent directly arrived %1 times").arg(direct.size()));
+        if (run)
+            std::printf("direct %.3f\n", (direct.first() - sent) * 1000.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

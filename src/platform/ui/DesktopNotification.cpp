@@ -1,0 +1,282 @@
+#include "platform/ui/DesktopNotification.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <systemd/sd-bus.h>
+
+#include <poll.h>
+#include <time.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char *Service = "org.freedesktop.Notifications";
+constexpr const char *Path = "/org/freedesktop/Notifications";
+constexpr const char *Interface = "org.freedesktop.Notifications";
+
+// A server that takes longer than this to show a notification is given up.
+constexpr uint64_t NotifyTimeoutUsec = 5 * 1000000ull;
+// What closing may wait for the bus to take the withdrawal.
+constexpr int WithdrawOnCloseMs = 200;
+
+constexpr uint8_t UrgencyCritical = 2;
+
+uint64_t monotonicUsec()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
+}
+
+} // namespace
+
+struct DesktopNotification::Answers
+{
+    // One Notify's answer is for the show it was sent by.
+    struct Pending
+    {
+        DesktopNotification *notification;
+        unsigned epoch;
+    };
+    static void forget(void *pending) { delete static_cast<Pending *>(pending); }
+
+    static int onNotifyAnswer(sd_bus_message *answer, void *self, sd_bus_error *);
+    static int onActionInvoked(sd_bus_message *signal, void *self, sd_bus_error *);
+    static int onClosed(sd_bus_message *signal, void *self, sd_bus_error *);
+};
+
+DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent) {}
+
+DesktopNotification::~DesktopNotification()
+{
+    withdraw();
+    flushFor(WithdrawOnCloseMs);
+    dropBus();
+}
+
+void DesktopNotification::setActionHandler(std::function<void(const QString &)> handler)
+{
+    m_actionHandler = std::move(handler);
+}
+
+void DesktopNotification::prepare()
+{
+    if (m_bus)
+        return;
+    // Connecting does not wait: the handshake goes on in the event loop.
+    if (sd_bus_open_user(&m_bus) < 0) {
+        m_bus = nullptr;
+        return;
+    }
+    // Subscribed before the first Notify, which the bus then handles after them.
+    if (sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "ActionInvoked",
+                                  Answers::onActionInvoked, nullptr, this) < 0 ||
+        sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "NotificationClosed",
+                                  Answers::onClosed, nullptr, this) < 0) {
+        dropBus();
+        return;
+    }
+    const int fd = sd_bus_get_fd(m_bus);
+    m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    m_writable = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    m_busTimeout = new QTimer(this);
+    m_busTimeout->setSingleShot(true);
+    connect(m_readable, &QSocketNotifier::activated, this, &DesktopNotification::process);
+    connect(m_writable, &QSocketNotifier::activated, this, &DesktopNotification::process);
+    connect(m_busTimeout, &QTimer::timeout, this, &DesktopNotification::process);
+    rearm();
+}
+
+void DesktopNotification::dropBus()
+{
+    // Perhaps called from one of them, so deleted later; quiet until then.
+    for (QSocketNotifier *notifier : {m_readable, m_writable}) {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
+    if (m_busTimeout) {
+        m_busTimeout->stop();
+        m_busTimeout->deleteLater();
+    }
+    m_readable = m_writable = nullptr;
+    m_busTimeout = nullptr;
+    // Not flushed: what could be sent without waiting has gone. Calls not
+    // answered go with the bus, their callbacks uncalled.
+    m_bus = sd_bus_close_unref(m_bus);
+    m_inFlight = 0;
+    m_shownId = 0;
+}
+
+void DesktopNotification::show(const Content &content)
+{
+    withdraw();
+    prepare();
+    if (!m_bus)
+        return;
+
+    sd_bus_message *call = nullptr;
+    int r = sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface, "Notify");
+    const QByteArray appName = QCoreApplication::applicationName().toUtf8();
+    const QByteArray icon = content.iconName.toUtf8();
+    const QByteArray summary = content.summary.toUtf8();
+    const QByteArray body = content.body.toUtf8();
+    if (r >= 0)
+        r = sd_bus_message_append(call, "susss", appName.constData(), uint32_t(0), icon.constData(),
+                                  summary.constData(), body.constData());
+    if (r >= 0)
+        r = sd_bus_message_open_container(call, 'a', "s");
+    for (const Action &action : content.actions) {
+        if (r >= 0)
+            r = sd_bus_message_append(call, "ss", action.key.toUtf8().constData(),
+                                      action.label.toUtf8().constData());
+    }
+    if (r >= 0)
+        r = sd_bus_message_close_container(call);
+    if (r >= 0)
+        r = sd_bus_message_open_container(call, 'a', "{sv}");
+    if (r >= 0 && content.critical)
+        r = sd_bus_message_append(call, "{sv}", "urgency", "y", UrgencyCritical);
+    if (r >= 0)
+        r = sd_bus_message_close_container(call);
+    if (r >= 0) // shown until withdrawn
+        r = sd_bus_message_append(call, "i", int32_t(0));
+    sd_bus_slot *slot = nullptr;
+    auto *pending = new Answers::Pending{this, m_epoch};
+    if (r >= 0)
+        r = sd_bus_call_async(m_bus, &slot, call, Answers::onNotifyAnswer, pending,
+                              NotifyTimeoutUsec);
+    if (r >= 0) {
+        // The bus owns the call from here, and frees its note when done with it.
+        sd_bus_slot_set_destroy_callback(slot, Answers::forget);
+        sd_bus_slot_set_floating(slot, 1);
+        sd_bus_slot_unref(slot);
+        ++m_inFlight;
+    } else {
+        delete pending;
+    }
+    sd_bus_message_unref(call);
+    rearm();
+}
+
+// One still on its way is closed once the server says its number.
+void DesktopNotification::withdraw()
+{
+    ++m_epoch;
+    if (m_shownId)
+        closeOnServer(std::exchange(m_shownId, 0));
+}
+
+void DesktopNotification::closeOnServer(uint32_t id)
+{
+    sd_bus_message *call = nullptr;
+    if (sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface,
+                                       "CloseNotification") >= 0 &&
+        sd_bus_message_append(call, "u", id) >= 0 && sd_bus_message_set_expect_reply(call, 0) >= 0)
+        sd_bus_send(m_bus, call, nullptr);
+    sd_bus_message_unref(call);
+    rearm();
+}
+
+void DesktopNotification::process()
+{
+    if (!m_bus)
+        return;
+    int r;
+    while ((r = sd_bus_process(m_bus, nullptr)) > 0) {
+    }
+    if (r < 0) {
+        dropBus(); // the bus went away; the next show connects again
+        return;
+    }
+    rearm();
+}
+
+void DesktopNotification::rearm()
+{
+    if (!m_bus)
+        return;
+    const int events = sd_bus_get_events(m_bus);
+    m_writable->setEnabled(events > 0 && (events & POLLOUT));
+    uint64_t until = 0;
+    if (sd_bus_get_timeout(m_bus, &until) < 0 || until == UINT64_MAX) {
+        m_busTimeout->stop();
+        return;
+    }
+    const uint64_t now = monotonicUsec();
+    m_busTimeout->start(until > now ? int((until - now + 999) / 1000) : 0);
+}
+
+// Sends what is queued, and a pending Notify's withdrawal once it is answered.
+void DesktopNotification::flushFor(int timeoutMs)
+{
+    if (!m_bus)
+        return;
+    const uint64_t deadline = monotonicUsec() + uint64_t(timeoutMs) * 1000;
+    for (;;) {
+        uint64_t queued = 0;
+        sd_bus_get_n_queued_write(m_bus, &queued);
+        if (!queued && !m_inFlight)
+            return;
+        const int r = sd_bus_process(m_bus, nullptr);
+        if (r < 0)
+            return;
+        if (r > 0)
+            continue;
+        const uint64_t now = monotonicUsec();
+        if (now >= deadline || sd_bus_wait(m_bus, deadline - now) < 0)
+            return;
+    }
+}
+
+int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *userData,
+                                                 sd_bus_error *)
+{
+    const auto *pending = static_cast<Pending *>(userData);
+    DesktopNotification *notification = pending->notification;
+    --notification->m_inFlight;
+    uint32_t id = 0;
+    if (sd_bus_message_is_method_error(answer, nullptr) ||
+        sd_bus_message_read(answer, "u", &id) < 0)
+        return 0; // no server, or it failed: nothing shows
+    if (pending->epoch == notification->m_epoch)
+        notification->m_shownId = id;
+    else
+        notification->closeOnServer(id); // withdrawn, or replaced, meanwhile
+    return 0;
+}
+
+int DesktopNotification::Answers::onActionInvoked(sd_bus_message *signal, void *self,
+                                                  sd_bus_error *)
+{
+    auto *notification = static_cast<DesktopNotification *>(self);
+    uint32_t id = 0;
+    const char *key = nullptr;
+    if (sd_bus_message_read(signal, "us", &id, &key) < 0 || !id || id != notification->m_shownId)
+        return 0;
+    // Handled once the bus is done with this signal: the handler may show or withdraw.
+    // The server may close the notification right after; the choice stands.
+    QMetaObject::invokeMethod(
+        notification,
+        [notification, epoch = notification->m_epoch, key = QString::fromUtf8(key)] {
+            if (epoch == notification->m_epoch && notification->m_actionHandler)
+                notification->m_actionHandler(key);
+        },
+        Qt::QueuedConnection);
+    return 0;
+}
+
+int DesktopNotification::Answers::onClosed(sd_bus_message *signal, void *self, sd_bus_error *)
+{
+    auto *notification = static_cast<DesktopNotification *>(self);
+    uint32_t id = 0, reason = 0;
+    if (sd_bus_message_read(signal, "uu", &id, &reason) >= 0 && id && id == notification->m_shownId)
+        notification->m_shownId = 0;
+    return 0;
+}
+
+} // namespace platform

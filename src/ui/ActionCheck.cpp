@@ -1,0 +1,146 @@
+#include "ui/ActionCheck.h"
+
+#include "platform/core/PrintableText.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+using platform::PowerAction;
+
+namespace {
+
+constexpr const char *Context = "ActionCheck";
+
+// Each query waits at most this long; Go does not wait at all.
+constexpr int QueryTimeoutMs = 1000;
+
+struct ActionTexts
+{
+    PowerAction action;
+    const char *cannot;
+    const char *heldBack;
+};
+
+constexpr ActionTexts Texts[] = {
+    {PowerAction::Suspend, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot suspend."),
+     QT_TRANSLATE_NOOP("ActionCheck", "Suspending is held back now by:")},
+    {PowerAction::Hibernate, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot hibernate."),
+     QT_TRANSLATE_NOOP("ActionCheck", "Hibernating is held back now by:")},
+    {PowerAction::PowerOff, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot shut down."),
+     QT_TRANSLATE_NOOP("ActionCheck", "Shutting down is held back now by:")},
+    {PowerAction::Reboot, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot reboot."),
+     QT_TRANSLATE_NOOP("ActionCheck", "Rebooting is held back now by:")},
+    {PowerAction::LogOff, QT_TRANSLATE_NOOP("ActionCheck", "This session cannot be logged off."),
+     QT_TRANSLATE_NOOP("ActionCheck", "Logging off is held back now by:")},
+};
+
+const ActionTexts &textsOf(PowerAction action)
+{
+    for (const ActionTexts &texts : Texts) {
+        if (texts.action == action)
+            return texts;
+    }
+    return Texts[0];
+}
+
+// A text of the tables above.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(Context, text);
+}
+
+QString outside(const std::string &text)
+{
+    return QString::fromStdString(platform::printableLine(text));
+}
+
+bool cannot(const std::string &answer)
+{
+    return answer == "na" || answer == "no";
+}
+
+QString cannotMessage(PowerAction action, const std::string &answer)
+{
+    const QString reason =
+        answer == "na" ? QCoreApplication::translate(
+                             "ActionCheck", "The login manager says it is not available here.")
+                       : QCoreApplication::translate("ActionCheck",
+                                                     "The login manager says you may not do it.");
+    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ActionCheck",
+               "The countdown goes on: you may choose another action while it counts.");
+}
+
+QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
+{
+    QStringList lines{translated(textsOf(action).heldBack)};
+    for (const platform::Inhibitor &blocker : blockers) {
+        lines << (blocker.why.empty() ? outside(blocker.who)
+                                      : QCoreApplication::translate("ActionCheck", "%1: %2")
+                                            .arg(outside(blocker.who), outside(blocker.why)));
+    }
+    lines << QString()
+          << QCoreApplication::translate("ActionCheck", "Check Force Close? to override it.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// Where a worker leaves its findings: the check that sent it may be gone by then.
+struct ActionCheck::Mailbox
+{
+    std::mutex mutex;
+    ActionCheck *receiver = nullptr;
+};
+
+ActionCheck::ActionCheck(QWidget *window)
+    : QObject(window), m_window(window), m_mailbox(std::make_shared<Mailbox>())
+{
+    m_mailbox->receiver = this;
+}
+
+ActionCheck::~ActionCheck()
+{
+    std::lock_guard lock(m_mailbox->mutex);
+    m_mailbox->receiver = nullptr;
+}
+
+void ActionCheck::check(PowerAction action, bool force)
+{
+    const unsigned generation = ++m_generation;
+    const auto ask = [mailbox = m_mailbox, generation, action, force] {
+        Findings findings;
+        findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
+        // Not asked: no answer, an action that cannot happen anyway, or inhibitors forced aside.
+        if (!force && !findings.canPerform.empty() && !cannot(findings.canPerform) &&
+            !platform::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
+            findings.blockers.clear();
+        std::lock_guard lock(mailbox->mutex);
+        if (ActionCheck *receiver = mailbox->receiver)
+            QMetaObject::invokeMethod(
+                receiver, [=] { receiver->report(generation, action, findings); },
+                Qt::QueuedConnection);
+    };
+    try {
+        std::thread(ask).detach();
+    } catch (const std::system_error &) {
+        // No thread to ask on: say nothing, as when no one answers.
+    }
+}
+
+void ActionCheck::report(unsigned generation, PowerAction action, const Findings &findings)
+{
+    if (generation != m_generation)
+        return;
+    if (cannot(findings.canPerform))
+        platform::messageBox(m_window, cannotMessage(action, findings.canPerform));
+    else if (!findings.blockers.empty())
+        platform::messageBox(m_window, heldBackMessage(action, findings.blockers));
+}

@@ -1,0 +1,177 @@
+#include "ui/LastWarning.h"
+
+#include "platform/core/Tone.h"
+#include "platform/ui/DesktopNotification.h"
+#include "platform/ui/OnTimeWake.h"
+#include "settings/Settings.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr const char *Context = "LastWarning";
+
+// A timer's wait is an int of milliseconds; a longer one (3000 hours) is waited in parts.
+constexpr milliseconds LongestWait = hours(24);
+// The bus is connected this long before the warning, not at start-up, so the
+// notification goes out on time.
+constexpr milliseconds ConnectAhead = seconds(2);
+
+// The name the icon is installed under (data/CMakeLists.txt), as the
+// notification server looks it up in the icon theme.
+const QString IconName = QStringLiteral("noctavo2");
+
+struct Summary
+{
+    platform::PowerAction action;
+    const char *plain;
+    const char *forced;
+};
+
+constexpr Summary Summaries[] = {
+    {platform::PowerAction::Suspend, QT_TRANSLATE_N_NOOP("LastWarning", "Suspend in %n seconds"),
+     QT_TRANSLATE_N_NOOP("LastWarning", "Forced suspend in %n seconds")},
+    {platform::PowerAction::Hibernate,
+     QT_TRANSLATE_N_NOOP("LastWarning", "Hibernate in %n seconds"),
+     QT_TRANSLATE_N_NOOP("LastWarning", "Forced hibernate in %n seconds")},
+    {platform::PowerAction::PowerOff, QT_TRANSLATE_N_NOOP("LastWarning", "Shut down in %n seconds"),
+     QT_TRANSLATE_N_NOOP("LastWarning", "Forced shut down in %n seconds")},
+    {platform::PowerAction::LogOff, QT_TRANSLATE_N_NOOP("LastWarning", "Log off in %n seconds"),
+     QT_TRANSLATE_N_NOOP("LastWarning", "Forced log off in %n seconds")},
+    {platform::PowerAction::Reboot, QT_TRANSLATE_N_NOOP("LastWarning", "Reboot in %n seconds"),
+     QT_TRANSLATE_N_NOOP("LastWarning", "Forced reboot in %n seconds")},
+};
+
+QString summaryOf(PowerEntry entry, int secondsLeft)
+{
+    for (const Summary &summary : Summaries) {
+        if (summary.action == powerActionOf(entry))
+            return QCoreApplication::translate(
+                Context, isForced(entry) ? summary.forced : summary.plain, nullptr, secondsLeft);
+    }
+    return {};
+}
+
+platform::DesktopNotification::Content contentFor(PowerEntry entry, int secondsLeft)
+{
+    return {summaryOf(entry, secondsLeft),
+            QCoreApplication::translate("LastWarning",
+                                        "Cancel pauses the countdown; Postpone puts zero off."),
+            IconName,
+            {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
+             {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
+            true};
+}
+
+} // namespace
+
+LastWarning::LastWarning(QWidget *window, Hooks hooks)
+    : QObject(window), m_window(window), m_hooks(std::move(hooks)), m_timer(new QTimer(this)),
+      m_prepareTimer(new QTimer(this)), m_onTime(new platform::OnTimeWake(m_timer)),
+      m_notification(new platform::DesktopNotification(this))
+{
+    m_timer->setSingleShot(true);
+    // A coarse timer may be 5 % late: three seconds on a minute's lead.
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &LastWarning::warn);
+    m_prepareTimer->setSingleShot(true);
+    connect(m_prepareTimer, &QTimer::timeout, m_notification,
+            &platform::DesktopNotification::prepare);
+    m_notification->setActionHandler([this](const QString &key) {
+        if (key == QLatin1String("cancel"))
+            m_hooks.cancel();
+        else if (key == QLatin1String("postpone"))
+            m_hooks.postpone();
+    });
+}
+
+void LastWarning::arm(int periods, int periodMs)
+{
+    disarm();
+    const int leadSeconds = settings::read(settings::WarnBefore);
+    if (leadSeconds <= 0 || periodMs <= 0)
+        return;
+    m_lead = seconds(leadSeconds);
+    m_periodMs = periodMs;
+    // Zero comes at the tick that takes the count to 0; a count of 0 ends at the first.
+    m_deadline = steady_clock::now() + milliseconds(qint64(qMax(periods, 1)) * periodMs);
+    m_armed = true;
+    schedule();
+}
+
+void LastWarning::postpone(int periods)
+{
+    if (!m_armed)
+        return;
+    m_deadline += milliseconds(qint64(periods) * m_periodMs);
+    m_warned = false;
+    m_notification->withdraw();
+    schedule();
+}
+
+void LastWarning::disarm()
+{
+    m_armed = m_warned = false;
+    m_timer->stop();
+    m_prepareTimer->stop();
+    m_onTime->stop();
+    m_notification->withdraw();
+}
+
+void LastWarning::schedule()
+{
+    const auto wait =
+        duration_cast<milliseconds>(m_deadline - m_lead - steady_clock::now() + microseconds(500));
+    // A countdown shorter than the lead is warned of at once, once Go is done.
+    const int waitMs = int(std::clamp(wait, milliseconds(0), LongestWait).count());
+    m_timer->start(waitMs);
+    m_onTime->start(waitMs);
+    m_prepareTimer->start(
+        int(std::max(milliseconds(waitMs) - ConnectAhead, milliseconds(0)).count()));
+}
+
+void LastWarning::warn()
+{
+    m_onTime->stop();
+    // Timers here never fire early: much time left means one part of a long wait.
+    if (m_deadline - m_lead - steady_clock::now() > seconds(1)) {
+        schedule();
+        return;
+    }
+    m_warned = true;
+    notify();
+    if (!m_hooks.chosenAction())
+        return; // zero does nothing
+    // Pause is right there once the window is back; it is on top already.
+    if (m_window->isMinimized()) {
+        m_window->showNormal();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    if (settings::read(settings::Beep) != 0)
+        platform::messageBeep();
+}
+
+void LastWarning::actionChanged()
+{
+    if (m_warned)
+        notify();
+}
+
+void LastWarning::notify()
+{
+    const std::optional<PowerEntry> entry = m_hooks.chosenAction();
+    if (!entry) {
+        m_notification->withdraw();
+        return;
+    }
+    const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
+    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000))));
+}

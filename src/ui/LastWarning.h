@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/PowerActions.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+class QWidget;
+
+namespace platform {
+class DesktopNotification;
+class OnTimeWake;
+} // namespace platform
+
+// The warning a fixed lead before zero: the window comes back from the task
+// bar, a desktop notification offers Cancel and Postpone, a beep. The lead is
+// measured against the deadline itself, not the ticks, so it comes on time
+// whatever the unit.
+class LastWarning : public QObject
+{
+public:
+    struct Hooks
+    {
+        // The action zero would bring now; none: nothing to warn of.
+        std::function<std::optional<PowerEntry>()> chosenAction;
+        std::function<void()> cancel;
+        std::function<void()> postpone;
+    };
+
+    LastWarning(QWidget *window, Hooks hooks);
+
+    // At Go: zero is that many periods from now. Reads the lead ("WarnBefore").
+    void arm(int periods, int periodMs);
+    // Zero moved that many periods later; the warning comes again before it.
+    void postpone(int periods);
+    // Pause, zero or close: no warning, and the notification withdrawn.
+    void disarm();
+    // Another action was chosen: a warning shown says so.
+    void actionChanged();
+
+private:
+    void schedule();
+    void warn();
+    void notify();
+
+    QWidget *m_window;
+    Hooks m_hooks;
+    QTimer *m_timer;
+    QTimer *m_prepareTimer;
+    platform::OnTimeWake *m_onTime;
+    platform::DesktopNotification *m_notification;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::milliseconds m_lead{0};
+    int m_periodMs = 0;
+    bool m_armed = false;
+    bool m_warned = false;
+};

@@ -1,0 +1,163 @@
+#include "harness/PrivateBus.h"
+#include "harness/StandIns.h"
+#include "platform/ui/DesktopNotification.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+using harness::MockCall;
+using harness::PrivateBus;
+using platform::DesktopNotification;
+
+namespace {
+
+DesktopNotification::Content warning(const QString &summary)
+{
+    return {summary, "body", "noctavo2", {{"cancel", "Cancel"}}, true};
+}
+
+} // namespace
+
+// The notification client on a private session bus with a stand-in server:
+// what it sends, what it takes back, and what of the server's answers and
+// signals it believes, whatever order they come in.
+class tst_DesktopNotification : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsAndWithdraws();
+    void withdrawnBeforeTheServerAnswersIsClosedOnceItDoes();
+    void choiceReachesTheHandlerOnlyForTheOneShown();
+    void closedByTheServerIsNotClosedAgain();
+    void closingWaitsAMomentAtMostForAFrozenServer();
+
+private:
+    QStringList callsSeen() const;
+
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<harness::StandInNotificationServer> m_server;
+};
+
+void tst_DesktopNotification::initTestCase()
+{
+    m_bus = std::make_unique<PrivateBus>(PrivateBus::Kind::Session);
+    QString error;
+    QVERIFY2(m_bus->start(&error), qPrintable(error));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+    m_server = std::make_unique<harness::StandInNotificationServer>(*m_bus);
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+}
+
+void tst_DesktopNotification::init()
+{
+    m_server->reset();
+}
+
+void tst_DesktopNotification::cleanup()
+{
+    m_server->thaw();
+}
+
+// Notify by its summary, CloseNotification as a call.
+QStringList tst_DesktopNotification::callsSeen() const
+{
+    QStringList seen;
+    for (const MockCall &call : m_server->calls()) {
+        if (call.method == "Notify")
+            seen << call.args.value(3).toString();
+        else if (call.method == "CloseNotification")
+            seen << call.toString();
+    }
+    return seen;
+}
+
+void tst_DesktopNotification::showsAndWithdraws()
+{
+    // The first may be closed before or after the second is sent, as its number comes.
+    const auto sorted = [](QStringList calls) {
+        calls.sort();
+        return calls;
+    };
+    DesktopNotification notification;
+    notification.show(warning("first"));
+    QTRY_COMPARE(callsSeen(), QStringList{"first"});
+    notification.show(warning("second"));
+    QTRY_COMPARE(sorted(callsSeen()), (QStringList{"CloseNotification(1)", "first", "second"}));
+    QTest::qWait(50);
+    notification.withdraw();
+    QTRY_COMPARE(sorted(callsSeen()), (QStringList{"CloseNotification(1)", "CloseNotification(2)",
+                                                   "first", "second"}));
+}
+
+void tst_DesktopNotification::withdrawnBeforeTheServerAnswersIsClosedOnceItDoes()
+{
+    DesktopNotification notification;
+    QStringList chosen;
+    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.prepare();
+    QTest::qWait(50);
+    m_server->freeze();
+    notification.show(warning("late"));
+    QTest::qWait(50);
+    notification.withdraw();
+    m_server->thaw();
+
+    QTRY_COMPARE(callsSeen(), (QStringList{"late", "CloseNotification(1)"}));
+    m_server->invokeAction(1, "cancel");
+    QTest::qWait(100);
+    QCOMPARE(chosen, QStringList{});
+}
+
+void tst_DesktopNotification::choiceReachesTheHandlerOnlyForTheOneShown()
+{
+    DesktopNotification notification;
+    QStringList chosen;
+    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.show(warning("shown"));
+    QTRY_COMPARE(callsSeen(), QStringList{"shown"});
+    QTest::qWait(50);
+
+    m_server->invokeAction(7, "cancel"); // another program's
+    m_server->invokeAction(1, "cancel");
+    QTRY_COMPARE(chosen, QStringList{"cancel"});
+    QTest::qWait(50);
+    QCOMPARE(chosen, QStringList{"cancel"});
+}
+
+void tst_DesktopNotification::closedByTheServerIsNotClosedAgain()
+{
+    DesktopNotification notification;
+    notification.show(warning("dismissed"));
+    QTRY_COMPARE(callsSeen(), QStringList{"dismissed"});
+    QTest::qWait(50);
+    m_server->emitSignal("NotificationClosed", "uu", {1u, 2u}); // dismissed by the user
+    QTest::qWait(50);
+    notification.withdraw();
+    QTest::qWait(100);
+    QCOMPARE(callsSeen(), QStringList{"dismissed"});
+}
+
+void tst_DesktopNotification::closingWaitsAMomentAtMostForAFrozenServer()
+{
+    QElapsedTimer clock;
+    {
+        DesktopNotification notification;
+        notification.show(warning("never answered"));
+        QTRY_COMPARE(callsSeen(), QStringList{"never answered"});
+        m_server->freeze();
+        notification.show(warning("again"));
+        QTest::qWait(50);
+        clock.start();
+    }
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_MAIN(tst_DesktopNotification)
+#include "tst_desktopnotification.moc"
