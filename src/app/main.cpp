@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 #include "app/TimerApp.h"
-#include "platform/core/PromptWake.h"
 #include "platform/core/PrintableText.h"
 
 #include <QApplication>
@@ -63,9 +62,6 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(onQtMessage);
     choosePlatform();
-    // Each tick is due at its second on a busy machine too: the toolkit's
-    // threads, started next, inherit this.
-    platform::askToWake(platform::Wake::Promptly);
     // The arguments are ours alone: the toolkit gets only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);

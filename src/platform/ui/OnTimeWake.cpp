@@ -1,5 +1,7 @@
 #include "platform/ui/OnTimeWake.h"
 
+#include "platform/core/PromptWake.h"
+
 #include <QSocketNotifier>
 
 #include <cstdint>
@@ -31,6 +33,9 @@ void OnTimeWake::start(int periodMs)
 {
     if (m_fd < 0 || periodMs <= 0)
         return;
+    // On a busy machine the wake would otherwise wait for a scheduler tick.
+    // Asked only now: a short slice would slow the start, which is all work.
+    askToWake(Wake::Promptly);
     // Read after the timer started, so each wake is at or just after its deadline.
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);

@@ -11,6 +11,7 @@ namespace platform {
 // rounded up, and the kernel lets a wait of a second overrun by a millisecond
 // (0.1 % of it): a one-second precise timer fires 1 to 2 ms late. Woken on time
 // by a timerfd of the same period, the loop finds the timer due and fires it.
+// Starting one asks for this thread to be woken promptly (PromptWake.h).
 class OnTimeWake : public QObject
 {
 public:
