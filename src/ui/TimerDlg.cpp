@@ -191,6 +191,7 @@ void CTimerDlg::startCounting()
     }
     updateData(false);
     checkChosenAction();
+    prepareForZeroIfNext();
 }
 
 bool CTimerDlg::counting() const
@@ -228,7 +229,17 @@ void CTimerDlg::OnTimer(int timerId)
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
         actAtZero();
+    } else {
+        prepareForZeroIfNext();
     }
+}
+
+void CTimerDlg::prepareForZeroIfNext()
+{
+    // The module beeps before its request: with the sound library loaded a
+    // period ahead, the request follows the zero without waiting for it.
+    if (m_nCount <= 1 && !std::exchange(m_preparedForZero, true))
+        prepareTones();
 }
 
 std::optional<PowerEntry> CTimerDlg::chosenEntry() const

@@ -38,6 +38,7 @@ private:
     bool counting() const;
     std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
+    void prepareForZeroIfNext();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -69,6 +70,7 @@ private:
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     bool m_actionUnderway = false;
+    bool m_preparedForZero = false;
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     ActionCheck *m_actionCheck;

@@ -19,6 +19,9 @@ void messageBeep()
     ++g_messageBeeps;
 }
 
+// Nothing to load: no tone is played.
+void prepareTones() {}
+
 } // namespace platform
 
 int tonerecorder::tonesPlayed()

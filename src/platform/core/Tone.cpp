@@ -134,4 +134,13 @@ void messageBeep()
     playTone(MessageBeepHz, MessageBeepMs);
 }
 
+void prepareTones()
+{
+    try {
+        std::thread([] { pulseSimple(); }).detach();
+    } catch (const std::exception &) {
+        // no thread: the first tone loads it
+    }
+}
+
 } // namespace platform

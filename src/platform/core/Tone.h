@@ -9,4 +9,9 @@ void playTone(int frequencyHz, int durationMs);
 // The short system notification sound.
 void messageBeep();
 
+// Loads the sound library on a thread of its own and returns at once, so
+// that a tone soon after (the module's beep at zero, in this process) does
+// not wait the few milliseconds its loading takes.
+void prepareTones();
+
 } // namespace platform
