@@ -6,9 +6,10 @@
 #include <string_view>
 
 // The leading-integer rule stated again, independently of the scanner: C
-// blanks, one optional sign, ASCII digits; the value wraps modulo 2^32. Only
-// the last 32 digits of a run count, because 10^32 is a multiple of 2^32, and
-// those fit in 128 bits; the wrap is then done with plain arithmetic.
+// blanks, one optional sign, ASCII digits; a value beyond 32 bits saturates
+// to INT32_MAX or INT32_MIN by its sign. Leading zeros are dropped and a run
+// of more than ten significant digits is out of range whatever they are, so
+// what is left fits in 64 bits.
 struct ReferenceInteger
 {
     bool found = false;
@@ -31,16 +32,18 @@ inline ReferenceInteger referenceLeadingInteger(std::string_view text)
     if (end == begin)
         return {};
 
-    unsigned __int128 lastDigits = 0;
-    for (size_t i = end - begin > 32 ? end - 32 : begin; i < end; ++i)
-        lastDigits = lastDigits * 10 + unsigned(text[i] - '0');
-    const long long twoTo32 = 1LL << 32;
-    long long value = static_cast<long long>(lastDigits % static_cast<unsigned __int128>(twoTo32));
+    size_t significant = begin;
+    while (significant < end && text[significant] == '0')
+        ++significant;
+    const long long largest = 2147483647LL, smallest = -2147483648LL;
+    if (end - significant > 10)
+        return {true, int32_t(negative ? smallest : largest)};
+    long long value = 0;
+    for (size_t i = significant; i < end; ++i)
+        value = value * 10 + (text[i] - '0');
     if (negative)
-        value = (twoTo32 - value) % twoTo32;
-    if (value >= twoTo32 / 2)
-        value -= twoTo32;
-    return {true, static_cast<int32_t>(value)};
+        value = -value;
+    return {true, int32_t(value > largest ? largest : value < smallest ? smallest : value)};
 }
 
 // Stops the fuzzer with the case that broke the rule.

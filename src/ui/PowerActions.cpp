@@ -1,10 +1,10 @@
 #include "ui/PowerActions.h"
 
-#include "platform/core/PowerRequest.h"
+#include "platform/core/ActionStart.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
-#include <optional>
 
 namespace {
 
@@ -13,14 +13,22 @@ constexpr std::array<const char *, 10> EntryNames{
     "Shutdown_Force", "LogOff", "LogOff_Force", "Reboot", "Reboot_Force",
 };
 
-// The program's own request for the entries the module leaves out.
-std::optional<platform::PowerAction> ownRequestFor(PowerEntry entry)
+// The module leaves these out: the program asks for them itself.
+bool hasOwnRequest(PowerEntry entry)
 {
     const platform::PowerAction action = powerActionOf(entry);
-    if (action == platform::PowerAction::LogOff || action == platform::PowerAction::Reboot)
-        return action;
-    return std::nullopt;
+    return action == platform::PowerAction::LogOff || action == platform::PowerAction::Reboot;
 }
+
+// A password prompt may stand between the call and the sign: logind asks
+// polkit before it answers, and the module waits up to 60 s for that answer
+// (a module that does not wait leaves all of it to us). Counted from the
+// call, 75 s covers the prompt and logind's own delay inhibitors (5 s by
+// default) before it announces the action.
+constexpr int ActionStartTimeoutMs = 75000;
+// The bus's part: a subscription and the questions after a failure.
+constexpr int SubscribeTimeoutMs = 5000;
+constexpr int QueryTimeoutMs = 2000;
 
 } // namespace
 
@@ -51,6 +59,13 @@ platform::PowerAction powerActionOf(PowerEntry entry)
     return platform::PowerAction::PowerOff;
 }
 
+int actionStartTimeoutMs()
+{
+    if (const char *set = std::getenv("NOCTAVO2_START_TIMEOUT_MS"); set && *set)
+        return std::atoi(set);
+    return ActionStartTimeoutMs;
+}
+
 PowerActions &powerActions()
 {
     static PowerActions table;
@@ -72,18 +87,40 @@ void bindPowerActions()
     });
 }
 
-bool performPowerAction(PowerEntry entry)
+PowerOutcome performPowerAction(PowerEntry entry)
 {
     bindPowerActions();
-    if (const platform::EntryPoint entryPoint = powerActions()[entry]) {
-        entryPoint();
-        return true;
+    PowerOutcome outcome;
+    outcome.entry = entry;
+    const platform::EntryPoint entryPoint = powerActions()[entry];
+    if (!entryPoint && !hasOwnRequest(entry)) {
+        std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
+                     powerEntryName(entry));
+        return outcome;
     }
-    if (const auto request = ownRequestFor(entry)) {
-        platform::requestPower(*request, isForced(entry));
-        return true;
+    const platform::PowerAction action = powerActionOf(entry);
+    const uint64_t deadline =
+        platform::ActionStartWatch::nowUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
+    platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
+    outcome.kind = PowerOutcome::Kind::NotStarted;
+    if (entryPoint)
+        entryPoint(); // returns 1 whatever happened
+    else if (!platform::requestPower(action, isForced(entry), &outcome.refusal))
+        return outcome;
+    if (!watch.watching() || watch.waitForStart(deadline)) {
+        outcome.kind = PowerOutcome::Kind::Started;
+        return outcome;
     }
-    std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
+    platform::blockingInhibitors(action, outcome.blockers, QueryTimeoutMs);
+    if (outcome.blockers.empty())
+        outcome.canAnswer = platform::canPerform(action, QueryTimeoutMs);
+    return outcome;
+}
+
+void reportLeftInFlight(PowerEntry entry)
+{
+    std::fprintf(stderr,
+                 "noctavo2: the window closed while %s was under way; its request had already been "
+                 "sent\n",
                  powerEntryName(entry));
-    return false;
 }

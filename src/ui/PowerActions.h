@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // The entry points of the power-action module, bound by name. An entry the
 // module does not export stays empty and is never called.
@@ -41,9 +43,37 @@ const char *powerEntryName(PowerEntry entry);
 platform::PowerAction powerActionOf(PowerEntry entry);
 bool isForced(PowerEntry entry);
 
+// What came of the action at zero.
+struct PowerOutcome
+{
+    enum class Kind
+    {
+        Started,       // the login manager began it, or there was no way to tell
+        NothingCalled, // the entry is empty and the program has no request of its own for it
+        NotStarted,
+    };
+    Kind kind = Kind::NothingCalled;
+    PowerEntry entry{};
+    // Why it did not start, as far as the program can find out: the login
+    // manager's refusal of the program's own request, else the block
+    // inhibitors holding the action, else logind's Can* answer.
+    std::string refusal;
+    std::vector<platform::Inhibitor> blockers;
+    std::string canAnswer;
+};
+
 // Carries out the action at zero (binding the module first if that has not
-// been done yet): the bound entry point, or, for log off and
-// reboot, which the module does not provide, the program's own request.
-// Returns false when nothing could be called (the entry is empty and the
-// program has no request of its own for it); says so on standard error.
-bool performPowerAction(PowerEntry entry);
+// been done yet): the bound entry point, or, for log off and reboot, which
+// the module does not provide, the program's own request. Then
+// waits, bounded, for the login manager's sign that the action has begun
+// (log off has none: its acceptance is the sign). Without a system bus there
+// is no sign to wait for, and the action counts as started. Says on standard
+// error when nothing could be called. Blocks: call it off the window's thread.
+PowerOutcome performPowerAction(PowerEntry entry);
+
+// How long performPowerAction() waits for the sign, from the call on:
+// $NOCTAVO2_START_TIMEOUT_MS where set.
+int actionStartTimeoutMs();
+
+// Says on standard error that the window closed with the request in flight.
+void reportLeftInFlight(PowerEntry entry);

@@ -2,7 +2,7 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
-#include "platform/ui/BackgroundCall.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
@@ -10,10 +10,14 @@
 #include "ui/ActionCheck.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/LastWarning.h"
+#include "ui/NotStartedMessage.h"
 #include "ui/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
+
+#include <algorithm>
+#include <limits>
 
 using namespace platform;
 
@@ -53,6 +57,15 @@ constexpr int OpacityFromOsMajor = 5;
 bool opacityAvailable()
 {
     return osMajorVersion() >= OpacityFromOsMajor;
+}
+
+// A start at zero acts at the first tick, and missed ticks stop at zero; a
+// count below zero (one that was refused) runs on below it and never acts.
+int countAfterTicks(int count, int ticks)
+{
+    if (count >= 0)
+        return std::max(count - ticks, 0);
+    return int(std::max<long long>(count - (long long)ticks, std::numeric_limits<int>::min()));
 }
 
 } // namespace
@@ -174,8 +187,6 @@ void CTimerDlg::OnBnClickedGo()
 
 void CTimerDlg::startCounting()
 {
-    // Counts below zero would never reach zero; they start from zero.
-    m_nCount = qMax(m_nCount, 0);
     showCountInCaption();
     m_btnGo.setText(PauseText);
     setTopmost();
@@ -222,7 +233,7 @@ void CTimerDlg::OnTimer(int timerId)
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
     // Ticks missed while the process was held up count too: zero comes at its time.
-    m_nCount = qMax(m_nCount - periodsPassed(timerId), 0);
+    m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
     showCountInCaption();
     updateData(false);
     if (m_nCount == 0) {
@@ -266,15 +277,31 @@ void CTimerDlg::actAtZero()
     const PowerEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
-    if (m_actionUnderway)
+    if (m_action.running())
         return;
-    m_actionUnderway = true;
-    const bool performed = callInBackground([chosen] { return performPowerAction(chosen); });
-    m_actionUnderway = false;
-    if (!performed)
-        return; // nothing could be done: stay open at zero, so it shows
-    stopTimer(CountdownTimer);
-    endDialog(IDCANCEL);
+    m_actionEntry = chosen;
+    const std::optional<PowerOutcome> outcome =
+        m_action.run([chosen] { return performPowerAction(chosen); });
+    if (!outcome)
+        return; // the window closed meanwhile
+    switch (outcome->kind) {
+    case PowerOutcome::Kind::Started:
+        stopTimer(CountdownTimer);
+        endDialog(IDCANCEL);
+        break;
+    case PowerOutcome::Kind::NothingCalled:
+        break; // stay open at zero, so it shows
+    case PowerOutcome::Kind::NotStarted:
+        stayAtZeroSayingWhy(*outcome);
+        break;
+    }
+}
+
+// As at a zero without an action: the button reads "Pause" and goes to Idle.
+void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
+{
+    bringToFront();
+    messageBox(this, notStartedMessage(outcome), MessageIcon::Exclamation);
 }
 
 void CTimerDlg::showCountInCaption()
@@ -303,6 +330,12 @@ void CTimerDlg::postpone()
 
 void CTimerDlg::OnBnClickedClose()
 {
+    // A request cannot be called back, and one that never returns must not
+    // keep the program alive.
+    if (m_action.running()) {
+        reportLeftInFlight(m_actionEntry);
+        m_action.abandon();
+    }
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     endDialog(IDCANCEL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "ui/PowerActions.h"
@@ -39,6 +40,7 @@ private:
     std::optional<PowerEntry> chosenEntry() const;
     void actAtZero();
     void prepareForZeroIfNext();
+    void stayAtZeroSayingWhy(const PowerOutcome &outcome);
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -69,7 +71,9 @@ private:
     platform::CButton m_btnGo;
     platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
-    bool m_actionUnderway = false;
+    // The action at zero while its request is in flight.
+    platform::BackgroundCall<PowerOutcome> m_action;
+    PowerEntry m_actionEntry{};
     bool m_preparedForZero = false;
     RunOverrides m_run;
     LastWarning *m_lastWarning;

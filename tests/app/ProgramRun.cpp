@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 ProgramRun::ProgramRun(const QString &modulePath)
 {
@@ -47,6 +48,11 @@ QProcessEnvironment ProgramRun::environment() const
     env.insert("FAKE_SHUTDOWN_LOG", m_dir.filePath("power.log"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
+}
+
+QStringList ProgramRun::withoutPlatformNotes(const QStringList &lines)
+{
+    return lines.filter(QRegularExpression("^(?!noctavo2: This plugin does not support )"));
 }
 
 QStringList ProgramRun::powerCalls() const

@@ -21,6 +21,10 @@ public:
     // The entry points the stand-in module was called with.
     QStringList powerCalls() const;
 
+    // Lines of standard error without the offscreen platform's notes on what
+    // it cannot do (raise a window, set its opacity): those are not the program's.
+    static QStringList withoutPlatformNotes(const QStringList &lines);
+
     QProcess process;
     QString program() const;
     // A path inside the run's own folder (the program is "bin/noctavo2").

@@ -90,7 +90,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
 
     QVERIFY2(outcome.finished, "the program did not end");
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.errorLines, QStringList());
+    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines), QStringList());
     QCOMPARE(m_bed.loginManager().requestTexts(), logindCalls);
     QCOMPARE(m_gnome->callTexts(), desktopCalls);
 }

@@ -8,8 +8,8 @@ using harness::Logind;
 using harness::PowerTestBed;
 
 // The real program with the real module, when the login manager is not there,
-// refuses, or never answers: the program still ends at zero, saying in one
-// line what went wrong.
+// refuses, or never answers: nothing begins, so the program stays open at
+// zero (its window says why), and says in one line what went wrong.
 class tst_LoginManagerFaults : public QObject
 {
     Q_OBJECT
@@ -17,8 +17,8 @@ class tst_LoginManagerFaults : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void failedRequestEndsTheProgramSayingWhy_data();
-    void failedRequestEndsTheProgramSayingWhy();
+    void failedRequestKeepsTheProgramOpenSayingWhy_data();
+    void failedRequestKeepsTheProgramOpenSayingWhy();
 
 private:
     PowerTestBed m_bed;
@@ -65,7 +65,7 @@ void tst_LoginManagerFaults::cleanup()
     QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
-void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy_data()
+void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("mode");
@@ -111,7 +111,7 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy_data()
     }
 }
 
-void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
+void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, mode);
@@ -145,13 +145,17 @@ void tst_LoginManagerFaults::failedRequestEndsTheProgramSayingWhy()
     program.writeAutoStart(1, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
-    // The bound of a request that is never answered, here instead of a minute.
+    // The bound of a request that is never answered, here instead of a minute,
+    // and of the wait for the action to begin.
     environment.insert("SYSTEMD_BUS_TIMEOUT", "2");
-    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
+    environment.insert("NOCTAVO2_START_TIMEOUT_MS", "500");
+    // Zero after 1 s, then the request, the wait and the questions after it,
+    // each of which a login manager that never answers makes take its bound.
+    const int limitMs = fault == Fault::NeverAnswers ? 9000 : 3500;
+    const harness::ProgramRun outcome = m_bed.run(program.program(), environment, limitMs);
 
-    QVERIFY2(outcome.finished, "the program did not end");
-    QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.errorLines, QStringList{errorLine});
+    QVERIFY2(!outcome.finished, "the program ended although nothing began");
+    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines), QStringList{errorLine});
 }
 
 QTEST_GUILESS_MAIN(tst_LoginManagerFaults)

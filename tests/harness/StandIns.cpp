@@ -46,7 +46,6 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
     const auto code = [&](const QString &answer) {
         return onCallCode.isEmpty() ? answer : onCallCode + QLatin1Char('\n') + answer;
     };
-    const QString accept;
     // logind 248 to 256 know only 0x01 (root checks inhibitors) and 0x02 (kexec).
     const QString refuseNewFlags =
         QStringLiteral("if args[0] & ~0x03:\n    ") +
@@ -55,13 +54,20 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
 
     for (const QString &verb : Verbs) {
         const QString withFlags = verb + QStringLiteral("WithFlags");
+        const bool sleeps = verb == QLatin1String("Suspend") || verb == QLatin1String("Hibernate");
+        const QString accept = behaviour == Logind::Silent
+                                   ? QString()
+                                   : QStringLiteral("self.EmitSignal('org.freedesktop.login1.Manager', "
+                                                    "'%1', 'b', [True])")
+                                         .arg(sleeps ? "PrepareForSleep" : "PrepareForShutdown");
         switch (behaviour) {
         case Logind::Since257:
+        case Logind::Silent:
             addMethod(withFlags, QStringLiteral("t"), code(accept));
             addMethod(verb, QStringLiteral("b"), code(accept));
             break;
         case Logind::From248To256:
-            addMethod(withFlags, QStringLiteral("t"), code(refuseNewFlags));
+            addMethod(withFlags, QStringLiteral("t"), code(refuseNewFlags + QLatin1Char('\n') + accept));
             addMethod(verb, QStringLiteral("b"), code(accept));
             break;
         case Logind::Before248:
@@ -74,7 +80,7 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
         }
     }
     addMethod(QStringLiteral("TerminateSession"), QStringLiteral("s"),
-              code(behaviour == Logind::Refusing ? refuseAll : accept));
+              code(behaviour == Logind::Refusing ? refuseAll : QString()));
 }
 
 void StandInLoginManager::answerCan(const QString &verb, const QString &answer)
@@ -112,6 +118,11 @@ void StandInLoginManager::releaseInhibitors()
         QThread::msleep(10);
     }
     qWarning("the stand-in login manager still lists inhibitors");
+}
+
+void StandInLoginManager::announce(const QString &signal, bool starting)
+{
+    emitSignal(signal, QStringLiteral("b"), {starting});
 }
 
 QStringList StandInLoginManager::requestTexts() const

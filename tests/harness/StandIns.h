@@ -14,6 +14,7 @@ enum class Logind
     From248To256, // *WithFlags refuse 0x10 with InvalidArgs (Debian 12 has 252)
     Before248,    // no *WithFlags at all: UnknownMethod; only Suspend(b) and the like
     Refusing,     // every request answered with AccessDenied, as polkit or a block inhibitor would
+    Silent,       // like Since257, but nothing follows an accepted request: the action never begins
 };
 
 // python-dbusmock's logind template on the private system bus.
@@ -22,7 +23,9 @@ class StandInLoginManager : public DBusMock
 public:
     explicit StandInLoginManager(const PrivateBus &systemBus);
 
-    // Resets the mock to the template and adds the behaviour; onCallCode,
+    // Resets the mock to the template and adds the behaviour. Like logind, it
+    // announces an accepted shutdown or sleep with PrepareForShutdown(true) or
+    // PrepareForSleep(true) (except Silent). onCallCode,
     // when given, is Python run at each shutdown, sleep or session request
     // before it is answered.
     // Also releases the inhibitors taken.
@@ -36,6 +39,8 @@ public:
                  const QString &mode = QStringLiteral("block"));
     // Lets go of them all; returns once the stand-in lists none.
     void releaseInhibitors();
+    // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.
+    void announce(const QString &signal, bool starting = true);
 
     // The calls that asked for an action, without the questions asked
     // before it (Can*, ListInhibitors, GetSession).

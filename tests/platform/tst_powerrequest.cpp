@@ -10,6 +10,7 @@ using platform::PowerAction;
 
 Q_DECLARE_METATYPE(harness::Logind)
 Q_DECLARE_METATYPE(harness::Desktop)
+Q_DECLARE_METATYPE(platform::PowerAction)
 
 // The program's own requests for reboot and log off, which the module does
 // not provide, and how any request ends when nothing answers.
@@ -31,6 +32,9 @@ private slots:
     void noAnswerEndsAtTheBound_data();
     void noAnswerEndsAtTheBound();
     void withoutSystemBusFailsAtOnce();
+    void blockInhibitorHoldsPlainButNotForced_data();
+    void blockInhibitorHoldsPlainButNotForced();
+    void desktopInhibitorHoldsPlainLogOff();
 
 private:
     PowerCall request(PowerAction action, bool force)
@@ -66,7 +70,7 @@ void tst_PowerRequest::rebootAsksLogind_data()
     QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("252 plain") << Logind::From248To256 << false
-                               << QStringList{"RebootWithFlags(1)"};
+                               << QStringList{"ListInhibitors()", "RebootWithFlags(1)"};
     QTest::newRow("252 forced: 0x10 refused, again without")
         << Logind::From248To256 << true << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"};
     QTest::newRow("257 forced") << Logind::Since257 << true << QStringList{"RebootWithFlags(16)"};
@@ -183,8 +187,11 @@ void tst_PowerRequest::refusalTextIsPrintedAsOneSafeLine()
 void tst_PowerRequest::noAnswerEndsAtTheBound_data()
 {
     QTest::addColumn<bool>("stallTheBus");
-    QTest::newRow("login manager answers nothing") << false;
-    QTest::newRow("bus takes the connection and stalls") << true;
+    QTest::addColumn<bool>("force");
+    QTest::newRow("login manager answers nothing") << false << true;
+    QTest::newRow("bus takes the connection and stalls") << true << true;
+    // A login manager that did not answer the list is not asked again.
+    QTest::newRow("plain: the list is not answered") << false << false;
 }
 
 // The bound comes from SYSTEMD_BUS_TIMEOUT here, so that the test need not
@@ -192,21 +199,28 @@ void tst_PowerRequest::noAnswerEndsAtTheBound_data()
 void tst_PowerRequest::noAnswerEndsAtTheBound()
 {
     QFETCH(bool, stallTheBus);
+    QFETCH(bool, force);
     qputenv("SYSTEMD_BUS_TIMEOUT", "2");
     if (stallTheBus)
         m_bed.systemBus().freeze();
     else
         m_bed.loginManager().freeze();
 
-    const PowerCall call = request(PowerAction::Reboot, true);
+    const PowerCall call = request(PowerAction::Reboot, force);
 
     QCOMPARE(call.result, 0);
     // Well short of the 60 s bound that applies without the variable.
     QVERIFY2(call.elapsedMs >= 1900 && call.elapsedMs < 30000,
              qPrintable(QString::number(call.elapsedMs)));
     QCOMPARE(call.errorLines,
-             QStringList{"tst_powerrequest: reboot (forced) failed: "
-                         "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+             QStringList{QStringLiteral("tst_powerrequest: reboot%1 failed: "
+                                        "org.freedesktop.DBus.Error.Timeout: no answer within 2 s")
+                             .arg(force ? " (forced)" : "")});
+    if (!stallTheBus) {
+        m_bed.loginManager().thaw(); // it then takes what was sent meanwhile
+        QCOMPARE(m_bed.loginManager().callTexts(),
+                 QStringList{force ? "RebootWithFlags(16)" : "ListInhibitors()"});
+    }
 }
 
 void tst_PowerRequest::withoutSystemBusFailsAtOnce()
@@ -223,6 +237,72 @@ void tst_PowerRequest::withoutSystemBusFailsAtOnce()
     QVERIFY2(call.errorLines[0].startsWith(
                  "tst_powerrequest: suspend failed: cannot connect to the system bus: "),
              qPrintable(call.errorLines[0]));
+}
+
+void tst_PowerRequest::blockInhibitorHoldsPlainButNotForced_data()
+{
+    QTest::addColumn<PowerAction>("action");
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("suspend") << PowerAction::Suspend << "sleep" << "Suspend" << "suspend";
+    QTest::newRow("hibernate") << PowerAction::Hibernate << "sleep" << "Hibernate" << "hibernate";
+    QTest::newRow("power off") << PowerAction::PowerOff << "shutdown" << "PowerOff" << "power off";
+    QTest::newRow("reboot") << PowerAction::Reboot << "shutdown" << "Reboot" << "reboot";
+}
+
+// Plain asks for nothing while a block inhibitor holds the action and names
+// each blocker; a delay inhibitor is left to logind; forced overrides them.
+void tst_PowerRequest::blockInhibitorHoldsPlainButNotForced()
+{
+    QFETCH(PowerAction, action);
+    QFETCH(QString, lock);
+    QFETCH(QString, verb);
+    QFETCH(QString, name);
+    StandInLoginManager &logind = m_bed.loginManager();
+    QVERIFY(logind.inhibit(lock, "Disc Burner", "Writing a disc"));
+    QVERIFY(logind.inhibit("idle:" + lock, "Backup\nTool", "Copying files"));
+    QVERIFY(logind.inhibit(lock, "Indexer", "Saving its index", "delay"));
+    logind.clearCalls();
+
+    const PowerCall plain = request(action, false);
+
+    QCOMPARE(plain.result, 0);
+    QCOMPARE(logind.callTexts(), QStringList{"ListInhibitors()"});
+    QCOMPARE(plain.errorLines,
+             QStringList{"tst_powerrequest: " + name +
+                         " failed: held by Disc Burner (Writing a disc); Backup Tool (Copying files)"});
+
+    logind.clearCalls();
+    const PowerCall forced = request(action, true);
+
+    QCOMPARE(forced.result, 1);
+    QCOMPARE(logind.callTexts(), QStringList({verb + "WithFlags(16)", verb + "WithFlags(0)"}));
+    QCOMPARE(forced.errorLines, QStringList());
+}
+
+void tst_PowerRequest::desktopInhibitorHoldsPlainLogOff()
+{
+    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    QString error;
+    QVERIFY2(gnome.start(&error), qPrintable(error));
+    gnome.addMethod("IsInhibited", "u", "ret = bool(args[0] & 1)", "b");
+    gnome.addMethod("GetInhibitors", "", "ret = []", "ao");
+
+    const PowerCall plain = request(PowerAction::LogOff, false);
+
+    QCOMPARE(plain.result, 0);
+    QVERIFY(!gnome.callTexts().contains("Logout(1)"));
+    QCOMPARE(m_bed.loginManager().callTexts(), QStringList());
+    QCOMPARE(plain.errorLines,
+             QStringList{"tst_powerrequest: log off failed: held by the desktop session"});
+
+    gnome.clearCalls();
+    const PowerCall forced = request(PowerAction::LogOff, true);
+
+    QCOMPARE(forced.result, 1);
+    QCOMPARE(gnome.callTexts(), QStringList{"Logout(2)"});
 }
 
 QTEST_GUILESS_MAIN(tst_PowerRequest)

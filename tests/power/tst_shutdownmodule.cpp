@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <dlfcn.h>
 
 using namespace harness;
@@ -51,6 +52,8 @@ private slots:
     void withoutSystemBusReturnsOneAtOnce_data();
     void withoutSystemBusReturnsOneAtOnce();
     void loginManagerThatNeverAnswersIsGivenUpAtTheBound();
+    void plainEntryRespectsBlockInhibitors_data();
+    void plainEntryRespectsBlockInhibitors();
 
 private:
     void addEntryRows();
@@ -100,10 +103,10 @@ void tst_ShutdownModule::asksLogindAndReturnsOne_data()
         QStringList forcedCalls;
     };
     const Behaviour behaviours[] = {
-        {"257", Logind::Since257, {"%1WithFlags(1)"}, {"%1WithFlags(16)"}},
-        {"252", Logind::From248To256, {"%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
-        {"before 248", Logind::Before248, {"%1(true)"}, {"%1(true)"}},
-        {"refusing", Logind::Refusing, {"%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"252", Logind::From248To256, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
+        {"before 248", Logind::Before248, {"ListInhibitors()", "%1(true)"}, {"%1(true)"}},
+        {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
     };
     for (const Entry &entry : Entries) {
         for (const Behaviour &behaviour : behaviours) {
@@ -220,6 +223,38 @@ void tst_ShutdownModule::loginManagerThatNeverAnswersIsGivenUpAtTheBound()
     QCOMPARE(call.errorLines,
              QStringList{"tst_shutdownmodule: power off failed: "
                          "org.freedesktop.DBus.Error.Timeout: no answer within 2 s"});
+}
+
+void tst_ShutdownModule::plainEntryRespectsBlockInhibitors_data()
+{
+    addEntryRows();
+}
+
+// One inhibitor holds both sleep and shutdown: no plain entry asks for its
+// action, each forced one does.
+void tst_ShutdownModule::plainEntryRespectsBlockInhibitors()
+{
+    QFETCH(QString, entry);
+    const Entry &spec = *std::find_if(std::begin(Entries), std::end(Entries),
+                                      [&](const Entry &e) { return entry == e.name; });
+    m_bed.loginManager().behaveLike(Logind::Since257);
+    QVERIFY(m_bed.loginManager().inhibit("sleep:shutdown", "Updater", "Installing updates"));
+    m_bed.loginManager().clearCalls();
+
+    const PowerCall call = m_bed.call(entryPoint(entry));
+
+    QCOMPARE(call.result, 1);
+    const QString verb = QLatin1String(spec.verb);
+    if (spec.forced) {
+        QCOMPARE(m_bed.loginManager().callTexts(), QStringList{verb + "WithFlags(16)"});
+        QCOMPARE(call.errorLines, QStringList());
+    } else {
+        QCOMPARE(m_bed.loginManager().callTexts(), QStringList{"ListInhibitors()"});
+        QCOMPARE(call.errorLines,
+                 QStringList{QStringLiteral("tst_shutdownmodule: %1 failed: held by Updater "
+                                            "(Installing updates)")
+                                 .arg(QLatin1String(spec.action))});
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ShutdownModule)

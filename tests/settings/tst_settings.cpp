@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 class tst_Settings : public QObject
 {
     Q_OBJECT
@@ -40,10 +42,16 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("digits then letters") << "12abc" << 12 << "12abc";
     QTest::newRow("word") << "word" << 0 << "word";
     QTest::newRow("sign without digits") << "-x" << 0 << "-x";
-    // 1234567890123456789012345678901234567890 mod 2^32, as a signed 32-bit value
+    // Beyond 32 bits the value saturates by its sign: a wrap could land in range.
     const QString forty = "1234567890123456789012345678901234567890";
-    QTest::newRow("forty digits wrap") << forty << int(0xCE3F0AD2ll - 0x100000000ll) << forty;
-    QTest::newRow("one past 32 bits wraps to zero") << "4294967296" << 0 << "4294967296";
+    QTest::newRow("forty digits saturate") << forty << INT_MAX << forty;
+    QTest::newRow("forty digits below saturate") << "-" + forty << INT_MIN << "-" + forty;
+    QTest::newRow("2^32 + 1 is not 1") << "4294967297" << INT_MAX << "4294967297";
+    QTest::newRow("one past the largest") << "2147483648" << INT_MAX << "2147483648";
+    QTest::newRow("the smallest itself") << "-2147483648" << INT_MIN << "-2147483648";
+    QTest::newRow("one below the smallest") << "-2147483649" << INT_MIN << "-2147483649";
+    QTest::newRow("leading zeros do not overflow") << "000000000000000000042" << 42
+                                                   << "000000000000000000042";
     QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
     QTest::newRow("comment after the value") << "5 ;note" << 5 << "5 ;note";
     QTest::newRow("quoted semicolon") << "\"5;6\"" << 5 << "\"5;6\"";

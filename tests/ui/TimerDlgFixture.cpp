@@ -26,6 +26,9 @@ TimerDlgFixture::TimerDlgFixture(const QMap<QString, QString> &stored, const Run
     if (!m_powerLog.open())
         qFatal("cannot make the power log");
     qputenv("FAKE_SHUTDOWN_LOG", m_powerLog.fileName().toLocal8Bit());
+    // The window waits for the sign in its own event loop, where this runs.
+    QObject::connect(&m_announcer, &QTimer::timeout, [this] { announceNewCalls(); });
+    m_announcer.start(10);
     m_dialog = std::make_unique<CTimerDlg>(nullptr, run);
     m_dialog->create();
     m_dialog->show();
@@ -65,6 +68,20 @@ QStringList TimerDlgFixture::powerCalls() const
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TimerDlgFixture::announceNewCalls()
+{
+    const QStringList calls = powerCalls();
+    for (; m_announced < calls.size(); ++m_announced) {
+        const QString &entry = calls[m_announced];
+        if (!m_announcing)
+            continue;
+        if (entry.startsWith("Suspend") || entry.startsWith("Hibernate"))
+            testBed().loginManager().announce("PrepareForSleep");
+        else if (entry.startsWith("Shutdown") || entry.startsWith("Reboot"))
+            testBed().loginManager().announce("PrepareForShutdown");
+    }
 }
 
 QStringList TimerDlgFixture::checkedActions()

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,10 +41,19 @@ public:
     QStringList powerCalls() const;
     QStringList checkedActions();
     bool closed();
+    // As logind would once a power entry is called, the stand-in announces
+    // the action (PrepareForSleep or PrepareForShutdown): on unless a test
+    // turns it off to see an action that never begins.
+    void setAnnouncing(bool announcing) { m_announcing = announcing; }
 
 private:
+    void announceNewCalls();
+
     ScratchSettings m_settings;
     MessageRecorder m_messages;
     QTemporaryFile m_powerLog;
     std::unique_ptr<CTimerDlg> m_dialog;
+    QTimer m_announcer;
+    qsizetype m_announced = 0;
+    bool m_announcing = true;
 };

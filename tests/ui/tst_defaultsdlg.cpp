@@ -347,9 +347,9 @@ void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent_data()
     QTest::newRow("stored -1 kept") << "-1"
                                     << ""
                                     << "-1";
-    QTest::newRow("typed, wraps below range") << "60"
-                                              << "4294967295"
-                                              << "-1";
+    QTest::newRow("typed, saturates above range") << "60"
+                                                  << "4294967297"
+                                                  << "2147483647";
 }
 
 void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <climits>
 #include <sys/stat.h>
 
 using platform::IDOK;
@@ -35,7 +36,7 @@ void tst_OddSettings::everyKeyHoldingOddText_data()
     QTest::newRow("quoted spaces") << "\"  7  \"" << 7;
     QTest::newRow("plus sign") << "+3" << 3;
     QTest::newRow("minus sign") << "-2" << -2;
-    QTest::newRow("forty digits") << forty << int(0xCE3F0AD2ll - 0x100000000ll);
+    QTest::newRow("forty digits saturate") << forty << INT_MAX;
     QTest::newRow("word") << "word" << 0;
     QTest::newRow("quoted word") << "\"word\"" << 0;
     QTest::newRow("semicolon") << "4;rest" << 4;

@@ -6,6 +6,8 @@
 
 using platform::IDOK;
 
+Q_DECLARE_METATYPE(harness::Logind)
+
 // With a power module that exports only Suspend: an entry the module lacks is
 // never called.
 class tst_PowerEntries : public QObject
@@ -18,6 +20,9 @@ private slots:
     void missingEntryIsNeverCalledAndWindowStaysOpen();
     void logOffAndRebootAreTheProgramsOwnRequest_data();
     void logOffAndRebootAreTheProgramsOwnRequest();
+    void ownRequestThatFailsKeepsTheWindowAtZero_data();
+    void ownRequestThatFailsKeepsTheWindowAtZero();
+    void cleanup();
 };
 
 namespace {
@@ -97,6 +102,65 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     QVERIFY(f.closed());
     QCOMPARE(loginManager.requestTexts(), request.split(","));
     QCOMPARE(stderrText.text(), QString());
+}
+
+void tst_PowerEntries::cleanup()
+{
+    qunsetenv("NOCTAVO2_START_TIMEOUT_MS");
+    QString error;
+    QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
+}
+
+void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<harness::Logind>("logind");
+    QTest::addColumn<bool>("inhibited");
+    QTest::addColumn<QString>("message");
+
+    const QString denied = "org.freedesktop.DBus.Error.AccessDenied: Access denied.";
+    QTest::newRow("reboot refused") << "5" << "1" << harness::Logind::Refusing << false
+                                    << "Could not reboot: " + denied;
+    QTest::newRow("log off refused") << "4" << "0" << harness::Logind::Refusing << false
+                                     << "Could not log off: " + denied;
+    QTest::newRow("reboot held by an inhibitor")
+        << "5" << "0" << harness::Logind::Since257 << true
+        << "Could not reboot: held by Updater (Installing updates).";
+    QTest::newRow("reboot accepted, never begun")
+        << "5" << "0" << harness::Logind::Silent << false
+        << "Could not reboot: the system did not start to reboot.";
+}
+
+// Before, a refused log off or reboot closed the window as if done.
+void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, force);
+    QFETCH(harness::Logind, logind);
+    QFETCH(bool, inhibited);
+    QFETCH(QString, message);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+
+    TimerDlgFixture f(oneSecondOf(mode, force));
+    auto &loginManager = TimerDlgFixture::testBed().loginManager();
+    loginManager.behaveLike(logind);
+    f.click(IDOK);
+    if (inhibited) {
+        // After the early word at Go has asked, so that it has nothing to say.
+        QTRY_VERIFY(loginManager.callTexts().contains("ListInhibitors()"));
+        QTest::qWait(100);
+        QVERIFY(loginManager.inhibit("shutdown", "Updater", "Installing updates"));
+    }
+    StderrCapture stderrText;
+    f.tick();
+
+    QVERIFY(!f.closed());
+    QCOMPARE(f.messages().texts, QStringList{message});
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QCOMPARE(f.button(IDOK)->text(), "Pause");
+    // The request's own line, when it failed, stays.
+    QCOMPARE(stderrText.text().count('\n'), logind == harness::Logind::Silent ? 0 : 1);
 }
 
 QTEST_MAIN(tst_PowerEntries)

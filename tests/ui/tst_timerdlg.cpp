@@ -53,7 +53,8 @@ private slots:
     void actionTable();
     void noActionChosenStopsAtZeroAndStaysOpen();
     void startAtZeroActsOnFirstTick();
-    void negativeStoredCountStartsFromZero();
+    void refusedCountNeverActs_data();
+    void refusedCountNeverActs();
     void startMakesWindowTopmostAndTranslucent_data();
     void startMakesWindowTopmostAndTranslucent();
     void minimizeSettingIsReadAtGo();
@@ -164,8 +165,11 @@ void tst_TimerDlg::countReadBack_data()
     QTest::newRow("lone sign") << "-" << IntegerMessage << "60 Minutes";
     QTest::newRow("upper bound") << "3000" << "" << "3000 Minutes";
     QTest::newRow("above range") << "3001" << RangeMessage << "3001 Minutes";
-    QTest::newRow("wraps into range") << "4294967296" << "" << "0 Minutes";
-    QTest::newRow("wraps below range") << "4294967295" << RangeMessage << "0 Minutes";
+    // Too long for 32 bits saturates, so it never wraps into range.
+    QTest::newRow("2^32 saturates") << "4294967296" << RangeMessage << "2147483647 Minutes";
+    QTest::newRow("2^32 + 1 is not 1") << "4294967297" << RangeMessage << "2147483647 Minutes";
+    QTest::newRow("2^32 - 1 is not -1") << "4294967295" << RangeMessage << "2147483647 Minutes";
+    QTest::newRow("long negative") << "-99999999999" << RangeMessage << "-2147483648 Minutes";
     QTest::newRow("only the first 63 characters count")
         << QString(63, ' ') + "5" << IntegerMessage << "60 Minutes";
     QTest::newRow("digits within the first 63 characters") << QString(62, ' ') + "58" << "" << "5 Minutes";
@@ -399,16 +403,45 @@ void tst_TimerDlg::startAtZeroActsOnFirstTick()
     QVERIFY(f.closed());
 }
 
-void tst_TimerDlg::negativeStoredCountStartsFromZero()
+void tst_TimerDlg::refusedCountNeverActs_data()
 {
-    TimerDlgFixture f(countdown("-5", "1", "1", "0"));
-    QCOMPARE(f.countEdit()->text(), "-5");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("pasted"); // replaces the stored count unless empty
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("stored -5") << "-5" << "" << QStringList{"-6 Minutes", "-7 Minutes", "-8 Minutes"};
+    QTest::newRow("pasted 2^32 - 1") << "60" << "4294967295"
+                                     << QStringList{"2147483646 Minutes", "2147483645 Minutes",
+                                                    "2147483644 Minutes"};
+    QTest::newRow("stored smallest") << "-2147483648" << ""
+                                     << QStringList{"-2147483648 Minutes", "-2147483648 Minutes",
+                                                    "-2147483648 Minutes"};
+}
+
+// The range message is shown and the countdown runs on, but never reaches
+// the module: before, both were clamped to 0 and shut down at the first tick.
+void tst_TimerDlg::refusedCountNeverActs()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, captions);
+
+    TimerDlgFixture f(countdown(stored, "2", "3", "1"));
+    if (!pasted.isEmpty())
+        f.countEdit()->setText(pasted);
+    f.messages().texts.clear();
     f.click(IDOK);
     QCOMPARE(f.messages().texts, QStringList{RangeMessage});
-    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.countEdit()->text(), "0");
-    f.tick();
-    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QStringList shown;
+    for (int tick = 0; tick < 3; ++tick) {
+        f.tick();
+        shown << f.dialog().windowTitle();
+    }
+    QCOMPARE(shown, captions);
+    QCOMPARE(f.countEdit()->text(), captions.last().section(' ', 0, 0));
+    QVERIFY(f.powerCalls().isEmpty());
+    QVERIFY(f.counting());
+    QVERIFY(!f.closed());
 }
 
 void tst_TimerDlg::startMakesWindowTopmostAndTranslucent_data()

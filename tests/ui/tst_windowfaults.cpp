@@ -57,6 +57,7 @@ void tst_WindowFaults::cleanup()
     m_sink.thaw();
     qputenv("PULSE_SERVER", NoSoundServer);
     qunsetenv("SYSTEMD_BUS_TIMEOUT");
+    qunsetenv("NOCTAVO2_START_TIMEOUT_MS");
     QString error;
     QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
 }
@@ -72,6 +73,7 @@ void tst_WindowFaults::staysResponsiveWhileLoginManagerNeverAnswers()
     logind.behaveLike(Logind::Since257);
     logind.freeze();
     qputenv("SYSTEMD_BUS_TIMEOUT", "2");
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "2500");
     f.click(IDOK);
 
     bool handledDuringRequest = false;
@@ -86,7 +88,10 @@ void tst_WindowFaults::staysResponsiveWhileLoginManagerNeverAnswers()
 
     QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(handledDuringRequest);
-    QVERIFY(f.closed());
+    // Nothing began: the window stays at zero and says so.
+    QVERIFY(!f.closed());
+    QCOMPARE(f.messages().texts,
+             QStringList{"Could not shut down: the system did not start to shut down."});
     QCOMPARE(said.text(), "tst_windowfaults: power off failed: "
                           "org.freedesktop.DBus.Error.Timeout: no answer within 2 s\n");
 }

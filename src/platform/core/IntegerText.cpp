@@ -1,5 +1,6 @@
 #include "platform/core/IntegerText.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -25,12 +26,13 @@ LeadingInteger scanLeadingInteger(std::string_view text)
         negative = text[i++] == '-';
     if (i >= text.size() || !isDigit(text[i]))
         return {};
-    uint32_t magnitude = 0;
+    // Past 32 bits the value saturates: a wrapped one could land in range.
+    constexpr int64_t Largest = INT32_MAX, Smallest = INT32_MIN;
+    const int64_t limit = negative ? -Smallest : Largest;
+    int64_t magnitude = 0;
     for (; i < text.size() && isDigit(text[i]); ++i)
-        magnitude = magnitude * 10u + uint32_t(text[i] - '0');
-    if (negative)
-        magnitude = 0u - magnitude;
-    return {true, static_cast<int32_t>(magnitude)};
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), limit);
+    return {true, static_cast<int32_t>(negative ? -magnitude : magnitude)};
 }
 
 std::string intToText(int value)

@@ -6,8 +6,8 @@
 namespace platform {
 
 // The leading decimal integer of a text: optional blanks, an optional sign,
-// then digits up to the first other character. The digits accumulate in
-// 32 bits without an overflow check, so a long run wraps.
+// then digits up to the first other character. A run beyond 32 bits gives
+// the largest or smallest 32-bit value, by its sign.
 struct LeadingInteger
 {
     bool found = false; // false when no digit follows the blanks and sign

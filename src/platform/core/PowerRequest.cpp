@@ -271,21 +271,6 @@ Outcome logOff(bool force)
 
 } // namespace
 
-bool requestPower(PowerAction action, bool force)
-{
-    const Outcome outcome = action == PowerAction::LogOff
-                                ? logOff(force)
-                                : shutDownOrSleep(namesOf(action).verb, force);
-    if (outcome.accepted())
-        return true;
-    // The error's name and text come from the bus.
-    std::fprintf(stderr, "%s: %s%s failed: %s%s%s\n", program_invocation_short_name,
-                 namesOf(action).name, force ? " (forced)" : "",
-                 printableLine(outcome.name).c_str(), outcome.name.empty() ? "" : ": ",
-                 printableLine(outcome.message).c_str());
-    return false;
-}
-
 namespace {
 
 uint64_t usecFromMs(int timeoutMs)
@@ -335,11 +320,15 @@ bool covers(const std::string &what, const char *lock)
     return false;
 }
 
-bool logindBlockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec)
+bool logindBlockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec,
+                    Outcome *failure = nullptr)
 {
     Connection bus(Connection::Bus::System, timeoutUsec);
-    if (!bus.call(login1("ListInhibitors"), "").accepted())
+    if (const Outcome listed = bus.call(login1("ListInhibitors"), ""); !listed.accepted()) {
+        if (failure)
+            *failure = listed;
         return false;
+    }
     const char *lock =
         action == PowerAction::Suspend || action == PowerAction::Hibernate ? "sleep" : "shutdown";
     sd_bus_message *reply = bus.reply();
@@ -401,7 +390,46 @@ bool logOutBlockers(std::vector<Inhibitor> &found, uint64_t timeoutUsec)
     return true;
 }
 
+// Plain means what it says also where logind would let polkit override a
+// block inhibitor: nothing is asked for while one holds the action. Listing
+// shares the request's own bound; a login manager that did not answer it is
+// not asked again, and one that cannot list leaves the decision to the request.
+Outcome heldBy(PowerAction action)
+{
+    std::vector<Inhibitor> blockers;
+    if (action == PowerAction::LogOff) {
+        constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
+        if (!logOutBlockers(blockers, SessionQueryTimeoutUsec))
+            return {};
+    } else if (Outcome failure; !logindBlockers(action, blockers, 0, &failure)) {
+        return failure.is(SD_BUS_ERROR_TIMEOUT) ? failure : Outcome{};
+    }
+    if (blockers.empty())
+        return {};
+    std::string reason = "held by ";
+    for (const Inhibitor &blocker : blockers)
+        reason += (&blocker == &blockers.front() ? "" : "; ") + describe(blocker);
+    return {"", reason};
+}
+
 } // namespace
+
+bool requestPower(PowerAction action, bool force, std::string *failure)
+{
+    Outcome outcome = force ? Outcome{} : heldBy(action);
+    if (outcome.accepted())
+        outcome = action == PowerAction::LogOff ? logOff(force)
+                                                : shutDownOrSleep(namesOf(action).verb, force);
+    if (outcome.accepted())
+        return true;
+    const std::string reason = outcome.name + (outcome.name.empty() ? "" : ": ") + outcome.message;
+    // The error's name and text come from the bus.
+    std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
+                 namesOf(action).name, force ? " (forced)" : "", printableLine(reason).c_str());
+    if (failure)
+        *failure = reason;
+    return false;
+}
 
 std::string canPerform(PowerAction action, int timeoutMs)
 {
@@ -432,6 +460,12 @@ bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int t
     const uint64_t timeoutUsec = usecFromMs(timeoutMs);
     return action == PowerAction::LogOff ? logOutBlockers(found, timeoutUsec)
                                          : logindBlockers(action, found, timeoutUsec);
+}
+
+std::string describe(const Inhibitor &blocker)
+{
+    const std::string who = printableLine(blocker.who.empty() ? "someone" : blocker.who);
+    return blocker.why.empty() ? who : who + " (" + printableLine(blocker.why) + ")";
 }
 
 } // namespace platform

@@ -15,12 +15,14 @@ enum class PowerAction
 };
 
 // Asks the login manager (or, for log off, the desktop session manager) to
-// carry out the action, forced or plain. Returns true when the request was
-// accepted; otherwise writes one line naming the action and the reason to
-// standard error and returns false. An absent bus fails at once; an answer
+// carry out the action, forced or plain. A plain request is not made while a
+// block inhibitor holds the action; a forced one overrides them. Returns true
+// when the request was accepted; otherwise writes one line naming the action
+// and the reason to standard error, gives the reason in *failure if asked,
+// and returns false. An absent bus fails at once; an answer
 // is awaited at most 60 s (polkit may first ask for a password), or as long
 // as $SYSTEMD_BUS_TIMEOUT says.
-bool requestPower(PowerAction action, bool force);
+bool requestPower(PowerAction action, bool force, std::string *failure = nullptr);
 
 // What the login manager says of an action before it is asked for it. Each
 // query waits at most timeoutMs, and fails at once without a bus.
@@ -38,6 +40,9 @@ struct Inhibitor
     std::string who;
     std::string why;
 };
+
+// "who (why)", printable, as messages name a blocker.
+std::string describe(const Inhibitor &blocker);
 
 // The block inhibitors that hold the action now: logind's that cover
 // "shutdown" (power off, reboot) or "sleep" (suspend, hibernate); for log off,

@@ -364,6 +364,10 @@ QTimer *CDialog::activeTimer(int id) const
 
 void CDialog::setTopmost()
 {
+    // The native window is made now if it is not yet (an auto-started
+    // countdown): set before it exists, neither this flag nor the minimised
+    // state reach it when it maps.
+    winId();
     // Changed in place on the native window: re-creating it would move it
     // and lose it for screen readers.
     overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -380,10 +384,19 @@ void CDialog::setOpacity(int opacity)
 
 void CDialog::minimize()
 {
+    winId(); // see setTopmost()
     if (isVisible())
         showMinimized();
     else
         setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void CDialog::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 } // namespace platform

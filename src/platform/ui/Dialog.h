@@ -73,6 +73,8 @@ public:
     void setTopmost();
     void setOpacity(int opacity); // 0 transparent to 255 opaque; beyond is clamped
     void minimize();
+    // Restored if minimised, raised and activated: for news the user must see.
+    void bringToFront();
 
 protected:
     virtual void DoDataExchange(CDataExchange *pDX);

@@ -1,0 +1,82 @@
+#include "ui/NotStartedMessage.h"
+
+#include "platform/core/PrintableText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// As the action boxes name them.
+const char *verbOf(platform::PowerAction action)
+{
+    switch (action) {
+    case platform::PowerAction::Suspend:
+        return QT_TRANSLATE_NOOP("CTimerDlg", "suspend");
+    case platform::PowerAction::Hibernate:
+        return QT_TRANSLATE_NOOP("CTimerDlg", "hibernate");
+    case platform::PowerAction::PowerOff:
+        return QT_TRANSLATE_NOOP("CTimerDlg", "shut down");
+    case platform::PowerAction::LogOff:
+        return QT_TRANSLATE_NOOP("CTimerDlg", "log off");
+    case platform::PowerAction::Reboot:
+        return QT_TRANSLATE_NOOP("CTimerDlg", "reboot");
+    }
+    return "";
+}
+
+// logind's method behind the answer, named as it is asked.
+QString canMethodOf(platform::PowerAction action)
+{
+    switch (action) {
+    case platform::PowerAction::Suspend:
+        return QStringLiteral("CanSuspend");
+    case platform::PowerAction::Hibernate:
+        return QStringLiteral("CanHibernate");
+    case platform::PowerAction::Reboot:
+        return QStringLiteral("CanReboot");
+    default:
+        return QStringLiteral("CanPowerOff");
+    }
+}
+
+QString text(const std::string &fromOutside)
+{
+    return QString::fromStdString(platform::printableLine(fromOutside));
+}
+
+QString reasonFor(const PowerOutcome &outcome, const QString &verb)
+{
+    if (!outcome.refusal.empty())
+        return text(outcome.refusal);
+    if (!outcome.blockers.empty()) {
+        QStringList blockers;
+        for (const platform::Inhibitor &blocker : outcome.blockers)
+            blockers << text(platform::describe(blocker));
+        return QCoreApplication::translate("CTimerDlg", "held by %1")
+            .arg(blockers.join(QStringLiteral("; ")));
+    }
+    const QString answer = QString::fromStdString(outcome.canAnswer);
+    const QString asked = canMethodOf(powerActionOf(outcome.entry)) + QStringLiteral(": ") + answer;
+    if (answer == QLatin1String("na"))
+        return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
+            .arg(verb, asked);
+    if (answer == QLatin1String("no"))
+        return QCoreApplication::translate("CTimerDlg", "this user may not %1 (%2)")
+            .arg(verb, asked);
+    if (answer == QLatin1String("challenge"))
+        return QCoreApplication::translate("CTimerDlg",
+                                           "it needs an authorisation that was not given (%1)")
+            .arg(asked);
+    return QCoreApplication::translate("CTimerDlg", "the system did not start to %1").arg(verb);
+}
+
+} // namespace
+
+QString notStartedMessage(const PowerOutcome &outcome)
+{
+    const QString verb =
+        QCoreApplication::translate("CTimerDlg", verbOf(powerActionOf(outcome.entry)));
+    return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
+        .arg(verb, reasonFor(outcome, verb));
+}

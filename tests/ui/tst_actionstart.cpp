@@ -1,0 +1,200 @@
+#include "StderrCapture.h"
+#include "TimerDlgFixture.h"
+#include "ui/Resource.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+using harness::Logind;
+using platform::IDOK;
+
+// After the call at zero the window waits for the login manager's sign that
+// the action has begun: it ends on the sign, and otherwise stays at zero and
+// says why. Whatever it waits on, closing it does not wait.
+class tst_ActionStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void actionThatNeverBeginsKeepsTheWindowAtZero_data();
+    void actionThatNeverBeginsKeepsTheWindowAtZero();
+    void withoutSystemBusEndsAfterTheCall();
+    void closingWhileInFlightDoesNotWait_data();
+    void closingWhileInFlightDoesNotWait();
+};
+
+namespace {
+
+enum class Setup
+{
+    SilentAccept,
+    SignalSaysFalse,
+    CanAnswer,
+    BlockInhibitor,
+};
+
+QMap<QString, QString> minimisedOneSecondOf(const QString &mode, const QString &force)
+{
+    return {{"TimeValue", "1"},    {"TimeUnits", "1"}, {"ShutdownMode", mode},
+            {"ForceClose", force}, {"Beep", "0"},      {"Minimize", "1"}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+void tst_ActionStart::init()
+{
+    TimerDlgFixture::testBed().loginManager().behaveLike(Logind::Since257);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+}
+
+void tst_ActionStart::cleanup()
+{
+    qunsetenv("NOCTAVO2_START_TIMEOUT_MS");
+    qunsetenv("FAKE_SHUTDOWN_DELAY_MS");
+    QString error;
+    QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
+}
+
+void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("detail"); // the Can* answer or the inhibitor's lock
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("accepted silently") << "1"
+                                       << "0" << Setup::SilentAccept << ""
+                                       << "Suspend"
+                                       << "Could not suspend: the system did not start to suspend.";
+    QTest::newRow("a sign that it is not starting")
+        << "1"
+        << "1" << Setup::SignalSaysFalse << ""
+        << "Suspend_Force"
+        << "Could not suspend: the system did not start to suspend.";
+    QTest::newRow("CanHibernate na")
+        << "2"
+        << "1" << Setup::CanAnswer << "na"
+        << "Hibernate_Force"
+        << "Could not hibernate: this system cannot hibernate (CanHibernate: na).";
+    QTest::newRow("CanPowerOff no")
+        << "3"
+        << "0" << Setup::CanAnswer << "no"
+        << "Shutdown"
+        << "Could not shut down: this user may not shut down (CanPowerOff: no).";
+    QTest::newRow("CanReboot challenge")
+        << "5"
+        << "0" << Setup::CanAnswer << "challenge"
+        << "Reboot"
+        << "Could not reboot: it needs an authorisation that was not given (CanReboot: challenge).";
+    QTest::newRow("block inhibitor")
+        << "3"
+        << "0" << Setup::BlockInhibitor << "shutdown"
+        << "Shutdown"
+        << "Could not shut down: held by Updater (Installing updates).";
+}
+
+// The state of a zero without an action: restored, "Pause" still on the
+// button, which then goes to Idle; the message names the action and why.
+void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, force);
+    QFETCH(Setup, setup);
+    QFETCH(QString, detail);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+
+    TimerDlgFixture f(minimisedOneSecondOf(mode, force));
+    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    f.setAnnouncing(false);
+    f.click(IDOK);
+    QVERIFY(f.dialog().isMinimized());
+    // The early word at Go asks first; the trouble arises after it.
+    const QString verb = QStringList{"", "Suspend", "Hibernate", "PowerOff", "", "Reboot"}[mode.toInt()];
+    QTRY_VERIFY(logind.callTexts().contains("Can" + verb + "()"));
+    if (force == "0")
+        QTRY_VERIFY(logind.callTexts().contains("ListInhibitors()"));
+    QTest::qWait(100);
+    if (setup == Setup::SignalSaysFalse) // while the window waits for the sign
+        QTimer::singleShot(200, [&] { logind.announce("PrepareForSleep", false); });
+    if (setup == Setup::CanAnswer)
+        logind.answerCan(verb, detail);
+    if (setup == Setup::BlockInhibitor)
+        QVERIFY(logind.inhibit(detail, "Updater", "Installing updates"));
+
+    f.tick();
+
+    QCOMPARE(f.powerCalls(), QStringList{entry});
+    QCOMPARE(f.messages().texts, QStringList{message});
+    QVERIFY(!f.closed());
+    QVERIFY(f.dialog().isVisible());
+    QVERIFY(!f.dialog().isMinimized());
+    QVERIFY(!f.counting());
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QCOMPARE(f.button(IDOK)->text(), "Pause");
+    f.click(IDOK);
+    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
+    QCOMPARE(f.powerCalls(), QStringList{entry});
+}
+
+// With no system bus there is no sign to wait for.
+void tst_ActionStart::withoutSystemBusEndsAfterTheCall()
+{
+    TimerDlgFixture f(minimisedOneSecondOf("3", "1"));
+    f.setAnnouncing(false);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
+    f.click(IDOK);
+    TimerDlgFixture::testBed().systemBus().stop();
+    QElapsedTimer clock;
+    clock.start();
+
+    f.tick();
+
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown_Force"});
+    QVERIFY(f.closed());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(f.messages().texts, QStringList());
+}
+
+void tst_ActionStart::closingWhileInFlightDoesNotWait_data()
+{
+    QTest::addColumn<bool>("entryBlocks");
+    QTest::newRow("the module's entry has not returned") << true;
+    QTest::newRow("waiting for the sign") << false;
+}
+
+// The window closes at once and says the request had gone: before, it
+// waited for the call (forever, for a module that blocks).
+void tst_ActionStart::closingWhileInFlightDoesNotWait()
+{
+    QFETCH(bool, entryBlocks);
+    TimerDlgFixture f(minimisedOneSecondOf("2", "0"));
+    f.setAnnouncing(false);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
+    if (entryBlocks)
+        qputenv("FAKE_SHUTDOWN_DELAY_MS", "10000");
+    f.click(IDOK);
+    QTimer::singleShot(300, [&] { f.dialog().close(); }); // the close box
+    StderrCapture said;
+    QElapsedTimer clock;
+    clock.start();
+
+    f.tick();
+
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(f.closed());
+    QCOMPARE(f.messages().texts, QStringList());
+    QCOMPARE(said.text(), "noctavo2: the window closed while Hibernate was under way; its request "
+                          "had already been sent\n");
+}
+
+QTEST_MAIN(tst_ActionStart)
+#include "tst_actionstart.moc"
