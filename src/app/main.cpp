@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 
@@ -48,23 +49,33 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Help, version and bad arguments need no display.
-    const CommandLine commandLine = parseCommandLine(arguments, QDateTime::currentDateTime());
-    if (commandLine.exitCode) {
-        std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
-        return *commandLine.exitCode;
-    }
-    if (!hasDisplay()) {
-        std::fprintf(stderr, "noctavo2: no display to open a window on (neither DISPLAY nor "
-                             "WAYLAND_DISPLAY is set)\n");
-        return 1;
+    CommandLine commandLine;
+    {
+        // Help, version, bad arguments and a missing display need no window,
+        // but speak the user's language: its texts need an application object.
+        int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        const platform::Translations translations(QStringLiteral("noctavo2"));
+        commandLine = parseCommandLine(arguments, QDateTime::currentDateTime());
+        if (commandLine.exitCode) {
+            std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+            std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+            return *commandLine.exitCode;
+        }
+        if (!hasDisplay()) {
+            std::fprintf(stderr, "noctavo2: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "main", "no display to open a window on (neither DISPLAY nor "
+                                     "WAYLAND_DISPLAY is set)")));
+            return 1;
+        }
     }
     qInstallMessageHandler(onQtMessage);
     choosePlatform();
     // The arguments are ours alone: the toolkit gets only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    const platform::Translations translations(QStringLiteral("noctavo2"));
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))

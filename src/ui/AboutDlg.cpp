@@ -8,19 +8,25 @@ namespace {
 
 constexpr ControlTemplate Controls[] = {
     {NoId, ControlKind::Static, "Noctavo 2 v" NOCTAVO_VERSION " (2026-12-22)", 7, 7, 119, 8},
-    {IDOK, ControlKind::DefaultPushButton, "OK", 178, 7, 50, 16},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CAboutDlg", "OK"), 178, 7, 50, 16},
     {NoId, ControlKind::Static,
-     "Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, "
-     "logs off or reboots the computer. Right-click its window, or press Shift+F10, to set "
-     "your defaults.",
+     QT_TRANSLATE_NOOP("CAboutDlg",
+                       "Noctavo 2 counts down from the time you set, then suspends, hibernates, "
+                       "shuts down, logs off or reboots the computer. Right-click its window, or "
+                       "press Shift+F10, to set your defaults."),
      14, 28, 200, 40},
     {NoId, ControlKind::Static,
-     "Questions, ideas or a problem to report? We would be glad to hear from you.", 15, 65, 193,
-     23},
+     QT_TRANSLATE_NOOP(
+         "CAboutDlg",
+         "Questions, ideas or a problem to report? We would be glad to hear from you."),
+     15, 65, 193, 23},
     {NoId, ControlKind::Static, "Quillfern\nnoctavo2@quillfern.invalid", 57, 88, 123, 18},
 };
 
-constexpr DialogTemplate Template{IDD_ABOUTBOX, "About Noctavo", 235, 121, ModalFrame, Controls};
+// The title line and the contact line are names and numbers: no translation.
+constexpr DialogTemplate Template{
+    IDD_ABOUTBOX, QT_TRANSLATE_NOOP("CAboutDlg", "About Noctavo"), 235, 121, ModalFrame, Controls,
+    "CAboutDlg"};
 
 } // namespace
 

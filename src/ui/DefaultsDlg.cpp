@@ -11,36 +11,37 @@ using namespace platform;
 
 namespace {
 
+// Access keys: no two alike. The radio buttons are no tab stops, so their
+// keys are the way to them from the keyboard; within a group the arrow keys
+// move the choice.
+// clang-format off
 constexpr ControlTemplate Controls[] = {
-    {IDOK, ControlKind::DefaultPushButton, "Save", 99, 164, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, "Cancel", 7, 164, 50, 14},
-    {NoId, ControlKind::GroupBox, "Default Units:", 7, 7, 68, 48},
-    {IDC_DEF_SECONDS, ControlKind::AutoRadioButton, "Seconds", 14, 18, 49, 11,
-     StartsGroup | NoTabStop},
-    {IDC_DEF_MINUTES, ControlKind::AutoRadioButton, "Minutes", 14, 28, 49, 11, NoTabStop},
-    {IDC_DEF_HOURS, ControlKind::AutoRadioButton, "Hours", 14, 38, 54, 11, NoTabStop},
-    {NoId, ControlKind::GroupBox, "Default Mode:", 77, 7, 72, 87},
-    {IDC_DEF_SUSPEND, ControlKind::AutoRadioButton, "Suspend", 87, 20, 43, 10,
-     StartsGroup | NoTabStop},
-    {IDC_DEF_HIBERNATE, ControlKind::AutoRadioButton, "Hibernate", 87, 30, 43, 10, NoTabStop},
-    {IDC_DEF_SHUTDOWN, ControlKind::AutoRadioButton, "Shutdown", 87, 40, 43, 10, NoTabStop},
-    {IDC_DEF_LOGOFF, ControlKind::AutoRadioButton, "Logoff", 87, 50, 43, 10, NoTabStop},
-    {IDC_DEF_REBOOT, ControlKind::AutoRadioButton, "Reboot", 87, 60, 43, 10, NoTabStop},
-    {IDC_DEF_FORCE, ControlKind::AutoCheckBox, "Force Close", 87, 80, 55, 10},
-    {NoId, ControlKind::GroupBox, "Default Value:", 7, 59, 68, 34},
-    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12,
-     DigitsOnly | Centred | Bordered | AutoHScroll},
-    {NoId, ControlKind::GroupBox, "GUI Settings:", 7, 95, 142, 61},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Save"), 99, 164, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Cancel"), 7, 164, 50, 14},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default Units:"), 7, 7, 68, 48},
+    {IDC_DEF_SECONDS, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "S&econds"), 14, 18, 49, 11, StartsGroup | NoTabStop},
+    {IDC_DEF_MINUTES, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Minutes"), 14, 28, 49, 11, NoTabStop},
+    {IDC_DEF_HOURS, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "Ho&urs"), 14, 38, 54, 11, NoTabStop},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default Mode:"), 77, 7, 72, 87},
+    {IDC_DEF_SUSPEND, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "Sus&pend"), 87, 20, 43, 10, StartsGroup | NoTabStop},
+    {IDC_DEF_HIBERNATE, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Hibernate"), 87, 30, 43, 10, NoTabStop},
+    {IDC_DEF_SHUTDOWN, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "Shut&down"), 87, 40, 43, 10, NoTabStop},
+    {IDC_DEF_LOGOFF, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Logoff"), 87, 50, 43, 10, NoTabStop},
+    {IDC_DEF_REBOOT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Reboot"), 87, 60, 43, 10, NoTabStop},
+    {IDC_DEF_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Force Close"), 87, 80, 55, 10},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default &Value:"), 7, 59, 68, 34},
+    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "GUI Settings:"), 7, 95, 142, 61},
     {IDC_DEF_TRANSPARENCY, ControlKind::Trackbar, "", 14, 143, 127, 11, NoTicks | Tooltips},
-    {NoId, ControlKind::Static, "Transparency (%):", 15, 132, 71, 10},
-    {IDC_DEF_BEEP, ControlKind::AutoCheckBox, "Beep on countdown", 15, 106, 76, 9},
-    {IDC_DEF_MINIMIZE, ControlKind::AutoCheckBox, "Minimize", 15, 117, 53, 10},
-    {IDC_DEF_AUTOSTART, ControlKind::AutoCheckBox, "AutoStart", 75, 117, 53, 10},
+    {NoId, ControlKind::Static, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Transparency (%):"), 15, 132, 71, 10},
+    {IDC_DEF_BEEP, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Beep on countdown"), 15, 106, 76, 9},
+    {IDC_DEF_MINIMIZE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "M&inimize"), 15, 117, 53, 10},
+    {IDC_DEF_AUTOSTART, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "&AutoStart"), 75, 117, 53, 10},
 };
 
-constexpr DialogTemplate Template{
-    IDD_DEFAULTS, "Default Settings.", 156, 186, ModalFrame, Controls,
-};
+constexpr DialogTemplate Template{IDD_DEFAULTS, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default Settings."),
+                                  156, 186, ModalFrame, Controls, "CDefaultsDlg"};
+// clang-format on
 
 constexpr int MinTimeValue = 0;
 constexpr int MaxTimeValue = 3000;

@@ -3,6 +3,8 @@
 #include "platform/ui/PrerenderedIcon.h"
 #include "ui/Resource.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct StringResource
@@ -12,8 +14,8 @@ struct StringResource
 };
 
 constexpr StringResource StringTable[] = {
-    {IDS_ABOUTBOX, "&About noctavo2..."},
-    {IDS_CONFIGURE, "Configure Defaults"},
+    {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("StringTable", "&About noctavo2...")},
+    {IDS_CONFIGURE, QT_TRANSLATE_NOOP("StringTable", "Configure Defaults")},
 };
 
 } // namespace
@@ -22,7 +24,7 @@ QString loadString(int id)
 {
     for (const StringResource &entry : StringTable) {
         if (entry.id == id)
-            return QString::fromUtf8(entry.text);
+            return QCoreApplication::translate("StringTable", entry.text);
     }
     return {};
 }

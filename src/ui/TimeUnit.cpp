@@ -1,72 +1,78 @@
 #include "ui/TimeUnit.h"
 
-#include <QHash>
+#include "platform/ui/AccessKey.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
 
 namespace timeunit {
 
 namespace {
-QHash<QString, int> &testPeriods()
+
+struct Unit
 {
-    static QHash<QString, int> periods;
-    return periods;
+    const char *text;
+    int periodMs;
+    int postponeCount;
+};
+
+// In stored-code order.
+constexpr Unit Units[] = {
+    {SecondsText, 1000, 600},
+    {MinutesText, 60 * 1000, 10},
+    {HoursText, 60 * 60 * 1000, 1},
+};
+constexpr int UnitCount = int(std::size(Units));
+
+int testPeriods[UnitCount] = {};
+
+QString textOf(const Unit &unit)
+{
+    return QCoreApplication::translate("CTimerDlg", unit.text);
 }
+
+// The unit a text names, or -1.
+int indexOf(const QString &unitText)
+{
+    for (int i = 0; i < UnitCount; ++i) {
+        if (platform::sameShownText(unitText, textOf(Units[i])))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString textForCode(int code)
 {
-    switch (code) {
-    case 1:
-        return Seconds;
-    case 2:
-        return Minutes;
-    case 3:
-        return Hours;
-    default:
-        return {};
-    }
+    return code >= 1 && code <= UnitCount ? textOf(Units[code - 1]) : QString();
 }
 
 int periodMs(const QString &unitText)
 {
-    if (const int shortened = testPeriods().value(unitText))
-        return shortened;
-    if (unitText == Seconds)
-        return 1000;
-    if (unitText == Minutes)
-        return 60 * 1000;
-    if (unitText == Hours)
-        return 60 * 60 * 1000;
-    return 0;
+    const int index = indexOf(unitText);
+    if (index < 0)
+        return 0;
+    return testPeriods[index] > 0 ? testPeriods[index] : Units[index].periodMs;
 }
 
 QString next(const QString &unitText)
 {
-    if (unitText == Minutes)
-        return Hours;
-    if (unitText == Hours)
-        return Seconds;
-    if (unitText == Seconds)
-        return Minutes;
-    return unitText;
+    const int index = indexOf(unitText);
+    return index < 0 ? unitText : textOf(Units[(index + 1) % UnitCount]);
 }
 
 int postponeCount(const QString &unitText)
 {
-    if (unitText == Seconds)
-        return 600;
-    if (unitText == Minutes)
-        return 10;
-    if (unitText == Hours)
-        return 1;
-    return 0;
+    const int index = indexOf(unitText);
+    return index < 0 ? 0 : Units[index].postponeCount;
 }
 
-void setPeriodForTests(const QString &unitText, int periodMs)
+void setPeriodForTests(int code, int periodMs)
 {
-    if (periodMs > 0)
-        testPeriods().insert(unitText, periodMs);
-    else
-        testPeriods().remove(unitText);
+    if (code >= 1 && code <= UnitCount)
+        testPeriods[code - 1] = qMax(periodMs, 0);
 }
 
 } // namespace timeunit

@@ -2,12 +2,15 @@
 
 #include <QString>
 
-// The unit of the count, carried by the unit button's text.
+// The unit of the count, carried by the unit button's text. The texts are in
+// the user's language and mark an access key; a text is compared as it shows.
 namespace timeunit {
 
-inline const QString Seconds = QStringLiteral(" Seconds");
-inline const QString Minutes = QStringLiteral(" Minutes");
-inline const QString Hours = QStringLiteral(" Hours");
+// As written, each with the one leading space the caption needs after the
+// count; the same key in all three, so that one key steps through them.
+inline constexpr const char *SecondsText = QT_TRANSLATE_NOOP("CTimerDlg", " &Seconds");
+inline constexpr const char *MinutesText = QT_TRANSLATE_NOOP("CTimerDlg", " Minute&s");
+inline constexpr const char *HoursText = QT_TRANSLATE_NOOP("CTimerDlg", " Hour&s");
 
 // The button text for a stored unit code (1 to 3); empty for any other code.
 QString textForCode(int code);
@@ -18,7 +21,8 @@ QString next(const QString &unitText);
 // What Postpone adds to the count: ten minutes, and in Hours its least step.
 int postponeCount(const QString &unitText);
 
-// Tests run a unit's ticks shorter; a period of 0 gives it back its own.
-void setPeriodForTests(const QString &unitText, int periodMs);
+// Tests run the ticks of a unit (a stored code) shorter; a period of 0 gives
+// it back its own.
+void setPeriodForTests(int code, int periodMs);
 
 } // namespace timeunit

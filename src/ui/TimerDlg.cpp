@@ -2,8 +2,9 @@
 
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/AccessKey.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
@@ -16,6 +17,8 @@
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -23,27 +26,41 @@ using namespace platform;
 
 namespace {
 
+// Access keys: no two alike, counting both texts of Go/Pause and all three
+// of the unit button (the hidden Close button is Escape's).
+// clang-format off
 constexpr ControlTemplate Controls[] = {
-    {IDOK, ControlKind::DefaultPushButton, "Go", 7, 118, 85, 21},
-    {IDCANCEL, ControlKind::PushButton, "Close", 7, 132, 85, 7, Hidden},
-    {NoId, ControlKind::GroupBox, "Shutdown In:", 7, 7, 82, 25},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CTimerDlg", "&Go"), 7, 118, 85, 21},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CTimerDlg", "Close"), 7, 132, 85, 7, Hidden},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shutdown &In:"), 7, 7, 82, 25},
     {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
-    {IDC_FORCE, ControlKind::AutoCheckBox, "Force Close?", 15, 36, 65, 9},
-    {IDC_SUSPEND, ControlKind::AutoCheckBox, "Suspend?", 15, 49, 65, 8},
-    {IDC_HIBERNATE, ControlKind::AutoCheckBox, "Hibernate?", 15, 61, 65, 9},
-    {IDC_SHUTDOWN, ControlKind::AutoCheckBox, "Shut Down?", 15, 74, 65, 9},
-    {IDC_LOGOFF, ControlKind::AutoCheckBox, "Logoff?", 15, 87, 53, 9},
-    {IDC_REBOOT, ControlKind::AutoCheckBox, "Reboot?", 15, 100, 55, 10},
-    {IDC_UNITS, ControlKind::FlatPushButton, " Hours", 49, 16, 35, 12, NoTabStop},
+    {IDC_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Force Close?"), 15, 36, 65, 9},
+    {IDC_SUSPEND, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "S&uspend?"), 15, 49, 65, 8},
+    {IDC_HIBERNATE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Hibernate?"), 15, 61, 65, 9},
+    {IDC_SHUTDOWN, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shut &Down?"), 15, 74, 65, 9},
+    {IDC_LOGOFF, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Logoff?"), 15, 87, 53, 9},
+    {IDC_REBOOT, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Reboot?"), 15, 100, 55, 10},
+    {IDC_UNITS, ControlKind::FlatPushButton, timeunit::HoursText, 49, 16, 35, 12, NoTabStop},
 };
 
-constexpr DialogTemplate Template{
-    IDD_NOCTAVO2_DIALOG, "Noctavo 2", 99, 145, MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls,
-};
+constexpr DialogTemplate Template{IDD_NOCTAVO2_DIALOG, QT_TRANSLATE_NOOP("CTimerDlg", "Noctavo 2"), 99, 145,
+                                  MinimizeBox | CentredOnScreen | OwnTaskbarButton, Controls, "CTimerDlg"};
+// clang-format on
 
-const QString IdleCaption = QStringLiteral("Noctavo 2");
-const QString GoText = QStringLiteral("Go");
-const QString PauseText = QStringLiteral("Pause");
+QString idleCaption()
+{
+    return QCoreApplication::translate("CTimerDlg", "Noctavo 2");
+}
+
+QString goText()
+{
+    return QCoreApplication::translate("CTimerDlg", "&Go");
+}
+
+QString pauseText()
+{
+    return QCoreApplication::translate("CTimerDlg", "&Pause");
+}
 
 constexpr int CountdownTimer = 0;
 constexpr int MinCount = 0;
@@ -188,7 +205,7 @@ void CTimerDlg::OnBnClickedGo()
 void CTimerDlg::startCounting()
 {
     showCountInCaption();
-    m_btnGo.setText(PauseText);
+    m_btnGo.setText(pauseText());
     setTopmost();
     item(IDC_COUNT)->setEnabled(false);
     item(IDC_UNITS)->setEnabled(false);
@@ -207,7 +224,7 @@ void CTimerDlg::startCounting()
 
 bool CTimerDlg::counting() const
 {
-    return m_btnGo.text() == PauseText;
+    return sameShownText(m_btnGo.text(), pauseText());
 }
 
 void CTimerDlg::checkChosenAction()
@@ -218,10 +235,10 @@ void CTimerDlg::checkChosenAction()
 
 void CTimerDlg::pauseCounting()
 {
-    m_btnGo.setText(GoText);
+    m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
-    setWindowTitle(IdleCaption);
+    setWindowTitle(idleCaption());
     if (opacityAvailable())
         setOpacity(255);
     item(IDC_COUNT)->setEnabled(true);
@@ -306,7 +323,7 @@ void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
 
 void CTimerDlg::showCountInCaption()
 {
-    setWindowTitle(QString::number(m_nCount) + m_btnUnits.text());
+    setWindowTitle(QString::number(m_nCount) + withoutAccessKey(m_btnUnits.text()));
 }
 
 // Cancel on the warning is Pause.

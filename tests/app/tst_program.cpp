@@ -16,6 +16,8 @@ private slots:
     void commandLineExitsNeedNoDisplay_data();
     void commandLineExitsNeedNoDisplay();
     void commandLineChoicesRunButAreNotSaved();
+    void linesWithoutWindowSpeakTheUserLanguage_data();
+    void linesWithoutWindowSpeakTheUserLanguage();
 };
 
 namespace {
@@ -121,6 +123,42 @@ void tst_Program::commandLineChoicesRunButAreNotSaved()
     const QString text = QString::fromUtf8(file.readAll());
     for (auto it = stored.begin(); it != stored.end(); ++it)
         QVERIFY2(text.contains(it.key() + '=' + it.value() + '\n'), qPrintable(text));
+}
+
+void tst_Program::linesWithoutWindowSpeakTheUserLanguage_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // the start of what goes to standard output, or else standard error
+
+    QTest::newRow("help, LANGUAGE") << "LANGUAGE" << "de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    QTest::newRow("bad count, LC_ALL") << "LC_ALL" << "fr_FR.UTF-8" << QStringList{"--go", "3001s"} << 2
+                                       << "noctavo2: le compte «\u00a03001s\u00a0» dépasse 3000";
+    QTest::newRow("no display, LANGUAGE") << "LANGUAGE" << "es" << QStringList{} << 1
+                                          << "noctavo2: no hay pantalla donde abrir la ventana";
+}
+
+void tst_Program::linesWithoutWindowSpeakTheUserLanguage()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    ProgramRun run({});
+    QProcessEnvironment env = withoutDisplay(run);
+    env.insert(variable, language);
+    run.process.setProcessEnvironment(env);
+    run.process.setArguments(arguments);
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitCode(), exitCode);
+    QString out = QString::fromUtf8(run.process.readAllStandardOutput());
+    if (out.isEmpty())
+        out = QString::fromUtf8(run.process.readAllStandardError());
+    QVERIFY2(out.startsWith(said), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

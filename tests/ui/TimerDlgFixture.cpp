@@ -1,5 +1,6 @@
 #include "TimerDlgFixture.h"
 
+#include "platform/ui/AccessKey.h"
 #include "ui/Resource.h"
 
 #include <QTest>
@@ -42,6 +43,11 @@ TimerDlgFixture::~TimerDlgFixture()
 QLineEdit *TimerDlgFixture::countEdit()
 {
     return dialog().item<QLineEdit>(IDC_COUNT);
+}
+
+QString TimerDlgFixture::shownText(int id)
+{
+    return platform::withoutAccessKey(button(id)->text());
 }
 
 void TimerDlgFixture::click(int id)
@@ -89,7 +95,7 @@ QStringList TimerDlgFixture::checkedActions()
     QStringList checked;
     for (int id : {IDC_SUSPEND, IDC_HIBERNATE, IDC_SHUTDOWN, IDC_LOGOFF, IDC_REBOOT}) {
         if (button(id)->isChecked())
-            checked << button(id)->text();
+            checked << shownText(id);
     }
     return checked;
 }

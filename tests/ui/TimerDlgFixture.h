@@ -31,6 +31,8 @@ public:
     MessageRecorder &messages() { return m_messages; }
 
     QAbstractButton *button(int id) { return dialog().item<QAbstractButton>(id); }
+    // A button's text as it shows, without its access-key mark.
+    QString shownText(int id);
     QLineEdit *countEdit();
     void click(int id);
     // Fires the countdown timer once, as if its period had passed; refuses

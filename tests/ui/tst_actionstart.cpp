@@ -138,9 +138,9 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     QVERIFY(!f.dialog().isMinimized());
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.button(IDOK)->text(), "Pause");
+    QCOMPARE(f.shownText(IDOK), "Pause");
     f.click(IDOK);
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.powerCalls(), QStringList{entry});
 }

@@ -2,6 +2,7 @@
 #include "ScratchSettings.h"
 #include "TimerDlgFixture.h"
 #include "ToneRecorder.h"
+#include "platform/ui/AccessKey.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
 
@@ -78,7 +79,7 @@ public:
         QStringList checked;
         for (int id : {IDC_DEF_FORCE, IDC_DEF_BEEP, IDC_DEF_MINIMIZE, IDC_DEF_AUTOSTART}) {
             if (button(id)->isChecked())
-                checked << button(id)->text();
+                checked << platform::withoutAccessKey(button(id)->text());
         }
         return checked;
     }
@@ -93,7 +94,7 @@ private:
         QStringList checked;
         for (int id : ids) {
             if (button(id)->isChecked())
-                checked << button(id)->text();
+                checked << platform::withoutAccessKey(button(id)->text());
         }
         return checked.join(',');
     }

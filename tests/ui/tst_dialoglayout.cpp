@@ -1,10 +1,13 @@
 #include "ScratchSettings.h"
+#include "platform/ui/AccessKey.h"
+#include "platform/ui/Translations.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +16,7 @@
 #include <memory>
 
 // Dialog units follow the font, so no control's text is cut off whatever
-// the font size or the screen's scale.
+// the font size, the screen's scale or the language.
 class tst_DialogLayout : public QObject
 {
     Q_OBJECT
@@ -32,15 +35,21 @@ void tst_DialogLayout::noTextIsClipped_data()
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("language");
 
     const QList<QPair<const char *, DialogMaker>> dialogs{
         {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
         {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
         {"about", [] { return std::make_unique<CAboutDlg>(); }},
     };
+    QStringList languages{"en"};
+    for (const QString &catalogue : QDir(":/i18n").entryList())
+        languages << catalogue.section('_', 1).section('.', 0, 0);
     for (const auto &[name, make] : dialogs) {
-        for (int pointSize : {7, 9, 12, 16, 24})
-            QTest::addRow("%s %dpt", name, pointSize) << make << pointSize;
+        for (const QString &language : std::as_const(languages)) {
+            for (int pointSize : {7, 9, 12, 16, 24})
+                QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize) << make << pointSize << language;
+        }
     }
 }
 
@@ -48,8 +57,10 @@ void tst_DialogLayout::noTextIsClipped()
 {
     QFETCH(DialogMaker, make);
     QFETCH(int, pointSize);
+    QFETCH(QString, language);
 
     ScratchSettings scratch;
+    const platform::Translations translations("noctavo2", QLocale(language));
     QFont font = QApplication::font();
     font.setPointSize(pointSize);
     QApplication::setFont(font);
@@ -67,7 +78,7 @@ void tst_DialogLayout::noTextIsClipped()
         QVERIFY2(inside.contains(control->geometry()), qPrintable(name + " lies outside the dialog"));
         int needed = 0;
         if (auto *button = qobject_cast<QPushButton *>(control))
-            needed = button->fontMetrics().horizontalAdvance(button->text()) + 4; // text and a small margin
+            needed = button->fontMetrics().horizontalAdvance(platform::withoutAccessKey(button->text())) + 4; // text and a small margin
         else if (qobject_cast<QAbstractButton *>(control))
             needed = control->sizeHint().width();
         else if (auto *label = qobject_cast<QLabel *>(control)) {

@@ -25,24 +25,18 @@ QMap<QString, QString> countdown(const QString &count, const QString &unit, cons
             {"ForceClose", "0"},  {"Beep", "0"},       {"WarnBefore", lead}};
 }
 
-const QString &unitText(int code)
-{
-    static const QString texts[] = {timeunit::Seconds, timeunit::Minutes, timeunit::Hours};
-    return texts[code - 1];
-}
-
 // Runs the unit's ticks at that period for one test.
 class ShortenedPeriod
 {
 public:
-    ShortenedPeriod(int unitCode, int periodMs) : m_unit(unitText(unitCode))
+    ShortenedPeriod(int unitCode, int periodMs) : m_unit(unitCode)
     {
         timeunit::setPeriodForTests(m_unit, periodMs);
     }
     ~ShortenedPeriod() { timeunit::setPeriodForTests(m_unit, 0); }
 
 private:
-    QString m_unit;
+    int m_unit;
 };
 
 uchar urgencyOf(const MockCall &notify)
@@ -291,7 +285,7 @@ void tst_LastWarning::withdrawnWhenTheCountdownStops()
     QTRY_VERIFY(closedOnServer(1));
     QCOMPARE(f.closed(), closed);
     if (!closed) { // paused as by the button
-        QCOMPARE(f.button(IDOK)->text(), "Go");
+        QCOMPARE(f.shownText(IDOK), "Go");
         QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
         QCOMPARE(f.countEdit()->text(), "2");
         QVERIFY(f.countEdit()->isEnabled());

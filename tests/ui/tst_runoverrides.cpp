@@ -55,11 +55,11 @@ void tst_RunOverrides::windowStartsWith()
 
     TimerDlgFixture f(Stored, run);
     QCOMPARE(f.countEdit()->text(), count);
-    QCOMPARE(f.button(IDC_UNITS)->text(), unit);
+    QCOMPARE(f.shownText(IDC_UNITS), unit);
     QCOMPARE(f.checkedActions(), checked);
     QCOMPARE(f.button(IDC_FORCE)->isChecked(), forced);
     QCOMPARE(f.counting(), counting);
-    QCOMPARE(f.button(IDOK)->text(), counting ? "Pause" : "Go");
+    QCOMPARE(f.shownText(IDOK), counting ? "Pause" : "Go");
     // Only the stored values, whatever this run was given.
     const QMap<QString, QString> lines = f.settings().storedLines();
     for (auto it = Stored.begin(); it != Stored.end(); ++it)

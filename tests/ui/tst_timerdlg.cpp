@@ -1,4 +1,5 @@
 #include "TimerDlgFixture.h"
+#include "platform/ui/AccessKey.h"
 #include "settings/Settings.h"
 #include "ui/Resource.h"
 
@@ -78,10 +79,10 @@ void tst_TimerDlg::freshUserSeesDefaultsAndStoresOnlyWhatWasRead()
 {
     TimerDlgFixture f;
     QCOMPARE(f.countEdit()->text(), "60");
-    QCOMPARE(f.button(IDC_UNITS)->text(), " Minutes");
+    QCOMPARE(f.shownText(IDC_UNITS), " Minutes");
     QCOMPARE(f.checkedActions(), QStringList{"Shut Down?"});
     QVERIFY(f.button(IDC_FORCE)->isChecked());
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.settings().storedLines(), (QMap<QString, QString>{{"TimeValue", "60"},
                                                                   {"ForceClose", "1"},
@@ -124,7 +125,7 @@ void tst_TimerDlg::storedChoicesShowAtStart()
 
     TimerDlgFixture f({{"ShutdownMode", mode}, {"TimeUnits", units}, {"ForceClose", force}});
     QCOMPARE(f.checkedActions(), checked);
-    QCOMPARE(f.button(IDC_UNITS)->text(), unitText);
+    QCOMPARE(f.shownText(IDC_UNITS), unitText);
     QCOMPARE(f.button(IDC_FORCE)->isChecked(), forceChecked);
     // What was read stays in the store as it was typed.
     QCOMPARE(f.settings().storedLines().value("TimeUnits"), units);
@@ -147,7 +148,7 @@ void tst_TimerDlg::autoStartIsCountingBeforeShown()
     QVERIFY(!dlg.isVisible());
     QVERIFY(dlg.activeTimer(0));
     QCOMPARE(dlg.activeTimer(0)->interval(), 1000);
-    QCOMPARE(dlg.item<QAbstractButton>(IDOK)->text(), "Pause");
+    QCOMPARE(platform::withoutAccessKey(dlg.item<QAbstractButton>(IDOK)->text()), "Pause");
     QCOMPARE(dlg.windowTitle(), "5 Seconds");
 }
 
@@ -307,7 +308,7 @@ void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
     f.click(IDOK);
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.countEdit()->text(), "17");
     QVERIFY(f.countEdit()->isEnabled());
     QVERIFY(f.button(IDC_UNITS)->isEnabled());
@@ -384,11 +385,11 @@ void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
     QVERIFY(!f.counting());
     QVERIFY(f.dialog().isVisible());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.button(IDOK)->text(), "Pause");
+    QCOMPARE(f.shownText(IDOK), "Pause");
 
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
-    QCOMPARE(f.button(IDOK)->text(), "Go");
+    QCOMPARE(f.shownText(IDOK), "Go");
 }
 
 void tst_TimerDlg::startAtZeroActsOnFirstTick()
@@ -579,7 +580,7 @@ void tst_TimerDlg::unitButtonCycles()
     TimerDlgFixture f({{"TimeUnits", storedUnit}, {"TimeValue", "60"}});
     for (int i = 0; i < clicks; ++i)
         f.click(IDC_UNITS);
-    QCOMPARE(f.button(IDC_UNITS)->text(), shown);
+    QCOMPARE(f.shownText(IDC_UNITS), shown);
     QCOMPARE(f.countEdit()->text(), "60");
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "60" + shown);
@@ -657,7 +658,7 @@ void tst_TimerDlg::unitAndCountLockedWhileCounting()
     TimerDlgFixture f(countdown("5", "1", "3", "0"));
     f.click(IDOK);
     f.click(IDC_UNITS); // disabled: the click does nothing
-    QCOMPARE(f.button(IDC_UNITS)->text(), " Seconds");
+    QCOMPARE(f.shownText(IDC_UNITS), " Seconds");
     QVERIFY(f.button(IDC_SUSPEND)->isEnabled());
     QVERIFY(f.button(IDC_FORCE)->isEnabled());
 }

@@ -1,14 +1,18 @@
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/ui/AccessKey.h"
 #include "platform/ui/DialogUnits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QStyle>
 #include <QToolTip>
@@ -48,16 +52,46 @@ void showPositionTips(QSlider *slider)
     QObject::connect(slider, &QAbstractSlider::sliderPressed, slider, showTip);
     QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, &QToolTip::hideText);
 }
+
+// A group box that names a control beside it, not inside it: its access key
+// moves the focus there, as a label's does to its buddy.
+class LabelBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    void setBuddy(QWidget *buddy) { m_buddy = buddy; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut && m_buddy) {
+            m_buddy->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QGroupBox::event(event);
+    }
+
+private:
+    QWidget *m_buddy = nullptr;
+};
 } // namespace
 
-ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units, std::span<const ControlTemplate> controls)
-    : m_dialog(dialog), m_units(units), m_controls(controls)
+ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units, const DialogTemplate &dialogTemplate)
+    : m_dialog(dialog), m_units(units), m_controls(dialogTemplate.controls),
+      m_context(dialogTemplate.translationContext)
 {
+}
+
+QString ControlFactory::translated(const char *text) const
+{
+    if (!m_context || !*text)
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(m_context, text);
 }
 
 // A control without text of its own is named, for screen readers, by the
 // static text just above it, or else by the group box around it.
-QString ControlFactory::labelFor(const ControlTemplate &control) const
+const ControlTemplate *ControlFactory::labelFor(const ControlTemplate &control) const
 {
     const ControlTemplate *label = nullptr;
     for (const ControlTemplate &other : m_controls) {
@@ -67,14 +101,29 @@ QString ControlFactory::labelFor(const ControlTemplate &control) const
             label = &other;
     }
     if (label)
-        return QString::fromUtf8(label->text);
+        return label;
     for (const ControlTemplate &other : m_controls) {
         const bool encloses = other.x <= control.x && other.y <= control.y &&
                               control.x + control.cx <= other.x + other.cx && control.y + control.cy <= other.y + other.cy;
         if (other.kind == ControlKind::GroupBox && encloses)
-            return QString::fromUtf8(other.text);
+            return &other;
     }
-    return {};
+    return nullptr;
+}
+
+void ControlFactory::linkLabels()
+{
+    QSet<const ControlTemplate *> linked; // a label leads to the first control it names
+    for (const ControlTemplate &control : m_controls) {
+        const ControlTemplate *label = *control.text ? nullptr : labelFor(control);
+        if (!label || linked.contains(label))
+            continue;
+        linked.insert(label);
+        if (auto *text = qobject_cast<QLabel *>(m_made.value(label)))
+            text->setBuddy(m_made.value(&control));
+        else if (auto *box = dynamic_cast<LabelBox *>(m_made.value(label)))
+            box->setBuddy(m_made.value(&control));
+    }
 }
 
 QWidget *ControlFactory::make(const ControlTemplate &control)
@@ -90,18 +139,21 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
     }
     if (control.id != NoId)
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
-    if (!*control.text)
-        widget->setAccessibleName(labelFor(control));
+    if (!*control.text) {
+        const ControlTemplate *label = labelFor(control);
+        widget->setAccessibleName(label ? withoutAccessKey(translated(label->text)) : QString());
+    }
     if (control.styles & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
     if (control.styles & Hidden)
         widget->hide();
+    m_made.insert(&control, widget);
     return widget;
 }
 
 QWidget *ControlFactory::makeWidget(const ControlTemplate &control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = translated(control.text);
     switch (control.kind) {
     case ControlKind::DefaultPushButton:
     case ControlKind::PushButton:
@@ -112,7 +164,7 @@ QWidget *ControlFactory::makeWidget(const ControlTemplate &control)
         return button;
     }
     case ControlKind::GroupBox: {
-        auto *box = new QGroupBox(text, m_dialog);
+        auto *box = new LabelBox(text, m_dialog);
         box->setFocusPolicy(Qt::NoFocus);
         box->lower(); // a frame behind the controls it surrounds
         return box;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace platform {
@@ -48,14 +49,16 @@ void exchangeInt(CDataExchange *pDX, int id, int &value)
     }
     const LeadingInteger scanned = scanLeadingInteger(edit->text().left(ScannedLength).toStdString());
     if (!scanned.found)
-        pDX->fail(QStringLiteral("Please enter an integer."));
+        pDX->fail(QCoreApplication::translate("CDataExchange", "Please enter an integer."));
     value = scanned.value;
 }
 
 void validateRange(CDataExchange *pDX, int value, int min, int max)
 {
     if (pDX->m_bSaveAndValidate && (value < min || value > max))
-        pDX->fail(QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        pDX->fail(QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.")
+                      .arg(min)
+                      .arg(max));
 }
 
 void exchangeCheck(CDataExchange *pDX, int id, int &value)

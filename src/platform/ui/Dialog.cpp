@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,16 +115,17 @@ void CDialog::closeOwnedWindows()
 
 void CDialog::makeControls()
 {
-    setWindowTitle(QString::fromUtf8(m_template.caption));
     setWindowFlags(windowFlagsFor(m_template.styles));
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(m_template.cx), units.toPixelsY(m_template.cy));
-    ControlFactory factory(this, units, m_template.controls);
+    ControlFactory factory(this, units, m_template);
+    setWindowTitle(factory.translated(m_template.caption));
     for (const ControlTemplate &control : m_template.controls) {
         QWidget *widget = factory.make(control);
         if (control.id != NoId)
             m_controls.insert(control.id, widget);
     }
+    factory.linkLabels();
     m_systemMenu = new SystemMenu(*this);
 }
 
@@ -214,7 +216,7 @@ SystemMenu &CDialog::systemMenu() const
 void CDialog::OnHelp()
 {
     if (!launchHelp())
-        messageBox(this, QStringLiteral("Failed to launch help."));
+        messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
 }
 
 void CDialog::afterFirstPaint(std::function<void()> work)

@@ -43,7 +43,8 @@ enum DialogStyle : unsigned
 
 inline constexpr int NoId = -1;
 
-// One control of a dialog, positioned in dialog units.
+// One control of a dialog, positioned in dialog units. Its text is English;
+// an "&" marks the access key.
 struct ControlTemplate
 {
     int id;
@@ -53,7 +54,10 @@ struct ControlTemplate
     unsigned styles = NoStyle;
 };
 
-// A dialog as data: the controls in tab order, sizes in dialog units.
+// A dialog as data: the controls in tab order, sizes in dialog units. The
+// caption and control texts are translated in the context given (the
+// dialog's class, as marked for the translators); without one they show as
+// written.
 struct DialogTemplate
 {
     int id;
@@ -61,6 +65,7 @@ struct DialogTemplate
     int cx, cy;
     unsigned styles;
     std::span<const ControlTemplate> controls;
+    const char *translationContext = nullptr;
 };
 
 } // namespace platform

@@ -1,0 +1,173 @@
+#include "TimerDlgFixture.h"
+#include "platform/ui/Translations.h"
+#include "ui/DefaultsDlg.h"
+#include "ui/Resource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using platform::IDOK;
+
+// The window in other languages: the handlers that decide by a control's
+// text still count, pause and cycle, and nothing stored follows the language.
+class tst_Languages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countdownPauseAndUnitCycle_data();
+    void countdownPauseAndUnitCycle();
+    void storedCodesAndKeysStayTheSame();
+    void validationMessagesAreTranslated();
+    void standardButtonsComeFromQtsTranslations();
+    void unknownLanguageKeepsEnglish();
+};
+
+void tst_Languages::countdownPauseAndUnitCycle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<QString>("pause");
+
+    QTest::newRow("German") << "de_DE"
+                            << " Sekunden"
+                            << " Minuten"
+                            << " Stunden"
+                            << "Start"
+                            << "Pause";
+    QTest::newRow("Spanish") << "es_ES"
+                             << " Segundos"
+                             << " Minutos"
+                             << " Horas"
+                             << "Iniciar"
+                             << "Pausa";
+}
+
+void tst_Languages::countdownPauseAndUnitCycle()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, seconds);
+    QFETCH(QString, minutes);
+    QFETCH(QString, hours);
+    QFETCH(QString, go);
+    QFETCH(QString, pause);
+
+    const platform::Translations translations("noctavo2", QLocale(language));
+    QVERIFY(translations.loaded());
+    TimerDlgFixture f({{"TimeValue", "3"},
+                       {"TimeUnits", "2"},
+                       {"ShutdownMode", "3"},
+                       {"ForceClose", "1"},
+                       {"Beep", "0"},
+                       {"Minimize", "0"}});
+    QCOMPARE(f.shownText(IDC_UNITS), minutes);
+    QCOMPARE(f.shownText(IDOK), go);
+
+    // Each unit is recognised by its translated text: the tick period follows it.
+    const QList<QPair<QString, int>> cycle{{hours, 3600000}, {seconds, 1000}, {minutes, 60000}};
+    for (const auto &[unit, period] : cycle) {
+        f.click(IDC_UNITS);
+        QCOMPARE(f.shownText(IDC_UNITS), unit);
+        f.click(IDOK);
+        QVERIFY2(f.counting(), qPrintable(unit));
+        QCOMPARE(f.dialog().activeTimer(0)->interval(), period);
+        QCOMPARE(f.dialog().windowTitle(), "3" + unit);
+        QCOMPARE(f.shownText(IDOK), pause);
+        // The button reads the translated Pause: the next press pauses.
+        f.click(IDOK);
+        QVERIFY(!f.counting());
+        QCOMPARE(f.shownText(IDOK), go);
+        QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
+    }
+
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.dialog().windowTitle(), "2" + minutes);
+    f.tick();
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown_Force"});
+    QVERIFY(f.closed());
+    QVERIFY(f.messages().texts.isEmpty());
+}
+
+void tst_Languages::storedCodesAndKeysStayTheSame()
+{
+    const platform::Translations translations("noctavo2", QLocale(QLocale::German));
+    ScratchSettings scratch;
+    scratch.writeSettings({{"TimeUnits", "3"}, {"ShutdownMode", "5"}});
+    CDefaultsDlg dlg;
+    dlg.create();
+    dlg.show();
+    QTest::mouseClick(dlg.item<QAbstractButton>(IDC_DEF_SECONDS), Qt::LeftButton);
+    QTest::mouseClick(dlg.item<QAbstractButton>(IDC_DEF_SUSPEND), Qt::LeftButton);
+    QTest::mouseClick(dlg.item<QAbstractButton>(IDOK), Qt::LeftButton);
+    QCOMPARE(scratch.storedLines(), (QMap<QString, QString>{{"AutoStart", "0"},
+                                                            {"Beep", "1"},
+                                                            {"ForceClose", "1"},
+                                                            {"Minimize", "0"},
+                                                            {"ShutdownMode", "1"},
+                                                            {"TimeUnits", "1"},
+                                                            {"TimeValue", "60"},
+                                                            {"Transparency", "168"}}));
+
+    // Read back by the countdown window in German as the unit it names.
+    TimerDlgFixture f({{"TimeUnits", "1"}});
+    QCOMPARE(f.shownText(IDC_UNITS), " Sekunden");
+    QCOMPARE(f.settings().storedLines().value("TimeUnits"), "1");
+}
+
+void tst_Languages::validationMessagesAreTranslated()
+{
+    const platform::Translations translations("noctavo2", QLocale(QLocale::German));
+    TimerDlgFixture f({{"TimeValue", "5000"}});
+    f.click(IDC_FORCE);
+    f.countEdit()->clear();
+    QCOMPARE(f.messages().texts,
+             (QStringList{"Bitte geben Sie eine ganze Zahl zwischen 0 und 3000 ein.",
+                          "Bitte geben Sie eine ganze Zahl ein."}));
+}
+
+void tst_Languages::standardButtonsComeFromQtsTranslations()
+{
+    const platform::Translations translations("noctavo2",
+                                              QLocale(QLocale::Spanish, QLocale::Spain));
+    platform::MessageBoxHandler none;
+    const auto previous = platform::setMessageBoxHandler(none);
+    ScratchSettings scratch;
+    scratch.writeSettings({{"TimeValue", "5000"}});
+    CTimerDlg dlg;
+    dlg.create();
+    dlg.show();
+
+    QString text, okText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        okText = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(dlg.item<QAbstractButton>(IDC_FORCE), Qt::LeftButton);
+    platform::setMessageBoxHandler(previous);
+    QCOMPARE(text, "Introduzca un número entero entre 0 y 3000.");
+    QCOMPARE(okText.remove('&'), "Aceptar");
+}
+
+void tst_Languages::unknownLanguageKeepsEnglish()
+{
+    const platform::Translations translations("noctavo2", QLocale(QLocale::Japanese));
+    QVERIFY(!translations.loaded());
+    TimerDlgFixture f;
+    QCOMPARE(f.shownText(IDC_UNITS), " Minutes");
+    QCOMPARE(f.shownText(IDC_SHUTDOWN), "Shut Down?");
+}
+
+QTEST_MAIN(tst_Languages)
+#include "tst_languages.moc"

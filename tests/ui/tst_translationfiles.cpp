@@ -1,0 +1,128 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+// The translators' files: every text translated, and each translation keeps
+// what the program relies on. lrelease checks none of this.
+class tst_TranslationFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslatedAndWhole_data();
+    void everyTextTranslatedAndWhole();
+};
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QStringList forms; // one, or one for each plural form
+    bool finished = false;
+};
+
+QList<Message> readMessages(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QList<Message> messages;
+    Message current;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message")
+            messages << current;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            current.context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            current.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            current.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            current.forms.clear();
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    current.forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+            }
+            if (current.forms.isEmpty())
+                current.forms << text;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+QSet<QString> placeholders(const QString &text)
+{
+    QSet<QString> found;
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch &match : marker.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+int leadingSpaces(const QString &text)
+{
+    int count = 0;
+    while (count < text.size() && text[count] == u' ')
+        ++count;
+    return count;
+}
+
+} // namespace
+
+void tst_TranslationFiles::everyTextTranslatedAndWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : QString(NOCTAVO_TS_FILES).split('|', Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+void tst_TranslationFiles::everyTextTranslatedAndWhole()
+{
+    QFETCH(QString, path);
+    QString error;
+    const QList<Message> messages = readMessages(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+
+    QStringList faults;
+    for (const Message &message : messages) {
+        const QString where = message.context + " \"" + message.source + "\": ";
+        if (!message.finished || message.forms.contains(QString())) {
+            faults << where + "not translated";
+            continue;
+        }
+        for (const QString &translation : message.forms) {
+            if (placeholders(message.source) != placeholders(translation))
+                faults << where + "placeholders differ";
+            // The unit texts follow the count in the caption after one space.
+            if (leadingSpaces(message.source) != leadingSpaces(translation))
+                faults << where + "leading spaces differ";
+            if (QKeySequence::mnemonic(message.source).isEmpty() !=
+                QKeySequence::mnemonic(translation).isEmpty())
+                faults << where + "access key lost or added";
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+QTEST_APPLESS_MAIN(tst_TranslationFiles)
+#include "tst_translationfiles.moc"

@@ -1,0 +1,74 @@
+#include "platform/ui/AccessKey.h"
+#include "ui/TimeUnit.h"
+
+#include <QTest>
+
+// Texts are compared as they show: whichever letter carries the access key,
+// a unit is known by its words, and "&&" stays a shown "&".
+class tst_UnitTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownText_data();
+    void shownText();
+    void unitKnownByItsShownText_data();
+    void unitKnownByItsShownText();
+};
+
+void tst_UnitTexts::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("leading key") << "&Go"
+                                 << "Go";
+    QTest::newRow("inner key") << "Shut &Down?"
+                               << "Shut Down?";
+    QTest::newRow("no key") << "Close"
+                            << "Close";
+    QTest::newRow("doubled is one shown") << "Save && Close"
+                                          << "Save & Close";
+    QTest::newRow("doubled then key") << "&&&x"
+                                      << "&x";
+    QTest::newRow("trailing mark stays") << "a&"
+                                         << "a&";
+    QTest::newRow("leading space kept") << " Minute&s"
+                                        << " Minutes";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_UnitTexts::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(platform::withoutAccessKey(text), shown);
+}
+
+void tst_UnitTexts::unitKnownByItsShownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("as made") << timeunit::textForCode(2) << 60000 << " Hours";
+    QTest::newRow("without the key") << " Minutes" << 60000 << " Hours";
+    QTest::newRow("key elsewhere") << " &Hours" << 3600000 << " Seconds";
+    QTest::newRow("seconds") << " Seconds" << 1000 << " Minutes";
+    QTest::newRow("no leading space") << "Minutes" << 0 << "Minutes";
+    QTest::newRow("other case") << " minutes" << 0 << " minutes";
+    QTest::newRow("empty") << "" << 0 << "";
+}
+
+void tst_UnitTexts::unitKnownByItsShownText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, periodMs);
+    QFETCH(QString, next);
+    QCOMPARE(timeunit::periodMs(text), periodMs);
+    QCOMPARE(platform::withoutAccessKey(timeunit::next(text)), next);
+}
+
+QTEST_APPLESS_MAIN(tst_UnitTexts)
+#include "tst_unittexts.moc"

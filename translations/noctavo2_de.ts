@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Dieses System kann nicht in Bereitschaft gehen.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Die Bereitschaft wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Dieses System kann nicht in den Ruhezustand gehen.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Der Ruhezustand wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Dieses System kann nicht herunterfahren.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Das Herunterfahren wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Dieses System kann nicht neu starten.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Der Neustart wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Diese Sitzung kann nicht abgemeldet werden.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Das Abmelden wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Laut Anmeldeverwaltung ist das hier nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Laut Anmeldeverwaltung dürfen Sie das nicht.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Der Countdown läuft weiter: Sie können währenddessen eine andere Aktion wählen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Kreuzen Sie „Erzwingen?“ an, um es zu übergehen.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 zählt die gewählte Zeit herunter und schaltet den Rechner dann in Bereitschaft, Ruhezustand oder aus, meldet ab oder startet neu. Vorgaben: Rechtsklick ins Fenster oder Umschalt+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Fragen, Ideen oder ein Problem? Wir freuen uns auf Ihre Nachricht.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Über Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;kunden</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>St&amp;unden</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>&amp;Bereitschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>&amp;Herunterfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Abmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Erzwingen</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Wert:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Fenster:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Transparenz (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Piepton bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Aut&amp;ostart</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Die Vorgaben konnten nicht gespeichert werden; die Einstellungsdatei bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Die Hilfe konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Sek&amp;unden</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> Min&amp;uten</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> St&amp;unden</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Aktion &amp;in:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Erzwingen?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Bereitschaft?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Ruhezustand?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>&amp;Herunterfahren?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Abmelden?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Neu starten?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>herunterfahren</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>abmelden</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>neu starten</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>aufgehalten von %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>dieses System kann nicht %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>dieser Benutzer darf nicht %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>dafür ist eine Berechtigung nötig, die nicht erteilt wurde (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>das System hat „%1“ nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Konnte nicht %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>bei null in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>bei null in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>bei null herunterfahren</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>bei null abmelden</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>bei null neu starten</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>erzwungen: auch wenn ein Programm es aufhalten will</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>einfach: nichts geschieht, solange ein Programm es aufhält</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>die Minuten bis zu dieser Ortszeit zählen (morgen, wenn sie vorbei ist)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>sofort zu zählen beginnen</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Aufruf: noctavo2 [OPTION]... [ANZAHL]
+Herunterzählen, dann Bereitschaft, Ruhezustand, Herunterfahren, Abmelden oder
+Neustart.
+
+ANZAHL ist 0 bis 3000 mit Einheit: 45s, 10m oder 2h; eine bloße Zahl zählt in
+der Standardeinheit. Was hier fehlt, kommt aus den Vorgaben; nichts, was hier
+angegeben wird, wird gespeichert.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Beispiele:
+  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
+  noctavo2 --shutdown --at 23:30 --go
+                                 um halb zwölf herunterfahren
+  noctavo2 --reboot --no-force 90s
+                                 das Fenster öffnen, auf Neustart in 90 Sekunden
+                                 eingestellt
+
+Dateien:
+  ~/.config/Quillfern/noctavo2.conf
+                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das gesetzt ist);
+                 festgelegt unter „Vorgaben festlegen“ im Fenstermenü
+                 (Rechtsklick ins Fenster, Umschalt+F10 oder die Menütaste)
+
+Rückgabewert:
+  0  das Fenster wurde geschlossen, oder --help bzw. --version
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe
+  2  ein ungültiges Argument
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>eine Aktion</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force und --no-force lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>eines davon</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>mehr als eine Anzahl („%1“)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>eine ANZAHL oder ein --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>Anzahl „%1“ nicht verstanden</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>eine ganze Zahl von 0 bis 3000, mit s, m oder h als Einheit (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>Anzahl „%1“ liegt über 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 bis 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at „%1“ nicht verstanden</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 gibt es am %2 nicht: die Uhr überspringt es</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>eine Ortszeit, die es gibt</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Bereitschaft in %n Sekunde</numerusform>
+            <numerusform>Bereitschaft in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungene Bereitschaft in %n Sekunde</numerusform>
+            <numerusform>Erzwungene Bereitschaft in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ruhezustand in %n Sekunde</numerusform>
+            <numerusform>Ruhezustand in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungener Ruhezustand in %n Sekunde</numerusform>
+            <numerusform>Erzwungener Ruhezustand in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Herunterfahren in %n Sekunde</numerusform>
+            <numerusform>Herunterfahren in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungenes Herunterfahren in %n Sekunde</numerusform>
+            <numerusform>Erzwungenes Herunterfahren in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Abmelden in %n Sekunde</numerusform>
+            <numerusform>Abmelden in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungenes Abmelden in %n Sekunde</numerusform>
+            <numerusform>Erzwungenes Abmelden in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Neustart in %n Sekunde</numerusform>
+            <numerusform>Neustart in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Erzwungener Neustart in %n Sekunde</numerusform>
+            <numerusform>Erzwungener Neustart in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>„Abbrechen“ hält den Countdown an; „Aufschieben“ schiebt die Null hinaus.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Aufschieben</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>die Einstellungsdatei %1 ist keine gewöhnliche Datei: es gelten die Vorgaben, und nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>die Sperrdatei %1 der Einstellungen ist keine gewöhnliche Datei: es gelten die Vorgaben, und nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>kein Platz für eine Arbeitskopie</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>der neue Text wurde nicht vollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>die Einstellungen können nicht in %1 gespeichert werden (%2); die Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>der gelesene Text weicht vom geschriebenen ab</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>Ü&amp;ber noctavo2 …</translation>
+    </message>
+    <message>
+        <source>Configure Defaults</source>
+        <translation>Vorgaben festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>unter Wayland kann das Fenster weder im Vordergrund bleiben noch durchscheinend sein</translation>
+    </message>
+</context>
+</TS>

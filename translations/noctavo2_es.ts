@@ -1,0 +1,619 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema no puede suspenderse.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La suspensión está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema no puede hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>La hibernación está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema no puede apagarse.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>El apagado está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema no puede reiniciarse.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>El reinicio está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>No se puede cerrar esta sesión.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>El cierre de sesión está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>El gestor de sesiones dice que aquí no está disponible.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>El gestor de sesiones dice que usted no puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>La cuenta atrás continúa: puede elegir otra acción mientras cuenta.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque «¿Forzar?» para pasarlo por alto.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 cuenta atrás el tiempo indicado y luego suspende, hiberna o apaga el equipo, cierra la sesión o lo reinicia. Valores predeterminados: clic derecho en la ventana o Mayús+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>¿Preguntas, ideas o algún problema? Nos encantará saber de usted.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Acerca de Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>&amp;Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutos</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>H&amp;oras</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>S&amp;uspender</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Hibernar</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>&amp;Apagar</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>Cerrar s&amp;esión</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Forzar</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Ventana:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Transparencia (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Pitido en cada paso</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>M&amp;inimizar</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Autoi&amp;nicio</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>No se pudieron guardar los valores predeterminados; el archivo de configuración queda como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>No se pudo abrir la ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> &amp;Segundos</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> Minuto&amp;s</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> Hora&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Acción &amp;en:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>¿&amp;Forzar?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>¿S&amp;uspender?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>¿&amp;Hibernar?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>¿&amp;Apagar?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>¿&amp;Cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>¿&amp;Reiniciar?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>suspender</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>hibernar</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>apagar</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>retenido por %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>este sistema no puede %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>este usuario no tiene permiso para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>hace falta una autorización que no se dio (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>el sistema no empezó a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>No se pudo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>suspender al llegar a cero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hibernar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>apagar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>cerrar la sesión al llegar a cero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>reiniciar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forzado: seguir aunque un programa pida retenerlo</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>normal: no ocurre nada mientras un programa lo retenga</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contar los minutos hasta esta hora local (la de mañana si ya pasó)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>empezar a contar en seguida</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPCIÓN]... [CUENTA]
+Cuenta atrás y luego suspende, hiberna, apaga, cierra la sesión o reinicia.
+
+CUENTA va de 0 a 3000 con su unidad: 45s, 10m o 2h; un número solo cuenta en la
+unidad predeterminada. Lo que no se indica aquí sale de los valores
+predeterminados; nada de lo indicado aquí se guarda.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Ejemplos:
+  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
+  noctavo2 --shutdown --at 23:30 --go
+                                 apagar a las once y media de la noche
+  noctavo2 --reboot --no-force 90s
+                                 abrir la ventana lista para reiniciar dentro
+                                 de 90 segundos
+
+Archivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 los valores predeterminados (en $XDG_CONFIG_HOME si está
+                 definido); se fijan en «Valores predeterminados» del menú de la
+                 ventana (clic derecho en la ventana, Mayús+F10 o la tecla Menú)
+
+Estado de salida:
+  0  la ventana se cerró, o --help o --version
+  1  no hay pantalla donde abrir la ventana
+  2  un argumento incorrecto
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>se admite: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>una sola acción</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force y --no-force no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>una de las dos</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>más de una cuenta («%1»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>una CUENTA o un --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>cuenta «%1» no entendida</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un número entero de 0 a 3000, con s, m o h como unidad (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>la cuenta «%1» pasa de 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «%1» no entendido</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 no existe el %2: el reloj se lo salta</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>una hora local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensión en %n segundo</numerusform>
+            <numerusform>Suspensión en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensión forzada en %n segundo</numerusform>
+            <numerusform>Suspensión forzada en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernación en %n segundo</numerusform>
+            <numerusform>Hibernación en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernación forzada en %n segundo</numerusform>
+            <numerusform>Hibernación forzada en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Apagado en %n segundo</numerusform>
+            <numerusform>Apagado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Apagado forzado en %n segundo</numerusform>
+            <numerusform>Apagado forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Cierre de sesión en %n segundo</numerusform>
+            <numerusform>Cierre de sesión en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Cierre de sesión forzado en %n segundo</numerusform>
+            <numerusform>Cierre de sesión forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicio en %n segundo</numerusform>
+            <numerusform>Reinicio en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicio forzado en %n segundo</numerusform>
+            <numerusform>Reinicio forzado en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«Cancelar» pausa la cuenta atrás; «Aplazar» retrasa el cero.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Aplazar</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>el archivo de configuración %1 no es un archivo normal: se usan los valores predeterminados y no se guarda nada</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>el bloqueo de la configuración %1 no es un archivo normal: se usan los valores predeterminados y no se guarda nada</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>no hay espacio para una copia temporal</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>el texto nuevo no se escribió entero</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>no se puede guardar la configuración en %1 (%2); el archivo queda como estaba</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>lo tiene otro programa</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>el texto leído no coincide con el escrito</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;Acerca de noctavo2…</translation>
+    </message>
+    <message>
+        <source>Configure Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no hay pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>en Wayland la ventana no puede quedarse encima ni ser translúcida</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Ce système ne peut pas se mettre en veille.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La mise en veille est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Ce système ne peut pas hiberner.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’hibernation est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Ce système ne peut pas s’éteindre.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>L’extinction est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Ce système ne peut pas redémarrer.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Le redémarrage est retenu en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Cette session ne peut pas être fermée.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La fermeture de session est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Selon le gestionnaire de sessions, ce n’est pas disponible ici.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Selon le gestionnaire de sessions, vous n’y êtes pas autorisé.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Le décompte continue&#xa0;: vous pouvez choisir une autre action pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Cochez «&#xa0;Forcer&#xa0;?&#xa0;» pour passer outre.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 décompte le temps choisi, puis met l’ordinateur en veille ou en hibernation, l’éteint, ferme la session ou le redémarre. Valeurs par défaut&#xa0;: clic droit dans la fenêtre ou Maj+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Une question, une idée, un problème&#xa0;? Nous serons ravis de vous lire.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>À propos de Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;condes</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutes</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Heures</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Action&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>&amp;Veille</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>H&amp;iberner</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>É&amp;teindre</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Déconnexion</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Redémarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Forcer</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>Va&amp;leur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Fenêtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>Trans&amp;parence (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Bip à chaque pas</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Lancement aut&amp;o</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Impossible d’enregistrer les valeurs par défaut&#xa0;; le fichier de réglages reste tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible d’ouvrir l’aide.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> &amp;Secondes</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> Minute&amp;s</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> Heure&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Action &amp;dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Forcer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Veille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Hiberner&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>É&amp;teindre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>Dé&amp;connexion&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Redémarrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>mettre en veille</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>mettre en hibernation</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>mettre hors tension</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>fermer la session</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>redémarrer</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>retenu par %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>ce système ne peut pas %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>cet utilisateur n’a pas le droit de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>une autorisation est nécessaire et n’a pas été donnée (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>le système n’a pas commencé à %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Impossible de %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>mettre en veille à zéro</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hiberner à zéro</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>éteindre à zéro</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>fermer la session à zéro</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>redémarrer à zéro</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forcé&#xa0;: agir même si un programme demande de le retenir</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>simple&#xa0;: rien ne se passe tant qu’un programme le retient</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>compter les minutes jusqu’à cette heure locale (celle de demain si elle est passée)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>commencer le décompte tout de suite</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Utilisation : noctavo2 [OPTION]... [COMPTE]
+Décompter, puis mettre en veille ou en hibernation, éteindre, fermer la session
+ou redémarrer.
+
+COMPTE va de 0 à 3000 avec son unité : 45s, 10m ou 2h ; un nombre seul compte
+dans l’unité par défaut. Ce qui n’est pas donné ici vient des valeurs par
+défaut ; rien de ce qui est donné ici n’est enregistré.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemples :
+  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 éteindre à vingt-trois heures trente
+  noctavo2 --reboot --no-force 90s
+                                 ouvrir la fenêtre réglée pour redémarrer dans
+                                 90 secondes
+
+Fichiers :
+  ~/.config/Quillfern/noctavo2.conf
+                 les valeurs par défaut (dans $XDG_CONFIG_HOME s’il est défini) ;
+                 à régler sous « Valeurs par défaut » dans le menu de la fenêtre
+                 (clic droit dans la fenêtre, Maj+F10 ou la touche Menu)
+
+Code de sortie :
+  0  la fenêtre a été fermée, ou --help ou --version
+  1  aucun écran où ouvrir la fenêtre
+  2  un argument incorrect
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>accepté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>une seule action</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force et --no-force ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>l’une des deux</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>plus d’un compte («&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>un seul COMPTE ou un seul --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>compte «&#xa0;%1&#xa0;» incompris</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un nombre entier de 0 à 3000, avec s, m ou h pour l’unité (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>le compte «&#xa0;%1&#xa0;» dépasse 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 à 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «&#xa0;%1&#xa0;» incompris</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 n’existe pas le %2&#xa0;: l’horloge le saute</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>une heure locale qui existe</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Mise en veille dans %n seconde</numerusform>
+            <numerusform>Mise en veille dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Mise en veille forcée dans %n seconde</numerusform>
+            <numerusform>Mise en veille forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernation dans %n seconde</numerusform>
+            <numerusform>Hibernation dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernation forcée dans %n seconde</numerusform>
+            <numerusform>Hibernation forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Extinction dans %n seconde</numerusform>
+            <numerusform>Extinction dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Extinction forcée dans %n seconde</numerusform>
+            <numerusform>Extinction forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Déconnexion dans %n seconde</numerusform>
+            <numerusform>Déconnexion dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Déconnexion forcée dans %n seconde</numerusform>
+            <numerusform>Déconnexion forcée dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Redémarrage dans %n seconde</numerusform>
+            <numerusform>Redémarrage dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Redémarrage forcé dans %n seconde</numerusform>
+            <numerusform>Redémarrage forcé dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«&#xa0;Annuler&#xa0;» met le décompte en pause&#xa0;; «&#xa0;Reporter&#xa0;» repousse le zéro.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Reporter</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>le fichier de réglages %1 n’est pas un fichier ordinaire&#xa0;: les valeurs par défaut s’appliquent et rien n’est enregistré</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>le verrou des réglages %1 n’est pas un fichier ordinaire&#xa0;: les valeurs par défaut s’appliquent et rien n’est enregistré</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>pas de place pour une copie de travail</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>le nouveau texte n’a pas été écrit en entier</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>impossible d’enregistrer les réglages dans %1 (%2)&#xa0;; le fichier reste tel quel</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>tenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>le texte relu ne correspond pas à ce qui a été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>À &amp;propos de noctavo2…</translation>
+    </message>
+    <message>
+        <source>Configure Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>aucun écran où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>sous Wayland, la fenêtre ne peut ni rester au premier plan ni être translucide</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Questo sistema non può essere sospeso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La sospensione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Questo sistema non può ibernarsi.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’ibernazione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Questo sistema non può spegnersi.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Lo spegnimento è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Questo sistema non può riavviarsi.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Il riavvio è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Questa sessione non può essere chiusa.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La chiusura della sessione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Secondo il gestore delle sessioni qui non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Secondo il gestore delle sessioni non è consentito.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Il conto alla rovescia continua: nel frattempo si può scegliere un’altra azione.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Selezionare «Forza?» per ignorarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 conta alla rovescia il tempo impostato, poi sospende, iberna o spegne il computer, chiude la sessione o lo riavvia. Impostazioni: clic destro nella finestra o Maiusc+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Domande, idee o un problema? Saremo lieti di sentirti.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Informazioni su Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Inserire un numero intero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Inserire un numero intero compreso tra %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;condi</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuti</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Ore</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Azione:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>Sos&amp;pendi</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Iberna</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>Spe&amp;gni</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Riavvia</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Forza</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Valore:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Finestra:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Trasparenza (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Bip a ogni passo</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Mi&amp;nimizza</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Avvio a&amp;utomatico</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Impossibile salvare le impostazioni predefinite; il file delle impostazioni resta com’era.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossibile aprire la guida.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Seco&amp;ndi</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> &amp;Minuti</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> &amp;Ore</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Azione &amp;tra:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Forza?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Sospendi?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Iberna?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>Spe&amp;gni?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Disconnetti?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Riavvia?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>sospendere</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>ibernare</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>spegnere</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>chiudere la sessione</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>riavviare</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>trattenuto da %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>questo sistema non può %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>questo utente non può %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>serve un’autorizzazione che non è stata data (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>il sistema non ha iniziato a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Impossibile %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>sospendere allo zero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>ibernare allo zero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>spegnere allo zero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>chiudere la sessione allo zero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>riavviare allo zero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forzato: procedere anche se un programma chiede di trattenerlo</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>semplice: non succede nulla finché un programma lo trattiene</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contare i minuti fino a quest’ora locale (quella di domani se è già passata)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>iniziare subito il conto</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrare questo aiuto e uscire</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrare la versione e uscire</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPZIONE]... [CONTEGGIO]
+Conta alla rovescia, poi sospende, iberna, spegne, chiude la sessione o riavvia.
+
+CONTEGGIO va da 0 a 3000 con la sua unità: 45s, 10m o 2h; un numero da solo
+conta nell’unità predefinita. Ciò che non è indicato qui viene dalle
+impostazioni predefinite; nulla di ciò che è indicato qui viene salvato.
+
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Esempi:
+  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
+  noctavo2 --shutdown --at 23:30 --go
+                                 spegnere alle undici e mezza di sera
+  noctavo2 --reboot --no-force 90s
+                                 aprire la finestra pronta a riavviare tra
+                                 90 secondi
+
+File:
+  ~/.config/Quillfern/noctavo2.conf
+                 le impostazioni predefinite (in $XDG_CONFIG_HOME se impostato);
+                 si scelgono in «Impostazioni predefinite» nel menu della
+                 finestra (clic destro nella finestra, Maiusc+F10 o il tasto
+                 Menu)
+
+Stato di uscita:
+  0  la finestra è stata chiusa, oppure --help o --version
+  1  nessuno schermo su cui aprire la finestra
+  2  un argomento non valido
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>ammesso: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 non si possono combinare</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>una sola azione</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force e --no-force non si possono combinare</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>una delle due</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>più di un conteggio («%1»)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>un CONTEGGIO o un --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>conteggio «%1» non compreso</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>un numero intero da 0 a 3000, con s, m o h come unità (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>il conteggio «%1» supera 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>da 0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at «%1» non compreso</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, da 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 non esiste il %2: l’orologio lo salta</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>un’ora locale che esista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Sospensione tra %n secondo</numerusform>
+            <numerusform>Sospensione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Sospensione forzata tra %n secondo</numerusform>
+            <numerusform>Sospensione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ibernazione tra %n secondo</numerusform>
+            <numerusform>Ibernazione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Ibernazione forzata tra %n secondo</numerusform>
+            <numerusform>Ibernazione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Spegnimento tra %n secondo</numerusform>
+            <numerusform>Spegnimento tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Spegnimento forzato tra %n secondo</numerusform>
+            <numerusform>Spegnimento forzato tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Disconnessione tra %n secondo</numerusform>
+            <numerusform>Disconnessione tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Disconnessione forzata tra %n secondo</numerusform>
+            <numerusform>Disconnessione forzata tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Riavvio tra %n secondo</numerusform>
+            <numerusform>Riavvio tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Riavvio forzato tra %n secondo</numerusform>
+            <numerusform>Riavvio forzato tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>«Annulla» mette in pausa il conto alla rovescia; «Rimanda» sposta lo zero più avanti.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Rimanda</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>il file delle impostazioni %1 non è un file normale: si usano i valori predefiniti e non si salva nulla</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>il blocco delle impostazioni %1 non è un file normale: si usano i valori predefiniti e non si salva nulla</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>nessuno spazio per una copia temporanea</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>il nuovo testo non è stato scritto per intero</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>impossibile salvare le impostazioni in %1 (%2); il file resta com’era</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>tenuto da un altro programma</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>il testo riletto non corrisponde a quello scritto</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;Informazioni su noctavo2…</translation>
+    </message>
+    <message>
+        <source>Configure Defaults</source>
+        <translation>Impostazioni predefinite</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>nessuno schermo su cui aprire la finestra (non è impostato né DISPLAY né WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>su Wayland la finestra non può né restare in primo piano né essere trasparente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ActionCheck</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema não pode ser suspenso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>A suspensão está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema não pode hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>A hibernação está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema não pode ser desligado.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>O desligamento está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema não pode ser reiniciado.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>A reinicialização está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Esta sessão não pode ser encerrada.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>O encerramento da sessão está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>O gerenciador de sessões diz que isso não está disponível aqui.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>O gerenciador de sessões diz que você não tem permissão para isso.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>A contagem continua: você pode escolher outra ação enquanto ela corre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque “Forçar?” para ignorá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>O Noctavo 2 faz a contagem regressiva do tempo definido e então suspende, hiberna ou desliga o computador, encerra a sessão ou o reinicia. Padrões: clique direito na janela ou Shift+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Dúvidas, ideias ou um problema? Teremos prazer em falar com você.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Sobre o Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;gundos</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutos</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>H&amp;oras</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Ação:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>S&amp;uspender</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Hibernar</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>&amp;Desligar</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Encerrar sessão</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Forçar</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Janela:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Transparência (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Bipe a cada passo</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>M&amp;inimizar</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>I&amp;nício automático</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Não foi possível salvar os padrões; o arquivo de configurações fica como estava.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> &amp;Segundos</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> Minuto&amp;s</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> Hora&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Ação e&amp;m:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Forçar?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>S&amp;uspender?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Hibernar?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>&amp;Desligar?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Encerrar sessão?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Reiniciar?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>suspender</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>hibernar</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>desligar</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>encerrar a sessão</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>impedido por %1</translation>
+    </message>
+    <message>
+        <source>this system cannot %1 (%2)</source>
+        <translation>este sistema não pode %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this user may not %1 (%2)</source>
+        <translation>este usuário não tem permissão para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given (%1)</source>
+        <translation>é preciso uma autorização que não foi dada (%1)</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>o sistema não começou a %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Não foi possível %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>suspender ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hibernar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>desligar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>encerrar a sessão ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>reiniciar ao chegar a zero</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>forçado: prosseguir mesmo que um programa peça para impedir</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>simples: nada acontece enquanto um programa o impedir</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>contar os minutos até este horário local (o de amanhã, se já passou)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>começar a contar imediatamente</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. What is not given here comes from the defaults; nothing given
+here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPÇÃO]... [CONTAGEM]
+Faz a contagem regressiva e então suspende, hiberna, desliga, encerra a sessão
+ou reinicia.
+
+CONTAGEM vai de 0 a 3000 com sua unidade: 45s, 10m ou 2h; um número sozinho
+conta na unidade padrão. O que não for informado aqui vem dos padrões; nada do
+que for informado aqui é salvo.
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemplos:
+  noctavo2 --suspend 45m --go    suspender em 45 minutos
+  noctavo2 --shutdown --at 23:30 --go
+                                 desligar às onze e meia da noite
+  noctavo2 --reboot --no-force 90s
+                                 abrir a janela pronta para reiniciar em
+                                 90 segundos
+
+Arquivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 os padrões (em $XDG_CONFIG_HOME, quando definido); defina-os em
+                 “Configurar padrões” no menu da janela (clique direito na
+                 janela, Shift+F10 ou a tecla Menu)
+
+Status de saída:
+  0  a janela foi fechada, ou --help ou --version
+  1  nenhuma tela onde abrir a janela
+  2  um argumento inválido
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>aceito: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>uma única ação</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force e --no-force não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>uma delas</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>mais de uma contagem (“%1”)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>uma CONTAGEM ou um --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>contagem “%1” não entendida</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
+        <translation>um número inteiro de 0 a 3000, com s, m ou h como unidade (45s, 10m, 2h)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>a contagem “%1” passa de 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 a 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at “%1” não entendido</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 não existe em %2: o relógio o pula</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>um horário local que exista</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensão em %n segundo</numerusform>
+            <numerusform>Suspensão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Suspensão forçada em %n segundo</numerusform>
+            <numerusform>Suspensão forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernação em %n segundo</numerusform>
+            <numerusform>Hibernação em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernação forçada em %n segundo</numerusform>
+            <numerusform>Hibernação forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Desligamento em %n segundo</numerusform>
+            <numerusform>Desligamento em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Desligamento forçado em %n segundo</numerusform>
+            <numerusform>Desligamento forçado em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Encerramento da sessão em %n segundo</numerusform>
+            <numerusform>Encerramento da sessão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Encerramento forçado da sessão em %n segundo</numerusform>
+            <numerusform>Encerramento forçado da sessão em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicialização em %n segundo</numerusform>
+            <numerusform>Reinicialização em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Reinicialização forçada em %n segundo</numerusform>
+            <numerusform>Reinicialização forçada em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
+        <translation>“Cancelar” pausa a contagem; “Adiar” empurra o zero para depois.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Adiar</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>o arquivo de configurações %1 não é um arquivo comum: os padrões são usados e nada é salvo</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>a trava das configurações %1 não é um arquivo comum: os padrões são usados e nada é salvo</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>sem espaço para uma cópia temporária</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>o novo texto não foi gravado por inteiro</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>não é possível salvar as configurações em %1 (%2); o arquivo fica como estava</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>o texto lido não corresponde ao que foi gravado</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;Sobre o noctavo2…</translation>
+    </message>
+    <message>
+        <source>Configure Defaults</source>
+        <translation>Configurar padrões</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>nenhuma tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY está definido)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>no Wayland a janela não pode ficar por cima nem ser translúcida</translation>
+    </message>
+</context>
+</TS>
