@@ -59,8 +59,9 @@ class Watch:
 
 
 class Bench:
-    def __init__(self, build: Path, scratch: Path, display: str):
+    def __init__(self, build: Path, scratch: Path, display: str, countdown_s: int):
         self.build = build
+        self.countdown_s = countdown_s
         self.scratch = scratch
         self.display = display
         runtime = scratch / "runtime"
@@ -99,7 +100,7 @@ class Bench:
             run_env["XDG_CONFIG_HOME"] = str(config)
             args += ["--settings", str(config / "Quillfern")]
         out = subprocess.run([*args, "--", *map(str, command)], env=run_env, capture_output=True,
-                             text=True, timeout=COUNTDOWN * 3, check=True).stdout
+                             text=True, timeout=self.countdown_s * 3, check=True).stdout
         return parse_watch(out)
 
     # start-up and peak memory
@@ -120,7 +121,7 @@ class Bench:
     # tick accuracy and cost while counting
 
     def countdown(self, program, perf=False, seconds=None) -> dict:
-        seconds = seconds or COUNTDOWN
+        seconds = seconds or self.countdown_s
         config = self.config(countdown_settings(seconds))
         options = ["--until-caption", "0 Seconds", "--timeout", str((seconds + 20) * 1000), *SAMPLING]
         w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
@@ -289,7 +290,6 @@ def main():
     parser.add_argument("--warning-runs", type=int, default=5)
     parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
     args = parser.parse_args()
-    globals()["COUNTDOWN"] = args.countdown
 
     scratch = Path(tempfile.mkdtemp(prefix="noctavo2-bench-"))
     try:
@@ -302,9 +302,9 @@ def main():
 def run(args, scratch):
     rows = []
     with Xvfb(args.build) as main_x, Xvfb(args.build) as side_x:
-        bench = Bench(args.build.resolve(), scratch, main_x.display)
+        bench = Bench(args.build.resolve(), scratch, main_x.display, args.countdown)
         (scratch / "side").mkdir()
-        side = Bench(args.build.resolve(), scratch / "side", side_x.display)
+        side = Bench(args.build.resolve(), scratch / "side", side_x.display, args.countdown)
 
         print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
         starts = bench.startup(args.runs)
@@ -317,12 +317,12 @@ def run(args, scratch):
         rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
                      ratio(m_prog, m_ref), "<= 1.03x", m_prog <= 1.03 * m_ref))
 
-        print(f"countdown of {COUNTDOWN} s: the program alone, then the coarse-timer build "
+        print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
               "beside the bare dialog left idle", file=sys.stderr)
         precise = bench.countdown(bench.program, perf=True)
         with ThreadPoolExecutor(2) as pool:
             coarse_job = pool.submit(bench.countdown, bench.coarse_program)
-            idle_job = pool.submit(side.idle, COUNTDOWN, True)
+            idle_job = pool.submit(side.idle, args.countdown, True)
             coarse, idle = coarse_job.result(), idle_job.result()
         rows.append(("tick error against Go + k s, worst (median)",
                      f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
@@ -350,9 +350,9 @@ def run(args, scratch):
                      f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
         handful = 10
         rows.append(("wake-ups from idle over the countdown", f"{precise['wakes']}", f"{idle['wakes']} (idle)",
-                     ratio(precise["wakes"], idle["wakes"]), f"<= {COUNTDOWN} ticks + {handful}",
-                     precise["wakes"] <= COUNTDOWN + handful))
-        per_tick = precise["switches"] / COUNTDOWN
+                     ratio(precise["wakes"], idle["wakes"]), f"<= {args.countdown} ticks + {handful}",
+                     precise["wakes"] <= args.countdown + handful))
+        per_tick = precise["switches"] / args.countdown
         rows.append(("context switches over the countdown, all threads", f"{precise['switches']} ({per_tick:.1f}/tick)",
                      f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]), "", None))
         if precise["perf_switches"] is not None and idle["perf_switches"] is not None:

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv); // lives as long as the process
-    platform::setMessageBoxHandler([](QWidget *, const QString &text, const QString &,
-                                      platform::MessageIcon) { messages.append(text); });
+    platform::setMessageBoxHandler(
+        [](QWidget *, const QString &text, const QString &) { messages.append(text); });
     dialog = std::make_unique<CountDialog>();
     dialog->create();
     return 0;

@@ -290,6 +290,10 @@
         <source>Could not %1: %2.</source>
         <translation>Konnte nicht %1: %2.</translation>
     </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Es wurde nichts ausgeführt: Die Zahl wurde beim Start des Countdowns abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

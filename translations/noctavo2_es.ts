@@ -290,6 +290,10 @@
         <source>Could not %1: %2.</source>
         <translation>No se pudo %1: %2.</translation>
     </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>No se hizo nada: el número se rechazó al iniciar la cuenta atrás.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

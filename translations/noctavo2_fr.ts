@@ -288,7 +288,11 @@
     </message>
     <message>
         <source>Could not %1: %2.</source>
-        <translation>Impossible de %1 : %2.</translation>
+        <translation>Impossible de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Rien n’a été fait&#xa0;: le nombre a été refusé au démarrage du compte à rebours.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,10 @@
         <source>Could not %1: %2.</source>
         <translation>Impossibile %1: %2.</translation>
     </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Non è stato fatto nulla: il numero è stato rifiutato all’avvio del conto alla rovescia.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

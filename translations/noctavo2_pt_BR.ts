@@ -290,6 +290,10 @@
         <source>Could not %1: %2.</source>
         <translation>Não foi possível %1: %2.</translation>
     </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Nada foi feito: o número foi recusado quando a contagem começou.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

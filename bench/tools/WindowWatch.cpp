@@ -352,6 +352,183 @@ void reportSettingsSaves(int fd, double at)
     }
 }
 
+// One watched run: the launch, then the events seen until the program ends
+// or the deadline passes.
+class Watch
+{
+public:
+    Watch(const Options &options, Display &display) : m_options(options), m_display(display) {}
+
+    void launch()
+    {
+        timespec monotonic{}, realtime{};
+        clock_gettime(CLOCK_MONOTONIC, &monotonic);
+        clock_gettime(CLOCK_REALTIME, &realtime);
+        g_launch = Clock::now();
+        m_child = fork();
+        if (m_child == 0) {
+            close(m_display.fd());
+            platform::askToWake(platform::Wake::AsDefault);
+            execvp(m_options.command[0], m_options.command);
+            std::perror("windowwatch: exec");
+            _exit(127);
+        }
+        std::printf("clock %ld.%09ld %ld.%09ld\n", long(monotonic.tv_sec), monotonic.tv_nsec,
+                    long(realtime.tv_sec), realtime.tv_nsec);
+        m_childFd = int(syscall(SYS_pidfd_open, m_child, 0));
+        m_deadline = m_options.timeoutMs;
+    }
+
+    void run(int settingsFd)
+    {
+        while (m_phase != Phase::Done) {
+            std::vector<pollfd> fds{{m_display.fd(), POLLIN, 0}, {m_childFd, POLLIN, 0}};
+            if (settingsFd >= 0)
+                fds.push_back({settingsFd, POLLIN, 0});
+            const double until = m_nextSample >= 0 ? std::min(m_deadline, m_nextSample) : m_deadline;
+            const int waitMs = int(std::max(0.0, until - sinceLaunchMs()) + 0.999);
+            if (poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR)
+                break;
+            if (settingsFd >= 0 && (fds[2].revents & POLLIN))
+                reportSettingsSaves(settingsFd, sinceLaunchMs());
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_display.connection())) {
+                handle(event, sinceLaunchMs());
+                std::free(event);
+            }
+            if (m_nextSample >= 0 && sinceLaunchMs() >= m_nextSample) {
+                m_wakes.sample(m_child);
+                m_nextSample += m_options.sampleMs;
+            }
+            if (fds[1].revents & POLLIN)
+                reapChild();
+            else if (sinceLaunchMs() >= m_deadline)
+                timeOut();
+            std::fflush(stdout);
+        }
+        if (!m_exited) {
+            kill(m_child, SIGTERM);
+            waitpid(m_child, &m_status, 0);
+            std::printf("exit %.3f terminated\n", sinceLaunchMs());
+        }
+    }
+
+private:
+    enum class Phase
+    {
+        Starting,
+        Shown,
+        Lingering,
+        Done
+    };
+
+    void handle(xcb_generic_event_t *event, double at)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY:
+            created(*reinterpret_cast<xcb_create_notify_event_t *>(event));
+            break;
+        case XCB_MAP_NOTIFY:
+            mapped(*reinterpret_cast<xcb_map_notify_event_t *>(event), at);
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            propertyChanged(*reinterpret_cast<xcb_property_notify_event_t *>(event), at);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void created(const xcb_create_notify_event_t &event)
+    {
+        if (event.parent == m_display.root() && !m_shown) {
+            m_topLevels.insert(event.window);
+            m_display.watchProperties(event.window);
+        }
+    }
+
+    void mapped(const xcb_map_notify_event_t &event, double at)
+    {
+        if (m_shown || !m_topLevels.contains(event.window))
+            return;
+        m_shown = event.window;
+        std::printf("map %.3f 0x%x\n", at, m_shown);
+        m_lastCaption = m_display.caption(m_shown);
+        std::printf("caption %.3f %s\n", at, m_lastCaption.c_str());
+        printStats("shown", readStats(m_child));
+        if (m_options.perf)
+            m_perf.start(m_child);
+        if (m_options.sampleMs > 0) {
+            m_wakes.start(m_child);
+            m_nextSample = at + m_options.sampleMs;
+        }
+        m_phase = Phase::Shown;
+        if (m_options.holdMs)
+            m_deadline = at + *m_options.holdMs;
+    }
+
+    void propertyChanged(const xcb_property_notify_event_t &event, double at)
+    {
+        if (event.window != m_shown || !m_display.isCaption(event.atom))
+            return;
+        const std::string caption = m_display.caption(m_shown);
+        if (caption == m_lastCaption)
+            return;
+        m_lastCaption = caption;
+        std::printf("caption %.3f %s\n", at, caption.c_str());
+        if (m_phase == Phase::Shown && caption == m_options.untilCaption) {
+            end();
+            m_phase = Phase::Lingering;
+            m_deadline = at + m_options.lingerMs;
+        }
+    }
+
+    // The figures taken at the end of the watched span.
+    void end()
+    {
+        printStats("end", readStats(m_child));
+        m_perf.stop("end");
+        if (m_options.sampleMs > 0) {
+            std::printf("wakes %d\n", m_wakes.wakes);
+            m_nextSample = -1;
+        }
+    }
+
+    void reapChild()
+    {
+        waitpid(m_child, &m_status, 0);
+        m_exited = true;
+        std::printf("exit %.3f %d\n", sinceLaunchMs(),
+                    WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status));
+        if (m_phase == Phase::Shown)
+            std::printf("ended early\n");
+        m_phase = Phase::Done;
+    }
+
+    void timeOut()
+    {
+        if (m_phase == Phase::Starting)
+            std::printf("timeout %.3f\n", sinceLaunchMs());
+        else if (m_phase == Phase::Shown)
+            end();
+        m_phase = Phase::Done;
+    }
+
+    const Options &m_options;
+    Display &m_display;
+    pid_t m_child = -1;
+    int m_childFd = -1;
+    Phase m_phase = Phase::Starting;
+    std::set<xcb_window_t> m_topLevels;
+    xcb_window_t m_shown = 0;
+    std::string m_lastCaption;
+    double m_deadline = 0;
+    PerfStat m_perf;
+    WakeCounter m_wakes;
+    double m_nextSample = -1;
+    int m_status = 0;
+    bool m_exited = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -360,136 +537,8 @@ int main(int argc, char **argv)
     platform::askToWake(platform::Wake::Promptly);
     Display display;
     const int settingsFd = watchSettings(options.settingsDir);
-
-    timespec monotonic{}, realtime{};
-    clock_gettime(CLOCK_MONOTONIC, &monotonic);
-    clock_gettime(CLOCK_REALTIME, &realtime);
-    g_launch = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(display.fd());
-        platform::askToWake(platform::Wake::AsDefault);
-        execvp(options.command[0], options.command);
-        std::perror("windowwatch: exec");
-        _exit(127);
-    }
-    std::printf("clock %ld.%09ld %ld.%09ld\n", long(monotonic.tv_sec), monotonic.tv_nsec,
-                long(realtime.tv_sec), realtime.tv_nsec);
-    const int childFd = int(syscall(SYS_pidfd_open, child, 0));
-
-    enum class Phase
-    {
-        Starting,
-        Shown,
-        Lingering,
-        Done
-    } phase = Phase::Starting;
-    std::set<xcb_window_t> topLevels;
-    xcb_window_t shown = 0;
-    std::string lastCaption;
-    double deadline = options.timeoutMs;
-    PerfStat perf;
-    WakeCounter wakes;
-    double nextSample = -1;
-    int status = 0;
-    bool exited = false;
-
-    const auto end = [&] {
-        printStats("end", readStats(child));
-        perf.stop("end");
-        if (options.sampleMs > 0) {
-            std::printf("wakes %d\n", wakes.wakes);
-            nextSample = -1;
-        }
-    };
-
-    while (phase != Phase::Done) {
-        std::vector<pollfd> fds{{display.fd(), POLLIN, 0}, {childFd, POLLIN, 0}};
-        if (settingsFd >= 0)
-            fds.push_back({settingsFd, POLLIN, 0});
-        const double until = nextSample >= 0 ? std::min(deadline, nextSample) : deadline;
-        const int waitMs = int(std::max(0.0, until - sinceLaunchMs()) + 0.999);
-        if (poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR)
-            break;
-        if (settingsFd >= 0 && (fds[2].revents & POLLIN))
-            reportSettingsSaves(settingsFd, sinceLaunchMs());
-        while (xcb_generic_event_t *event = xcb_poll_for_event(display.connection())) {
-            const double at = sinceLaunchMs();
-            switch (event->response_type & 0x7f) {
-            case XCB_CREATE_NOTIFY: {
-                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                if (created->parent == display.root() && !shown) {
-                    topLevels.insert(created->window);
-                    display.watchProperties(created->window);
-                }
-                break;
-            }
-            case XCB_MAP_NOTIFY: {
-                const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (shown || !topLevels.contains(mapped->window))
-                    break;
-                shown = mapped->window;
-                std::printf("map %.3f 0x%x\n", at, shown);
-                lastCaption = display.caption(shown);
-                std::printf("caption %.3f %s\n", at, lastCaption.c_str());
-                printStats("shown", readStats(child));
-                if (options.perf)
-                    perf.start(child);
-                if (options.sampleMs > 0) {
-                    wakes.start(child);
-                    nextSample = at + options.sampleMs;
-                }
-                phase = Phase::Shown;
-                if (options.holdMs)
-                    deadline = at + *options.holdMs;
-                break;
-            }
-            case XCB_PROPERTY_NOTIFY: {
-                const auto *changed = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                if (changed->window != shown || !display.isCaption(changed->atom))
-                    break;
-                const std::string caption = display.caption(shown);
-                if (caption == lastCaption)
-                    break;
-                lastCaption = caption;
-                std::printf("caption %.3f %s\n", at, caption.c_str());
-                if (phase == Phase::Shown && caption == options.untilCaption) {
-                    end();
-                    phase = Phase::Lingering;
-                    deadline = at + options.lingerMs;
-                }
-                break;
-            }
-            default:
-                break;
-            }
-            std::free(event);
-        }
-        if (nextSample >= 0 && sinceLaunchMs() >= nextSample) {
-            wakes.sample(child);
-            nextSample += options.sampleMs;
-        }
-        if (fds[1].revents & POLLIN) {
-            waitpid(child, &status, 0);
-            exited = true;
-            std::printf("exit %.3f %d\n", sinceLaunchMs(),
-                        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
-            if (phase == Phase::Shown)
-                std::printf("ended early\n");
-            phase = Phase::Done;
-        } else if (sinceLaunchMs() >= deadline) {
-            if (phase == Phase::Starting)
-                std::printf("timeout %.3f\n", sinceLaunchMs());
-            else if (phase == Phase::Shown)
-                end();
-            phase = Phase::Done;
-        }
-        std::fflush(stdout);
-    }
-    if (!exited) {
-        kill(child, SIGTERM);
-        waitpid(child, &status, 0);
-        std::printf("exit %.3f terminated\n", sinceLaunchMs());
-    }
+    Watch watch(options, display);
+    watch.launch();
+    watch.run(settingsFd);
     return 0;
 }

@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "settings/Settings.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
-constexpr int MaxCount = 3000;
+constexpr int MaxCount = settings::MaxTimeValue;
 
 // The options, in the order --help lists them. modeCode names the action an
 // option chooses ("ShutdownMode" code), 0 for the others.

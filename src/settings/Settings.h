@@ -6,11 +6,12 @@
 #include <utility>
 
 // The per-user store of small integer settings, kept as text under the
-// application's vendor and name. Every read writes back what it acted on, so
-// the store always holds the text the program last used.
+// application's vendor and name. A read leaves a present entry as it is and
+// stores the default text where the entry is missing or empty, so the file
+// shows every setting the program has used.
 
 // The leading integer of the stored text, or of the default text when the
-// entry is missing or empty; writes that text back unchanged.
+// entry is missing or empty; only then is the default text stored.
 int ReadSetting(QString section, QString entry, QString defaultText);
 void WriteSetting(QString section, QString entry, QString value);
 QString IntToText(int value);
@@ -28,6 +29,9 @@ struct Setting
 inline constexpr const char *Section = "Settings";
 
 inline constexpr Setting TimeValue{"TimeValue", "60"};
+// What a count may be, wherever one is entered: the window, the defaults, the command line.
+inline constexpr int MinTimeValue = 0;
+inline constexpr int MaxTimeValue = 3000;
 inline constexpr Setting TimeUnits{"TimeUnits", "2"};
 inline constexpr Setting ShutdownMode{"ShutdownMode", "3"};
 inline constexpr Setting ForceClose{"ForceClose", "1"};

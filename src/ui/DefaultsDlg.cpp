@@ -30,7 +30,7 @@ constexpr ControlTemplate Controls[] = {
     {IDC_DEF_REBOOT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Reboot"), 87, 60, 43, 10, NoTabStop},
     {IDC_DEF_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Force Close"), 87, 80, 55, 10},
     {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default &Value:"), 7, 59, 68, 34},
-    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_DEF_VALUE, ControlKind::Edit, "", 17, 74, 46, 12, DigitsOnly | Centred | Bordered},
     {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CDefaultsDlg", "GUI Settings:"), 7, 95, 142, 61},
     {IDC_DEF_TRANSPARENCY, ControlKind::Trackbar, "", 14, 143, 127, 11, NoTicks | Tooltips},
     {NoId, ControlKind::Static, QT_TRANSLATE_NOOP("CDefaultsDlg", "&Transparency (%):"), 15, 132, 71, 10},
@@ -42,9 +42,6 @@ constexpr ControlTemplate Controls[] = {
 constexpr DialogTemplate Template{IDD_DEFAULTS, QT_TRANSLATE_NOOP("CDefaultsDlg", "Default Settings."),
                                   156, 186, ModalFrame, Controls, "CDefaultsDlg"};
 // clang-format on
-
-constexpr int MinTimeValue = 0;
-constexpr int MaxTimeValue = 3000;
 
 // "Transparency" is stored on a 0 to 256 scale, the trackbar shows 0 to 100;
 // both ways truncate, so the round trip loses a little (170 shows 66, saves
@@ -84,7 +81,7 @@ void CDefaultsDlg::DoDataExchange(CDataExchange *pDX)
     exchangeRadio(pDX, IDC_DEF_SECONDS, m_nUnits);
     exchangeRadio(pDX, IDC_DEF_SUSPEND, m_nMode);
     exchangeSlider(pDX, IDC_DEF_TRANSPARENCY, m_nTransparency);
-    validateRange(pDX, m_nTimeValue, MinTimeValue, MaxTimeValue);
+    validateRange(pDX, m_nTimeValue, settings::MinTimeValue, settings::MaxTimeValue);
 }
 
 bool CDefaultsDlg::OnInitDialog()

@@ -33,7 +33,7 @@ constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CTimerDlg", "&Go"), 7, 118, 85, 21},
     {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CTimerDlg", "Close"), 7, 132, 85, 7, Hidden},
     {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTimerDlg", "Shutdown &In:"), 7, 7, 82, 25},
-    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered | AutoHScroll},
+    {IDC_COUNT, ControlKind::Edit, "", 13, 16, 32, 12, DigitsOnly | Centred | Bordered},
     {IDC_FORCE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Force Close?"), 15, 36, 65, 9},
     {IDC_SUSPEND, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "S&uspend?"), 15, 49, 65, 8},
     {IDC_HIBERNATE, ControlKind::AutoCheckBox, QT_TRANSLATE_NOOP("CTimerDlg", "&Hibernate?"), 15, 61, 65, 9},
@@ -63,8 +63,6 @@ QString pauseText()
 }
 
 constexpr int CountdownTimer = 0;
-constexpr int MinCount = 0;
-constexpr int MaxCount = 3000;
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -120,7 +118,7 @@ void CTimerDlg::DoDataExchange(CDataExchange *pDX)
 {
     CDialog::DoDataExchange(pDX);
     exchangeInt(pDX, IDC_COUNT, m_nCount);
-    validateRange(pDX, m_nCount, MinCount, MaxCount);
+    validateRange(pDX, m_nCount, settings::MinTimeValue, settings::MaxTimeValue);
     exchangeCheck(pDX, IDC_REBOOT, m_bReboot);
     exchangeCheck(pDX, IDC_SUSPEND, m_bSuspend);
     exchangeCheck(pDX, IDC_HIBERNATE, m_bHibernate);
@@ -135,7 +133,7 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // Stored values are read (and so written back) even where this run overrides them.
+    // Stored values are read (so a missing one gets its default) even where this run overrides them.
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
     switch (m_run.modeCode.value_or(settings::read(settings::ShutdownMode))) {
@@ -196,10 +194,13 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (counting())
+    if (counting()) {
         pauseCounting();
-    else
+    } else {
+        // A count outside the range still counts after its message, but never acts.
+        m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
         startCounting();
+    }
 }
 
 void CTimerDlg::startCounting()
@@ -215,10 +216,12 @@ void CTimerDlg::startCounting()
         minimize();
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
-        m_lastWarning->arm(m_nCount, period);
+        if (!m_countRefused)
+            m_lastWarning->arm(m_nCount, period);
     }
     updateData(false);
-    checkChosenAction();
+    if (!m_countRefused)
+        checkChosenAction();
     prepareForZeroIfNext();
 }
 
@@ -291,6 +294,13 @@ void CTimerDlg::actAtZero()
     const std::optional<PowerEntry> chosenOrNone = chosenEntry();
     if (!chosenOrNone)
         return; // no action chosen: stay open at zero
+    if (m_countRefused) {
+        bringToFront();
+        messageBox(this,
+                   QCoreApplication::translate(
+                       "CTimerDlg", "Nothing was done: the count was refused when counting started."));
+        return;
+    }
     const PowerEntry chosen = *chosenOrNone;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
@@ -318,7 +328,7 @@ void CTimerDlg::actAtZero()
 void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
 {
     bringToFront();
-    messageBox(this, notStartedMessage(outcome), MessageIcon::Exclamation);
+    messageBox(this, notStartedMessage(outcome));
 }
 
 void CTimerDlg::showCountInCaption()
@@ -339,7 +349,7 @@ void CTimerDlg::postpone()
     if (!counting())
         return;
     const int before = m_nCount;
-    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, MaxCount));
+    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
     m_lastWarning->postpone(m_nCount - before);
@@ -365,7 +375,7 @@ void CTimerDlg::chooseAction(int &chosen)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (counting()) {
+    if (counting() && !m_countRefused) {
         checkChosenAction();
         m_lastWarning->actionChanged();
     }

@@ -69,12 +69,12 @@ private:
     int m_bLogoff = 0;
     int m_bForce = 0;
     platform::CButton m_btnGo;
-    platform::CEdit m_editCount;
     platform::CButton m_btnUnits;
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
     PowerEntry m_actionEntry{};
     bool m_preparedForZero = false;
+    bool m_countRefused = false; // by the check at Go: it counts, but never acts
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     ActionCheck *m_actionCheck;

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 
 #include <QElapsedTimer>
@@ -57,7 +57,7 @@ void tst_CloseInFlight::closingEndsTheProcessAtOnce()
     m_bed.loginManager().behaveLike(Logind::Silent);
     m_bed.loginManager().freeze();
 
-    ::ProgramRun program(module);
+    ProgramCopy program(module);
     program.writeAutoStart(1, entry == "Shutdown" ? "3" : "2", "0");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
@@ -79,7 +79,7 @@ void tst_CloseInFlight::closingEndsTheProcessAtOnce()
     QCOMPARE(outcome.exitCode, 0);
     // Zero at 1 s, Escape half a second later: far from the minute in flight.
     QVERIFY2(elapsedMs < 8000, qPrintable(QString::number(elapsedMs)));
-    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines),
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(outcome.errorLines),
              QStringList{"noctavo2: the window closed while " + entry +
                          " was under way; its request had already been sent"});
 }

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
 
@@ -81,7 +81,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_bed.loginManager().clearCalls();
     m_gnome->clearCalls();
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(2, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
@@ -90,7 +90,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
 
     QVERIFY2(outcome.finished, "the program did not end");
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines), QStringList());
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(outcome.errorLines), QStringList());
     QCOMPARE(m_bed.loginManager().requestTexts(), logindCalls);
     QCOMPARE(m_gnome->callTexts(), desktopCalls);
 }
@@ -104,7 +104,7 @@ void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
     QVERIFY2(notifications.start(&error), qPrintable(error));
     m_bed.loginManager().clearCalls();
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(2, "1", "0");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 
 #include <QTemporaryDir>
@@ -141,7 +141,7 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
         break;
     }
 
-    ::ProgramRun program(NOCTAVO_MODULE);
+    ProgramCopy program(NOCTAVO_MODULE);
     program.writeAutoStart(1, mode, force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
@@ -155,7 +155,7 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
     const harness::ProgramRun outcome = m_bed.run(program.program(), environment, limitMs);
 
     QVERIFY2(!outcome.finished, "the program ended although nothing began");
-    QCOMPARE(::ProgramRun::withoutPlatformNotes(outcome.errorLines), QStringList{errorLine});
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(outcome.errorLines), QStringList{errorLine});
 }
 
 QTEST_GUILESS_MAIN(tst_LoginManagerFaults)

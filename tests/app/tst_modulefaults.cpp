@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-void startSuspendInOneSecond(ProgramRun &run)
+void startSuspendInOneSecond(ProgramCopy &run)
 {
     run.writeAutoStart(1, "1", "0");
     run.process.start();
@@ -54,7 +54,7 @@ void startSuspendInOneSecond(ProgramRun &run)
 
 // Waits for the program to say that nothing could be done, then checks that it
 // is still running (it stays open at zero) and ends it.
-void expectNothingDone(ProgramRun &run)
+void expectNothingDone(ProgramCopy &run)
 {
     QString said;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -94,7 +94,7 @@ void tst_ModuleFaults::fileThatIsNoLibraryIsNotUsed_data()
 void tst_ModuleFaults::fileThatIsNoLibraryIsNotUsed()
 {
     QFETCH(QByteArray, bytes);
-    ProgramRun run({});
+    ProgramCopy run({});
     if (bytes.isNull())
         QDir().mkpath(run.path("bin/Shutdown.dll"));
     else
@@ -135,7 +135,7 @@ void tst_ModuleFaults::moduleInCurrentFolderIsNeverLoaded()
 {
     QFETCH(QString, loaderPath);
     QFETCH(OwnModule, own);
-    ProgramRun run(own == OwnModule::Beside ? SUSPEND_ONLY_MODULE : QString());
+    ProgramCopy run(own == OwnModule::Beside ? SUSPEND_ONLY_MODULE : QString());
     if (own == OwnModule::InstallFolder) {
         const QString folder = run.path(QStringLiteral(MODULE_INSTALL_DIR));
         QDir().mkpath(folder);

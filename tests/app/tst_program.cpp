@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +21,7 @@ private slots:
 };
 
 namespace {
-QProcessEnvironment withoutDisplay(const ProgramRun &run)
+QProcessEnvironment withoutDisplay(const ProgramCopy &run)
 {
     QProcessEnvironment env = run.environment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -32,7 +32,7 @@ QProcessEnvironment withoutDisplay(const ProgramRun &run)
 
 void tst_Program::withoutDisplaySaysSoAndFails()
 {
-    ProgramRun run({});
+    ProgramCopy run({});
     run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
@@ -45,7 +45,7 @@ void tst_Program::withoutDisplaySaysSoAndFails()
 
 void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 {
-    ProgramRun run(SUSPEND_ONLY_MODULE);
+    ProgramCopy run(SUSPEND_ONLY_MODULE);
     run.writeAutoStart(3, "1", "0");
     QElapsedTimer clock;
     clock.start();
@@ -60,9 +60,8 @@ void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 
 void tst_Program::startsAndCountsWithoutModule()
 {
-    ProgramRun run({});
-    run.writeSettings({{"AutoStart", "1"}, {"TimeValue", "1"}, {"TimeUnits", "1"}, {"ShutdownMode", "3"},
-                       {"Beep", "0"}});
+    ProgramCopy run({});
+    run.writeAutoStart(1, "3", "1");
     run.process.start();
     QVERIFY(run.process.waitForStarted());
     QString said;
@@ -95,7 +94,7 @@ void tst_Program::commandLineExitsNeedNoDisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    ProgramRun run({});
+    ProgramCopy run({});
     run.process.setProcessEnvironment(withoutDisplay(run));
     run.process.setArguments(arguments);
     run.process.start();
@@ -109,16 +108,16 @@ void tst_Program::commandLineExitsNeedNoDisplay()
 
 void tst_Program::commandLineChoicesRunButAreNotSaved()
 {
-    ProgramRun run(SUSPEND_ONLY_MODULE);
+    ProgramCopy run(SUSPEND_ONLY_MODULE);
     const QMap<QString, QString> stored{{"AutoStart", "0"}, {"TimeValue", "60"}, {"TimeUnits", "2"},
                                         {"ShutdownMode", "3"}, {"ForceClose", "1"}, {"Beep", "0"}};
-    run.writeSettings(stored);
+    run.settings().writeSettings(stored);
     run.process.setArguments({"--suspend", "--no-force", "1s", "--go"});
     run.process.start();
     QVERIFY(run.process.waitForFinished(10000));
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.powerCalls(), QStringList{"Suspend"});
-    QFile file(run.path("config/Quillfern/noctavo2.conf"));
+    QFile file(run.settings().filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     for (auto it = stored.begin(); it != stored.end(); ++it)
@@ -147,7 +146,7 @@ void tst_Program::linesWithoutWindowSpeakTheUserLanguage()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, said);
-    ProgramRun run({});
+    ProgramCopy run({});
     QProcessEnvironment env = withoutDisplay(run);
     env.insert(variable, language);
     run.process.setProcessEnvironment(env);

@@ -1,5 +1,5 @@
-#include "OrdinaryPermissions.h"
-#include "ProgramRun.h"
+#include "app/ProgramCopy.h"
+#include "support/OrdinaryPermissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +24,9 @@ void tst_ProgramSettings::initTestCase()
 // settings read wait for it forever: the window never came up.
 void tst_ProgramSettings::readOnlyFolderWithLockLeftBehindIsReadAndLeftAlone()
 {
-    ProgramRun run(SUSPEND_ONLY_MODULE);
+    ProgramCopy run(SUSPEND_ONLY_MODULE);
     run.writeAutoStart(1, "1", "0");
-    const QString folder = run.path("config/Quillfern");
+    const QString folder = run.settings().folder() + "/Quillfern";
     QFile lock(folder + "/noctavo2.conf.lock");
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write("4242\nnoctavo2\nsomehost\n");

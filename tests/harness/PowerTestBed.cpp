@@ -1,6 +1,6 @@
 #include "harness/PowerTestBed.h"
 
-#include "StderrCapture.h"
+#include "support/StderrCapture.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,4 +1,5 @@
 #include "harness/PowerTestBed.h"
+#include "support/ScratchSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,15 +64,11 @@ void tst_Install::filesLandWhereTheDesktopLooks()
 void tst_Install::installedProgramUsesItsInstalledModule()
 {
     m_bed.loginManager().behaveLike(Logind::From248To256);
-    QTemporaryDir config;
-    QDir(config.path()).mkpath("Quillfern");
-    QFile settings(config.filePath("Quillfern/noctavo2.conf"));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Settings]\nAutoStart=1\nTimeValue=2\nTimeUnits=1\nShutdownMode=1\nForceClose=0\nBeep=0\n");
-    settings.close();
+    ScratchSettings config;
+    config.writeSettings(countdownSettings("2", "1", "1", "0", {{"AutoStart", "1"}}));
 
     QProcessEnvironment additions;
-    additions.insert("XDG_CONFIG_HOME", config.path());
+    additions.insert("XDG_CONFIG_HOME", config.folder());
     additions.insert("QT_QPA_PLATFORM", "offscreen");
     additions.insert("LD_DEBUG", "files"); // the loader names each library it starts
     const harness::ProgramRun run = m_bed.run(m_prefix.filePath("bin/noctavo2"), additions, 15000);

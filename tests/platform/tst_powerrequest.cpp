@@ -12,8 +12,9 @@ Q_DECLARE_METATYPE(harness::Logind)
 Q_DECLARE_METATYPE(harness::Desktop)
 Q_DECLARE_METATYPE(platform::PowerAction)
 
-// The program's own requests for reboot and log off, which the module does
-// not provide, and how any request ends when nothing answers.
+// Each request as the login manager sees it: the ladder of methods and flags
+// for every verb, log off through the desktop first, and how any request ends
+// when nothing answers.
 class tst_PowerRequest : public QObject
 {
     Q_OBJECT
@@ -22,8 +23,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void rebootAsksLogind_data();
-    void rebootAsksLogind();
+    void logindLadderForEachVerb_data();
+    void logindLadderForEachVerb();
     void logOffAsksTheDesktopFirst_data();
     void logOffAsksTheDesktopFirst();
     void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
@@ -63,32 +64,75 @@ void tst_PowerRequest::cleanup()
     QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
-void tst_PowerRequest::rebootAsksLogind_data()
+void tst_PowerRequest::logindLadderForEachVerb_data()
 {
-    QTest::addColumn<Logind>("logind");
+    QTest::addColumn<PowerAction>("action");
     QTest::addColumn<bool>("force");
+    QTest::addColumn<Logind>("logind");
     QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("errorLine"); // empty: accepted
 
-    QTest::newRow("252 plain") << Logind::From248To256 << false
-                               << QStringList{"ListInhibitors()", "RebootWithFlags(1)"};
-    QTest::newRow("252 forced: 0x10 refused, again without")
-        << Logind::From248To256 << true << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"};
-    QTest::newRow("257 forced") << Logind::Since257 << true << QStringList{"RebootWithFlags(16)"};
-    QTest::newRow("before 248 forced") << Logind::Before248 << true << QStringList{"Reboot(true)"};
+    struct Verb
+    {
+        PowerAction action;
+        const char *method;
+        const char *named; // in the error line
+    };
+    const Verb verbs[] = {
+        {PowerAction::Suspend, "Suspend", "suspend"},
+        {PowerAction::Hibernate, "Hibernate", "hibernate"},
+        {PowerAction::PowerOff, "PowerOff", "power off"},
+        {PowerAction::Reboot, "Reboot", "reboot"},
+    };
+    // 252 to 256 refuse the skip flag with InvalidArgs; before 248 there are
+    // no *WithFlags methods (UnknownMethod). A plain request first looks for
+    // block inhibitors.
+    struct Behaviour
+    {
+        const char *name;
+        Logind logind;
+        QStringList plainCalls;
+        QStringList forcedCalls;
+    };
+    const Behaviour behaviours[] = {
+        {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"252", Logind::From248To256, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
+        {"before 248", Logind::Before248, {"ListInhibitors()", "%1(true)"}, {"%1(true)"}},
+        {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+    };
+    for (const Verb &verb : verbs) {
+        for (const bool force : {false, true}) {
+            for (const Behaviour &behaviour : behaviours) {
+                QStringList calls;
+                for (const QString &call : force ? behaviour.forcedCalls : behaviour.plainCalls)
+                    calls << call.arg(QLatin1String(verb.method));
+                const QString errorLine =
+                    behaviour.logind != Logind::Refusing
+                        ? QString()
+                        : QStringLiteral("tst_powerrequest: %1%2 failed: "
+                                         "org.freedesktop.DBus.Error.AccessDenied: Access denied")
+                              .arg(QLatin1String(verb.named), force ? " (forced)" : "");
+                QTest::addRow("%s %s, logind %s", verb.method, force ? "forced" : "plain", behaviour.name)
+                    << verb.action << force << behaviour.logind << calls << errorLine;
+            }
+        }
+    }
 }
 
-void tst_PowerRequest::rebootAsksLogind()
+void tst_PowerRequest::logindLadderForEachVerb()
 {
-    QFETCH(Logind, logind);
+    QFETCH(PowerAction, action);
     QFETCH(bool, force);
+    QFETCH(Logind, logind);
     QFETCH(QStringList, calls);
+    QFETCH(QString, errorLine);
     m_bed.loginManager().behaveLike(logind);
 
-    const PowerCall call = request(PowerAction::Reboot, force);
+    const PowerCall call = request(action, force);
 
     QCOMPARE(m_bed.loginManager().callTexts(), calls);
-    QCOMPARE(call.result, 1);
-    QCOMPARE(call.errorLines, QStringList());
+    QCOMPARE(call.result, errorLine.isEmpty() ? 1 : 0);
+    QCOMPARE(call.errorLines, errorLine.isEmpty() ? QStringList() : QStringList{errorLine});
 }
 
 void tst_PowerRequest::logOffAsksTheDesktopFirst_data()

@@ -1,7 +1,7 @@
-#include "StderrCapture.h"
 #include "harness/SoundSink.h"
 #include "harness/ToneMeasure.h"
 #include "platform/core/Tone.h"
+#include "support/StderrCapture.h"
 
 #include <QElapsedTimer>
 #include <QTest>

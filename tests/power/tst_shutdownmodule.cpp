@@ -25,6 +25,9 @@ struct Entry
     bool forced;
 };
 
+// The ladder of methods and flags for each logind is the request's own
+// (tst_powerrequest); here each name must reach its verb, plain or forced.
+
 constexpr Entry Entries[] = {
     {"Suspend", "Suspend", "suspend", false},
     {"Suspend_Force", "Suspend", "suspend", true},
@@ -104,8 +107,6 @@ void tst_ShutdownModule::asksLogindAndReturnsOne_data()
     };
     const Behaviour behaviours[] = {
         {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
-        {"252", Logind::From248To256, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
-        {"before 248", Logind::Before248, {"ListInhibitors()", "%1(true)"}, {"%1(true)"}},
         {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
     };
     for (const Entry &entry : Entries) {

@@ -1,5 +1,5 @@
-#include "ScratchSettings.h"
 #include "settings/Settings.h"
+#include "support/ScratchSettings.h"
 
 #include <QDir>
 #include <QFile>

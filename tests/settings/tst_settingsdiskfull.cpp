@@ -1,5 +1,5 @@
-#include "StderrCapture.h"
 #include "settings/Settings.h"
+#include "support/StderrCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "OrdinaryPermissions.h"
-#include "ScratchSettings.h"
-#include "StderrCapture.h"
 #include "settings/Settings.h"
+#include "support/OrdinaryPermissions.h"
+#include "support/ScratchSettings.h"
+#include "support/StderrCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -319,8 +319,8 @@ void tst_SettingsFaults::damagedFileKeepsWhatCanBeRead()
 
 // Writers in separate processes hammer the one file: each sees its own
 // writes, the shared key always holds one writer's value whole, and the
-// file ends whole with the last value of each writer's own key. (Each read
-// writes back, so the shared key may end on any writer's value.)
+// file ends whole with the last value of each writer's own key. (The writers
+// interleave, so the shared key may end on any writer's value.)
 void tst_SettingsFaults::writersAtOnceLoseNothing()
 {
     constexpr int Writers = 3;

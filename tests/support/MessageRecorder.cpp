@@ -1,9 +1,9 @@
-#include "MessageRecorder.h"
+#include "support/MessageRecorder.h"
 
 MessageRecorder::MessageRecorder()
 {
     m_previous = platform::setMessageBoxHandler(
-        [this](QWidget *, const QString &text, const QString &title, platform::MessageIcon) {
+        [this](QWidget *, const QString &text, const QString &title) {
             texts.append(text);
             titles.append(title);
         });

@@ -1,4 +1,4 @@
-#include "OrdinaryPermissions.h"
+#include "support/OrdinaryPermissions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "ScratchSettings.h"
+#include "support/ScratchSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,4 +58,13 @@ QMap<QString, QString> ScratchSettings::storedLines() const
             lines.insert(line.left(equals), line.mid(equals + 1));
     }
     return lines;
+}
+
+QMap<QString, QString> countdownSettings(const QString &count, const QString &unit, const QString &mode,
+                                         const QString &force, const QMap<QString, QString> &more)
+{
+    QMap<QString, QString> values{
+        {"TimeValue", count}, {"TimeUnits", unit}, {"ShutdownMode", mode}, {"ForceClose", force}, {"Beep", "0"}};
+    values.insert(more);
+    return values;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MessageRecorder.h"
 #include "harness/PowerTestBed.h"
-#include "ScratchSettings.h"
+#include "support/MessageRecorder.h"
+#include "support/ScratchSettings.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>

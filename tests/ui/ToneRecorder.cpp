@@ -1,4 +1,4 @@
-#include "ToneRecorder.h"
+#include "ui/ToneRecorder.h"
 
 #include "platform/core/Tone.h"
 

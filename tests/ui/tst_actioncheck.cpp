@@ -1,5 +1,5 @@
-#include "TimerDlgFixture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -10,12 +10,6 @@ using platform::IDOK;
 namespace {
 
 const QString Cannot = QStringLiteral("The countdown goes on: you may choose another action while it counts.");
-
-QMap<QString, QString> countdown(const QString &mode, const QString &force = "0")
-{
-    return {{"TimeValue", "30"},     {"TimeUnits", "2"}, {"ShutdownMode", mode},
-            {"ForceClose", force}, {"Beep", "0"},      {"WarnBefore", "0"}};
-}
 
 } // namespace
 
@@ -89,7 +83,7 @@ void tst_ActionCheck::answerOfTheLoginManager()
     QFETCH(QString, message);
 
     logind().answerCan(verb, answer);
-    TimerDlgFixture f(countdown(mode));
+    TimerDlgFixture f(countdownSettings("30", "2", mode, "0", {{"WarnBefore", "0"}}));
     f.click(IDOK);
     QVERIFY(f.counting());
     if (message.isEmpty()) {
@@ -108,7 +102,7 @@ void tst_ActionCheck::answerOfTheLoginManager()
 void tst_ActionCheck::sameWordAtAutoStart()
 {
     logind().answerCan("Hibernate", "na");
-    QMap<QString, QString> settings = countdown("2");
+    QMap<QString, QString> settings = countdownSettings("30", "2", "2", "0", {{"WarnBefore", "0"}});
     settings.insert("AutoStart", "1");
     TimerDlgFixture f(settings);
     QVERIFY(f.counting());
@@ -119,7 +113,7 @@ void tst_ActionCheck::sameWordAtAutoStart()
 void tst_ActionCheck::choosingAnotherActionWhileCountingAsksAgain()
 {
     logind().answerCan("Hibernate", "na");
-    TimerDlgFixture f(countdown("3"));
+    TimerDlgFixture f(countdownSettings("30", "2", "3", "0", {{"WarnBefore", "0"}}));
     f.click(IDOK);
     waitForQuestions("ListInhibitors()");
     QCOMPARE(f.messages().texts, QStringList{});
@@ -171,7 +165,7 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
     QFETCH(QString, message);
 
     QVERIFY(logind().inhibit(what, "Updater", why));
-    TimerDlgFixture f(countdown(mode, force));
+    TimerDlgFixture f(countdownSettings("30", "2", mode, force, {{"WarnBefore", "0"}}));
     f.click(IDOK);
     if (message.isEmpty()) {
         waitForQuestions(force == "1" ? "CanPowerOff()" : "ListInhibitors()");
@@ -186,7 +180,7 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
 
 void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()
 {
-    TimerDlgFixture f(countdown("2"));
+    TimerDlgFixture f(countdownSettings("30", "2", "2", "0", {{"WarnBefore", "0"}}));
     logind().freeze();
     QElapsedTimer clock;
     clock.start();

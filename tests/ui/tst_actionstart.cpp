@@ -1,5 +1,5 @@
-#include "StderrCapture.h"
-#include "TimerDlgFixture.h"
+#include "support/StderrCapture.h"
+#include "ui/TimerDlgFixture.h"
 #include "ui/Resource.h"
 
 #include <QElapsedTimer>
@@ -35,12 +35,6 @@ enum class Setup
     CanAnswer,
     BlockInhibitor,
 };
-
-QMap<QString, QString> minimisedOneSecondOf(const QString &mode, const QString &force)
-{
-    return {{"TimeValue", "1"},    {"TimeUnits", "1"}, {"ShutdownMode", mode},
-            {"ForceClose", force}, {"Beep", "0"},      {"Minimize", "1"}};
-}
 
 } // namespace
 
@@ -111,7 +105,7 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     QFETCH(QString, entry);
     QFETCH(QString, message);
 
-    TimerDlgFixture f(minimisedOneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force, {{"Minimize", "1"}}));
     harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
     f.setAnnouncing(false);
     f.click(IDOK);
@@ -148,7 +142,7 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
 // With no system bus there is no sign to wait for.
 void tst_ActionStart::withoutSystemBusEndsAfterTheCall()
 {
-    TimerDlgFixture f(minimisedOneSecondOf("3", "1"));
+    TimerDlgFixture f(countdownSettings("1", "1", "3", "1", {{"Minimize", "1"}}));
     f.setAnnouncing(false);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
     f.click(IDOK);
@@ -176,7 +170,7 @@ void tst_ActionStart::closingWhileInFlightDoesNotWait_data()
 void tst_ActionStart::closingWhileInFlightDoesNotWait()
 {
     QFETCH(bool, entryBlocks);
-    TimerDlgFixture f(minimisedOneSecondOf("2", "0"));
+    TimerDlgFixture f(countdownSettings("1", "1", "2", "0", {{"Minimize", "1"}}));
     f.setAnnouncing(false);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
     if (entryBlocks)

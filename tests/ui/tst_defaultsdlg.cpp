@@ -1,10 +1,11 @@
-#include "MessageRecorder.h"
-#include "ScratchSettings.h"
-#include "TimerDlgFixture.h"
-#include "ToneRecorder.h"
 #include "platform/ui/AccessKey.h"
+#include "support/MessageRecorder.h"
+#include "support/ScratchSettings.h"
+#include "support/ValidationTexts.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
+#include "ui/ToneRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,8 +24,6 @@ namespace {
 
 using Stored = QMap<QString, QString>;
 
-const QString IntegerMessage = "Please enter an integer.";
-const QString RangeMessage = "Please enter an integer between 0 and 3000.";
 
 // What the store holds once the dialog has opened on an empty store.
 const Stored ReadDefaults{{"AutoStart", "0"},  {"Beep", "1"},          {"ForceClose", "1"},
@@ -371,7 +370,7 @@ void tst_DefaultsDlg::outOfRangeValueSavesEverythingCurrent()
     f.button(IDOK)->setFocus();
 
     f.save();
-    QCOMPARE(f.messages.texts, (QStringList{RangeMessage, RangeMessage}));
+    QCOMPARE(f.messages.texts, (QStringList{CountRangeMessage, CountRangeMessage}));
     // The range is checked after every field, the trackbar last among them.
     QCOMPARE(QApplication::focusWidget(), f.slider());
     QVERIFY(f.stillOpen());

@@ -1,6 +1,6 @@
-#include "ScratchSettings.h"
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/Translations.h"
+#include "support/ScratchSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"

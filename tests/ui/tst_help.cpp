@@ -1,4 +1,4 @@
-#include "TimerDlgFixture.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "ToneRecorder.h"
-#include "TimerDlgFixture.h"
 #include "ui/Resource.h"
 #include "ui/TimeUnit.h"
+#include "ui/TimerDlgFixture.h"
+#include "ui/ToneRecorder.h"
 
 #include <QDBusArgument>
 #include <QElapsedTimer>
@@ -17,13 +17,6 @@ namespace {
 
 // Loose enough for a loaded machine; bench/run measures the real error.
 constexpr int LateBoundMs = 400;
-
-QMap<QString, QString> countdown(const QString &count, const QString &unit, const QString &lead,
-                                 const QString &mode = "1")
-{
-    return {{"TimeValue", count}, {"TimeUnits", unit}, {"ShutdownMode", mode},
-            {"ForceClose", "0"},  {"Beep", "0"},       {"WarnBefore", lead}};
-}
 
 // Runs the unit's ticks at that period for one test.
 class ShortenedPeriod
@@ -163,7 +156,7 @@ void tst_LastWarning::comesAtTheLeadBeforeZero()
     std::optional<ShortenedPeriod> shortened;
     if (periodMs)
         shortened.emplace(unit, periodMs);
-    TimerDlgFixture f(countdown(count, QString::number(unit), lead));
+    TimerDlgFixture f(countdownSettings(count, QString::number(unit), "1", "0", {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -193,7 +186,7 @@ void tst_LastWarning::noWarning()
     QFETCH(QString, mode);
 
     ShortenedPeriod shortened(1, 200);
-    TimerDlgFixture f(countdown("2", "1", lead, mode));
+    TimerDlgFixture f(countdownSettings("2", "1", mode, "0", {{"WarnBefore", lead}}));
     f.click(IDOK);
     QTRY_VERIFY(f.closed() || f.dialog().windowTitle() == "0 Seconds");
     QTest::qWait(50);
@@ -227,7 +220,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     QFETCH(QString, summary);
     QFETCH(int, beeps);
 
-    QMap<QString, QString> settings = countdown("3", "1", "60", mode);
+    QMap<QString, QString> settings = countdownSettings("3", "1", mode, "0", {{"WarnBefore", "60"}});
     settings.insert("ForceClose", force);
     settings.insert("Beep", beep);
     TimerDlgFixture f(settings);
@@ -263,7 +256,7 @@ void tst_LastWarning::withdrawnWhenTheCountdownStops()
     QFETCH(QString, how);
     QFETCH(bool, closed);
 
-    TimerDlgFixture f(countdown("2", "1", "60"));
+    TimerDlgFixture f(countdownSettings("2", "1", "1", "0", {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -314,7 +307,7 @@ void tst_LastWarning::postponeAddsTenMinutes()
     QFETCH(QString, lead);
     QFETCH(QString, caption);
 
-    TimerDlgFixture f(countdown(count, unit, lead));
+    TimerDlgFixture f(countdownSettings(count, unit, "1", "0", {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -333,7 +326,7 @@ void tst_LastWarning::postponeAddsTenMinutes()
 void tst_LastWarning::postponedWarningComesAgainBeforeTheNewZero()
 {
     ShortenedPeriod shortened(3, 1200);
-    TimerDlgFixture f(countdown("1", "3", "1"));
+    TimerDlgFixture f(countdownSettings("1", "3", "1", "0", {{"WarnBefore", "1"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -359,7 +352,7 @@ void tst_LastWarning::postponedWarningComesAgainBeforeTheNewZero()
 // reach the new countdown.
 void tst_LastWarning::choiceOnAWithdrawnNotificationIsIgnored()
 {
-    TimerDlgFixture f(countdown("5", "1", "60"));
+    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -380,7 +373,7 @@ void tst_LastWarning::choiceOnAWithdrawnNotificationIsIgnored()
 
 void tst_LastWarning::shownWarningFollowsTheActionChosen()
 {
-    TimerDlgFixture f(countdown("5", "1", "60"));
+    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -425,7 +418,7 @@ void tst_LastWarning::withoutServerTheWindowStillComesBack()
 
     QElapsedTimer clock;
     {
-        QMap<QString, QString> settings = countdown("3", "1", "60");
+        QMap<QString, QString> settings = countdownSettings("3", "1", "1", "0", {{"WarnBefore", "60"}});
         settings.insert("Minimize", "1");
         TimerDlgFixture f(settings);
         clock.start();

@@ -1,5 +1,6 @@
-#include "TimerDlgFixture.h"
+#include "support/ValidationTexts.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QFile>
 #include <QTest>
@@ -63,7 +64,7 @@ void tst_OddSettings::everyKeyHoldingOddText()
         f.tick();
         f.click(IDOK);
     } else {
-        QCOMPARE(f.messages().texts, {"Please enter an integer between 0 and 3000."});
+        QCOMPARE(f.messages().texts, {CountRangeMessage});
     }
     QVERIFY(f.dialog().isVisible());
     QVERIFY(f.powerCalls().isEmpty());

@@ -1,6 +1,6 @@
-#include "StderrCapture.h"
-#include "TimerDlgFixture.h"
+#include "support/StderrCapture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QTest>
 
@@ -25,16 +25,9 @@ private slots:
     void cleanup();
 };
 
-namespace {
-QMap<QString, QString> oneSecondOf(const QString &mode, const QString &force)
-{
-    return {{"TimeValue", "1"}, {"TimeUnits", "1"}, {"ShutdownMode", mode}, {"ForceClose", force}, {"Beep", "0"}};
-}
-} // namespace
-
 void tst_PowerEntries::exportedEntryIsCalled()
 {
-    TimerDlgFixture f(oneSecondOf("1", "0"));
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
     f.click(IDOK);
     f.tick();
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
@@ -60,7 +53,7 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
     QFETCH(QString, force);
     QFETCH(QString, entry);
 
-    TimerDlgFixture f(oneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     f.click(IDOK);
     StderrCapture stderrText;
     f.tick();
@@ -92,7 +85,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     QFETCH(QString, force);
     QFETCH(QString, request);
 
-    TimerDlgFixture f(oneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(harness::Logind::From248To256);
     f.click(IDOK);
@@ -142,7 +135,7 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
     QFETCH(QString, message);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
 
-    TimerDlgFixture f(oneSecondOf(mode, force));
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(logind);
     f.click(IDOK);

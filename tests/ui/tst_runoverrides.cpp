@@ -1,5 +1,5 @@
-#include "TimerDlgFixture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QTest>
 

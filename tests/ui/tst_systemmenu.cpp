@@ -1,8 +1,9 @@
-#include "TimerDlgFixture.h"
 #include "platform/ui/SystemMenu.h"
+#include "support/ValidationTexts.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,11 +23,7 @@ using platform::SystemMenu;
 namespace {
 
 // No last warning: it would bring a minimised window back.
-QMap<QString, QString> countdown(const QString &count)
-{
-    return {{"TimeValue", count}, {"TimeUnits", "1"}, {"ShutdownMode", "1"},
-            {"ForceClose", "0"},  {"Beep", "0"},      {"WarnBefore", "0"}};
-}
+const QMap<QString, QString> NoWarning{{"WarnBefore", "0"}};
 
 // What was seen of the modal dialog that a call opened.
 struct Opened
@@ -195,7 +192,7 @@ void tst_SystemMenu::otherCommandsGoToDefaultProcessing()
     QFETCH(unsigned, command);
     QFETCH(QString, outcome);
 
-    TimerDlgFixture f(countdown("5"));
+    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", NoWarning));
     f.click(IDOK);
     const Opened seen = whileModal([&] { f.dialog().sendSysCommand(command); });
     QVERIFY(!seen.opened);
@@ -283,7 +280,7 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
 {
     QFETCH(unsigned, command);
 
-    TimerDlgFixture f(countdown("3"));
+    TimerDlgFixture f(countdownSettings("3", "1", "1", "0", NoWarning));
     QStringList captions;
     bool closedWithWindow = false;
     Opened seen;
@@ -325,11 +322,11 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
 // it closes with the window, and Save, carrying on, asks nothing more.
 void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
 {
-    TimerDlgFixture f(countdown("1"));
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
     f.click(IDOK);
     QStringList asked;
     platform::MessageBoxHandler recorder = platform::setMessageBoxHandler(
-        [&](QWidget *, const QString &text, const QString &, platform::MessageIcon) {
+        [&](QWidget *, const QString &text, const QString &) {
             asked << text;
             f.tick();
         });
@@ -345,7 +342,7 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     platform::setMessageBoxHandler(recorder);
 
     QVERIFY(seen.isDefaults);
-    QCOMPARE(asked, QStringList{"Please enter an integer."});
+    QCOMPARE(asked, QStringList{IntegerMessage});
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
     QVERIFY(defaultsClosed);
     QVERIFY(f.closed());
@@ -353,7 +350,7 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
 
 void tst_SystemMenu::menuOpenWhenCountdownEndsCloses()
 {
-    TimerDlgFixture f(countdown("1"));
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
     f.click(IDOK);
     QApplication::setActiveWindow(&f.dialog());
     QTest::keyClick(f.button(IDOK), Qt::Key_Menu);

@@ -1,7 +1,8 @@
-#include "TimerDlgFixture.h"
 #include "platform/ui/AccessKey.h"
 #include "settings/Settings.h"
+#include "support/ValidationTexts.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,14 +16,6 @@ using platform::IDCANCEL;
 using platform::IDOK;
 
 namespace {
-const QString IntegerMessage = "Please enter an integer.";
-const QString RangeMessage = "Please enter an integer between 0 and 3000.";
-
-QMap<QString, QString> countdown(const QString &count, const QString &unit, const QString &mode,
-                                 const QString &force)
-{
-    return {{"TimeValue", count}, {"TimeUnits", unit}, {"ShutdownMode", mode}, {"ForceClose", force}, {"Beep", "0"}};
-}
 } // namespace
 
 class tst_TimerDlg : public QObject
@@ -38,11 +31,7 @@ private slots:
     void autoStartIsCountingBeforeShown();
 
     // Reading the count back
-    void countReadBack_data();
-    void countReadBack();
-    void failedReadBackReturnsFocusWithTextSelected();
     void failedReadBackLeavesBoxesAlone();
-    void realMessageBoxHasAppTitleAndWarning();
 
     // Counting
     void countsDownToActionAndCloses();
@@ -56,6 +45,8 @@ private slots:
     void startAtZeroActsOnFirstTick();
     void refusedCountNeverActs_data();
     void refusedCountNeverActs();
+    void countRefusedAtGoNeverActsAtZero_data();
+    void countRefusedAtGoNeverActsAtZero();
     void startMakesWindowTopmostAndTranslucent_data();
     void startMakesWindowTopmostAndTranslucent();
     void minimizeSettingIsReadAtGo();
@@ -152,64 +143,11 @@ void tst_TimerDlg::autoStartIsCountingBeforeShown()
     QCOMPARE(dlg.windowTitle(), "5 Seconds");
 }
 
-void tst_TimerDlg::countReadBack_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("startCaption"); // after Go, when the read-back carries on
-
-    QTest::newRow("plain") << "25" << "" << "25 Minutes";
-    QTest::newRow("empty") << "" << IntegerMessage << "60 Minutes";
-    QTest::newRow("blank then digits") << "  7" << "" << "7 Minutes";
-    QTest::newRow("digits then text") << "12abc" << "" << "12 Minutes";
-    QTest::newRow("word") << "x1" << IntegerMessage << "60 Minutes";
-    QTest::newRow("lone sign") << "-" << IntegerMessage << "60 Minutes";
-    QTest::newRow("upper bound") << "3000" << "" << "3000 Minutes";
-    QTest::newRow("above range") << "3001" << RangeMessage << "3001 Minutes";
-    // Too long for 32 bits saturates, so it never wraps into range.
-    QTest::newRow("2^32 saturates") << "4294967296" << RangeMessage << "2147483647 Minutes";
-    QTest::newRow("2^32 + 1 is not 1") << "4294967297" << RangeMessage << "2147483647 Minutes";
-    QTest::newRow("2^32 - 1 is not -1") << "4294967295" << RangeMessage << "2147483647 Minutes";
-    QTest::newRow("long negative") << "-99999999999" << RangeMessage << "-2147483648 Minutes";
-    QTest::newRow("only the first 63 characters count")
-        << QString(63, ' ') + "5" << IntegerMessage << "60 Minutes";
-    QTest::newRow("digits within the first 63 characters") << QString(62, ' ') + "58" << "" << "5 Minutes";
-}
-
-// Text set by the user reaches the change handler, which reads it back at once.
-void tst_TimerDlg::countReadBack()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    QFETCH(QString, startCaption);
-
-    TimerDlgFixture f;
-    f.countEdit()->setText(typed);
-    QCOMPARE(f.messages().texts, message.isEmpty() ? QStringList{} : QStringList{message});
-
-    f.messages().texts.clear();
-    f.click(IDOK);
-    QCOMPARE(f.messages().texts, message.isEmpty() ? QStringList{} : QStringList{message});
-    QCOMPARE(f.dialog().windowTitle(), startCaption);
-    QVERIFY(f.counting());
-}
-
-void tst_TimerDlg::failedReadBackReturnsFocusWithTextSelected()
-{
-    TimerDlgFixture f({{"TimeValue", "5000"}});
-    QApplication::setActiveWindow(&f.dialog());
-    f.button(IDOK)->setFocus();
-    f.click(IDC_FORCE);
-    QCOMPARE(f.messages().texts, QStringList{RangeMessage});
-    QCOMPARE(QApplication::focusWidget(), f.countEdit());
-    QCOMPARE(f.countEdit()->selectedText(), "5000");
-}
-
 void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
 {
     // The count is exchanged first, so a failure there leaves the boxes'
     // members as they were: Force Close? set by the user is not read.
-    TimerDlgFixture f(countdown("5", "1", "1", "0"));
+    TimerDlgFixture f(countdownSettings("5", "1", "1", "0"));
     f.countEdit()->clear();
     f.messages().texts.clear();
     {
@@ -227,37 +165,9 @@ void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
 }
 
-void tst_TimerDlg::realMessageBoxHasAppTitleAndWarning()
-{
-    platform::MessageBoxHandler none;
-    const auto recorderOff = platform::setMessageBoxHandler(none);
-    ScratchSettings scratch;
-    scratch.writeSettings({{"TimeValue", "5000"}});
-    CTimerDlg dlg;
-    dlg.create();
-    dlg.show();
-
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(dlg.item<QAbstractButton>(IDC_FORCE), Qt::LeftButton);
-    platform::setMessageBoxHandler(recorderOff);
-
-    QCOMPARE(text, RangeMessage);
-    QCOMPARE(title, QCoreApplication::applicationName());
-    QCOMPARE(icon, QMessageBox::Warning);
-}
-
 void tst_TimerDlg::countsDownToActionAndCloses()
 {
-    TimerDlgFixture f(countdown("3", "1", "3", "1"));
+    TimerDlgFixture f(countdownSettings("3", "1", "3", "1"));
     f.click(IDOK);
     QStringList captions{f.dialog().windowTitle()};
     for (int i = 0; i < 3; ++i) {
@@ -289,7 +199,7 @@ void tst_TimerDlg::captionFollowsCountAndUnit()
     QFETCH(int, period);
     QFETCH(QString, caption);
 
-    TimerDlgFixture f(countdown("60", units, "3", "0"));
+    TimerDlgFixture f(countdownSettings("60", units, "3", "0"));
     f.click(IDOK);
     QCOMPARE(f.dialog().activeTimer(0)->interval(), period);
     QCOMPARE(f.dialog().activeTimer(0)->timerType(), Qt::PreciseTimer);
@@ -300,7 +210,7 @@ void tst_TimerDlg::captionFollowsCountAndUnit()
 
 void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
 {
-    TimerDlgFixture f(countdown("18", "2", "3", "0"));
+    TimerDlgFixture f(countdownSettings("18", "2", "3", "0"));
     f.click(IDOK);
     f.tick();
     QCOMPARE(f.dialog().windowTitle(), "17 Minutes");
@@ -323,14 +233,14 @@ void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
 
 void tst_TimerDlg::closeDuringCountdownCallsNothing()
 {
-    TimerDlgFixture f(countdown("2", "1", "1", "0"));
+    TimerDlgFixture f(countdownSettings("2", "1", "1", "0"));
     f.click(IDOK);
     QTest::keyClick(&f.dialog(), Qt::Key_Escape);
     QVERIFY(f.closed());
     QVERIFY(!f.counting());
     QVERIFY(f.powerCalls().isEmpty());
 
-    TimerDlgFixture g(countdown("2", "1", "1", "0"));
+    TimerDlgFixture g(countdownSettings("2", "1", "1", "0"));
     g.click(IDOK);
     g.dialog().close(); // the close box
     QVERIFY(g.closed());
@@ -366,7 +276,7 @@ void tst_TimerDlg::actionTable()
     QFETCH(bool, force);
     QFETCH(QString, entry);
 
-    TimerDlgFixture f(countdown("1", "1", "3", force ? "0" : "1"));
+    TimerDlgFixture f(countdownSettings("1", "1", "3", force ? "0" : "1"));
     f.click(box);
     f.click(IDC_FORCE);
     QCOMPARE(f.button(IDC_FORCE)->isChecked(), force);
@@ -378,7 +288,7 @@ void tst_TimerDlg::actionTable()
 
 void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
 {
-    TimerDlgFixture f(countdown("1", "1", "0", "1"));
+    TimerDlgFixture f(countdownSettings("1", "1", "0", "1"));
     f.click(IDOK);
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
@@ -394,7 +304,7 @@ void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
 
 void tst_TimerDlg::startAtZeroActsOnFirstTick()
 {
-    TimerDlgFixture f(countdown("0", "1", "2", "0"));
+    TimerDlgFixture f(countdownSettings("0", "1", "2", "0"));
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
     QVERIFY(f.powerCalls().isEmpty());
@@ -427,12 +337,12 @@ void tst_TimerDlg::refusedCountNeverActs()
     QFETCH(QString, pasted);
     QFETCH(QStringList, captions);
 
-    TimerDlgFixture f(countdown(stored, "2", "3", "1"));
+    TimerDlgFixture f(countdownSettings(stored, "2", "3", "1"));
     if (!pasted.isEmpty())
         f.countEdit()->setText(pasted);
     f.messages().texts.clear();
     f.click(IDOK);
-    QCOMPARE(f.messages().texts, QStringList{RangeMessage});
+    QCOMPARE(f.messages().texts, QStringList{CountRangeMessage});
     QStringList shown;
     for (int tick = 0; tick < 3; ++tick) {
         f.tick();
@@ -443,6 +353,48 @@ void tst_TimerDlg::refusedCountNeverActs()
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.counting());
     QVERIFY(!f.closed());
+}
+
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("above the range") << "60" << "3001" << CountRangeMessage;
+    QTest::newRow("not an integer: the stored count, out of range too")
+        << "3002" << "" << IntegerMessage;
+}
+
+// Go carries on after its message, but a count it refused must not end in
+// an action, whichever way it reaches zero.
+void tst_TimerDlg::countRefusedAtGoNeverActsAtZero()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    TimerDlgFixture f(countdownSettings(stored, "1", "3", "1"));
+    f.countEdit()->setText(typed);
+    f.messages().texts.clear();
+    f.click(IDOK);
+    QCOMPARE(f.messages().texts, QStringList{message});
+    f.messages().texts.clear();
+    while (f.counting() && !f.closed() && f.dialog().windowTitle() != "0 Seconds")
+        f.tick();
+
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QVERIFY(f.powerCalls().isEmpty());
+    QCOMPARE(f.messages().texts,
+             QStringList{"Nothing was done: the count was refused when counting started."});
+    QVERIFY(!f.closed());
+
+    // The next Go checks the count afresh: one it accepts acts again.
+    f.click(IDOK); // to Idle
+    f.countEdit()->setText("1");
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown_Force"});
 }
 
 void tst_TimerDlg::startMakesWindowTopmostAndTranslucent_data()
@@ -462,7 +414,7 @@ void tst_TimerDlg::startMakesWindowTopmostAndTranslucent()
     QFETCH(QString, transparency);
     QFETCH(double, opacity);
 
-    auto stored = countdown("9", "1", "3", "0");
+    auto stored = countdownSettings("9", "1", "3", "0");
     if (!transparency.isEmpty())
         stored.insert("Transparency", transparency);
     TimerDlgFixture f(stored);
@@ -482,7 +434,7 @@ void tst_TimerDlg::startMakesWindowTopmostAndTranslucent()
 
 void tst_TimerDlg::minimizeSettingIsReadAtGo()
 {
-    auto stored = countdown("9", "1", "3", "0");
+    auto stored = countdownSettings("9", "1", "3", "0");
     TimerDlgFixture f(stored);
     f.click(IDOK);
     QVERIFY(!f.dialog().isMinimized());
@@ -499,7 +451,7 @@ void tst_TimerDlg::minimizeSettingIsReadAtGo()
 // The one test that waits for real ticks.
 void tst_TimerDlg::realSecondsBetweenTicks()
 {
-    TimerDlgFixture f(countdown("2", "1", "1", "0"));
+    TimerDlgFixture f(countdownSettings("2", "1", "1", "0"));
     QElapsedTimer clock;
     QList<qint64> changes;
     QStringList captions;
@@ -519,7 +471,7 @@ void tst_TimerDlg::realSecondsBetweenTicks()
 void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
 {
     qputenv("FAKE_SHUTDOWN_DELAY_MS", "300");
-    TimerDlgFixture f(countdown("1", "1", "1", "0"));
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
     f.click(IDOK);
     bool handledDuringCall = false;
     QTimer::singleShot(50, [&] {
@@ -625,7 +577,7 @@ void tst_TimerDlg::outOfRangeCountMeetsEachReadBack()
 
     TimerDlgFixture f({{"TimeValue", "5000"}});
     f.click(control);
-    QCOMPARE(f.messages().texts, QStringList(messages, RangeMessage));
+    QCOMPARE(f.messages().texts, QStringList(messages, CountRangeMessage));
     QCOMPARE(f.countEdit()->text(), "5000");
     if (control != IDOK)
         f.click(IDOK); // a second read-back, for the count's value
@@ -643,7 +595,7 @@ void tst_TimerDlg::outOfRangeCountMeetsEachReadBack()
 
 void tst_TimerDlg::changingActionWhileCountingChangesWhatIsCalled()
 {
-    TimerDlgFixture f(countdown("2", "1", "3", "1"));
+    TimerDlgFixture f(countdownSettings("2", "1", "3", "1"));
     f.click(IDOK);
     f.tick();
     f.click(IDC_REBOOT);
@@ -655,7 +607,7 @@ void tst_TimerDlg::changingActionWhileCountingChangesWhatIsCalled()
 
 void tst_TimerDlg::unitAndCountLockedWhileCounting()
 {
-    TimerDlgFixture f(countdown("5", "1", "3", "0"));
+    TimerDlgFixture f(countdownSettings("5", "1", "3", "0"));
     f.click(IDOK);
     f.click(IDC_UNITS); // disabled: the click does nothing
     QCOMPARE(f.shownText(IDC_UNITS), " Seconds");

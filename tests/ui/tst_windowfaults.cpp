@@ -1,7 +1,7 @@
-#include "StderrCapture.h"
-#include "TimerDlgFixture.h"
 #include "harness/SoundSink.h"
+#include "support/StderrCapture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>

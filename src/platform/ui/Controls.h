@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QSlider>
 
 namespace platform {
@@ -26,10 +25,6 @@ class CButton : public CControl<QAbstractButton>
 public:
     QString text() const { return m_widget->text(); }
     void setText(const QString &text) { m_widget->setText(text); }
-};
-
-class CEdit : public CControl<QLineEdit>
-{
 };
 
 class CSliderCtrl : public CControl<QSlider>

@@ -36,7 +36,7 @@ struct ExchangeFailure
 };
 
 // Edit text <-> integer. Reading scans the first 63 characters for a leading
-// integer (blanks, sign, digits; long runs wrap in 32 bits).
+// integer (blanks, sign, digits; a run beyond 32 bits saturates).
 void exchangeInt(CDataExchange *pDX, int id, int &value);
 // When reading back: value must lie in [min, max].
 void validateRange(CDataExchange *pDX, int value, int min, int max);

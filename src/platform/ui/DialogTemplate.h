@@ -27,9 +27,8 @@ enum ControlStyle : unsigned
     DigitsOnly = 1u << 3,
     Centred = 1u << 4,
     Bordered = 1u << 5,
-    AutoHScroll = 1u << 6,
-    NoTicks = 1u << 7,
-    Tooltips = 1u << 8,
+    NoTicks = 1u << 6,
+    Tooltips = 1u << 7,
 };
 
 // Window styles of a dialog.

@@ -12,21 +12,20 @@ MessageBoxHandler &currentHandler()
     return handler;
 }
 
-void showRealBox(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
+void showRealBox(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                    title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 } // namespace
 
-void messageBox(QWidget *parent, const QString &text, MessageIcon icon)
+void messageBox(QWidget *parent, const QString &text)
 {
     const QString title = QCoreApplication::applicationName();
     if (const auto &handler = currentHandler())
-        handler(parent, text, title, icon);
+        handler(parent, text, title);
     else
-        showRealBox(parent, text, title, icon);
+        showRealBox(parent, text, title);
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler)

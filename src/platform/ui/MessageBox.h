@@ -8,20 +8,14 @@ class QWidget;
 
 namespace platform {
 
-enum class MessageIcon
-{
-    Exclamation,
-    Information,
-};
-
-// Shows a modal message with an OK button and the application's name as its
-// title. Every message of the program goes through here.
-void messageBox(QWidget *parent, const QString &text, MessageIcon icon = MessageIcon::Exclamation);
+// Shows a modal message with an exclamation icon, an OK button and the
+// application's name as its title. Every message of the program goes through here.
+void messageBox(QWidget *parent, const QString &text);
 
 // Replaces what messageBox does (tests record messages instead of showing
 // them); returns the replacement in effect before. An empty one restores the
 // real box.
-using MessageBoxHandler = std::function<void(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)>;
+using MessageBoxHandler = std::function<void(QWidget *parent, const QString &text, const QString &title)>;
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
 
 } // namespace platform
