@@ -335,9 +335,10 @@ def run(args, scratch):
                      "within 1 ms", abs(precise["drift"]) <= 1))
 
         cores = os.cpu_count()
-        print(f"countdown of {LOADED_COUNTDOWN} s with {2 * cores} busy loops on {cores} cores", file=sys.stderr)
+        loaded_s = min(LOADED_COUNTDOWN, args.countdown)  # a trial run shortens both
+        print(f"countdown of {loaded_s} s with {2 * cores} busy loops on {cores} cores", file=sys.stderr)
         with BusyLoad():
-            loaded = bench.countdown(bench.program, seconds=LOADED_COUNTDOWN)
+            loaded = bench.countdown(bench.program, seconds=loaded_s)
         rows.append((f"tick error, every core busy twice over, worst (median)",
                      f"{loaded['worst']:+.2f} ({loaded['median']:+.2f}) ms",
                      f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms (idle)",
