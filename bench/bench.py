@@ -14,6 +14,7 @@ from pathlib import Path
 
 
 COUNTDOWN = 60  # seconds
+LOADED_COUNTDOWN = 30  # seconds, with every core busy twice over
 # A wake-up from idle: a 10 ms sample in which the process's threads switched
 # after one in which none did. A tick and the X traffic it sets off are one.
 SAMPLING = ["--sample-ms", "10"]
@@ -119,11 +120,12 @@ class Bench:
 
     # tick accuracy and cost while counting
 
-    def countdown(self, program, perf=False) -> dict:
-        config = self.config(countdown_settings(self.countdown_s))
-        options = ["--until-caption", "0 Seconds", "--timeout", str((self.countdown_s + 20) * 1000), *SAMPLING]
+    def countdown(self, program, perf=False, seconds=None) -> dict:
+        seconds = seconds or self.countdown_s
+        config = self.config(countdown_settings(seconds))
+        options = ["--until-caption", "0 Seconds", "--timeout", str((seconds + 20) * 1000), *SAMPLING]
         w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
-        return tick_report(w, self.countdown_s) | cost_report(w)
+        return tick_report(w, seconds) | cost_report(w)
 
     def idle(self, seconds, perf=False) -> dict:
         options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000), *SAMPLING]
@@ -211,7 +213,32 @@ def tick_report(w, seconds) -> dict:
         if t is None:
             sys.exit(f"bench: tick {k} never showed ({w.exit})")
         errors.append(t - (go + 1000.0 * k))
-    return {"worst": max(errors, key=abs), "median": statistics.median(errors), "zero": errors[-1]}
+    return {"worst": max(errors, key=abs), "median": statistics.median(errors), "zero": errors[-1],
+            "drift": drift(errors)}
+
+
+def drift(errors):
+    """How far the error moved over the countdown, in ms: the median of its
+    last third against that of its first, so that a late tick or two do not
+    count. A timer that loses time a little on every tick drifts."""
+    third = max(1, len(errors) // 3)
+    return statistics.median(errors[-third:]) - statistics.median(errors[:third])
+
+
+class BusyLoad:
+    """Busy loops at normal priority, two for every core, for the time of a
+    with-block; started and stopped here."""
+
+    def __enter__(self):
+        self.loops = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                      for _ in range(2 * os.cpu_count())]
+        return self
+
+    def __exit__(self, *exc):
+        for loop in self.loops:
+            loop.kill()
+        for loop in self.loops:
+            loop.wait()
 
 
 def cost_report(w) -> dict:
@@ -230,10 +257,13 @@ def cost_report(w) -> dict:
 
 
 class Xvfb:
+    def __init__(self, build: Path):
+        self.prompt = build / "prompt"
+
     def __enter__(self):
         read, write = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            [self.prompt, "Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
@@ -271,7 +301,7 @@ def main():
 
 def run(args, scratch):
     rows = []
-    with Xvfb() as main_x, Xvfb() as side_x:
+    with Xvfb(args.build) as main_x, Xvfb(args.build) as side_x:
         bench = Bench(args.build.resolve(), scratch, main_x.display, args.countdown)
         (scratch / "side").mkdir()
         side = Bench(args.build.resolve(), scratch / "side", side_x.display, args.countdown)
@@ -283,9 +313,9 @@ def run(args, scratch):
         m_prog = statistics.median(m for _, m in starts["program"])
         m_ref = statistics.median(m for _, m in starts["reference"])
         rows.append(("start-up, launch to window shown (median)", f"{t_prog:.1f} ms", f"{t_ref:.1f} ms",
-                     ratio(t_prog, t_ref), "<= 1.15x", t_prog <= 1.15 * t_ref))
+                     ratio(t_prog, t_ref), "<= 1.00x", t_prog <= t_ref))
         rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
-                     ratio(m_prog, m_ref), "<= 1.15x", m_prog <= 1.15 * m_ref))
+                     ratio(m_prog, m_ref), "<= 1.03x", m_prog <= 1.03 * m_ref))
 
         print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
               "beside the bare dialog left idle", file=sys.stderr)
@@ -297,9 +327,24 @@ def run(args, scratch):
         rows.append(("tick error against Go + k s, worst (median)",
                      f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
                      f"{coarse['worst']:+.2f} ({coarse['median']:+.2f}) ms (coarse)",
-                     ratio(abs(precise['worst']), abs(coarse['worst'])), "within 2 ms", abs(precise["worst"]) <= 2))
+                     ratio(abs(precise['worst']), abs(coarse['worst'])), "within 1 ms", abs(precise["worst"]) <= 1))
         rows.append(("error at zero", f"{precise['zero']:+.2f} ms", f"{coarse['zero']:+.2f} ms (coarse)",
                      ratio(abs(precise['zero']), abs(coarse['zero'])), "within 5 ms", abs(precise["zero"]) <= 5))
+        rows.append(("drift of the tick error over the countdown", f"{precise['drift']:+.2f} ms",
+                     f"{coarse['drift']:+.2f} ms (coarse)", ratio(abs(precise['drift']), abs(coarse['drift'])),
+                     "within 1 ms", abs(precise["drift"]) <= 1))
+
+        cores = os.cpu_count()
+        loaded_s = min(LOADED_COUNTDOWN, args.countdown)  # a trial run shortens both
+        print(f"countdown of {loaded_s} s with {2 * cores} busy loops on {cores} cores", file=sys.stderr)
+        with BusyLoad():
+            loaded = bench.countdown(bench.program, seconds=loaded_s)
+        rows.append((f"tick error, every core busy twice over, worst (median)",
+                     f"{loaded['worst']:+.2f} ({loaded['median']:+.2f}) ms",
+                     f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms (idle)",
+                     ratio(abs(loaded['worst']), abs(precise['worst'])), "within 5 ms", abs(loaded["worst"]) <= 5))
+        rows.append(("drift under that load", f"{loaded['drift']:+.2f} ms", f"{precise['drift']:+.2f} ms (idle)",
+                     ratio(abs(loaded['drift']), abs(precise['drift'])), "within 1 ms", abs(loaded["drift"]) <= 1))
         rows.append((f"CPU time over the countdown (utime+stime)", f"{precise['cpu_ms']:.0f} ms",
                      f"{idle['cpu_ms']:.0f} ms (idle)", ratio(precise["cpu_ms"], idle["cpu_ms"]), "", None))
         rows.append((f"CPU run time over the countdown (schedstat)", f"{precise['run_ms']:.1f} ms",
@@ -321,7 +366,7 @@ def run(args, scratch):
         worst, median, median_direct = max(latencies), statistics.median(latencies), statistics.median(direct)
         rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
                      f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
-                     "<= 30 ms", worst <= 30))
+                     "worst <= 5 ms", worst <= 5))
 
         print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
         f = bench.go_and_warning(args.warning_runs)
@@ -329,8 +374,8 @@ def run(args, scratch):
             prog = statistics.median(f[f"go program{suffix}"])
             ref = statistics.median(f[f"go reference{suffix}"])
             rows.append((f"Go to first caption, early word asked{label} (median)", f"{prog:.1f} ms",
-                         f"{ref:.1f} ms (not asked)", ratio(prog, ref), "<= reference + 5 ms",
-                         prog <= ref + 5))
+                         f"{ref:.1f} ms (not asked)", ratio(prog, ref), "<= 1.10x",
+                         prog <= 1.10 * ref))
         warning, tick, direct = f["warning"], f["tick"], f["direct"]
         worst = max(warning, key=abs)
         rows.append(("last warning at the notification server against its deadline, worst (median)",

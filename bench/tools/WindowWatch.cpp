@@ -13,6 +13,10 @@
 //   exit <t> <status>
 // The stats are taken when the window is first shown ("shown") and at the end
 // ("end"): after --hold ms, or when the caption becomes --until-caption.
+// The watcher is woken promptly, so that it sees each change when it comes;
+// the program starts with the kernel's defaults, as from a desktop's menu.
+#include "platform/core/PromptWake.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -364,6 +368,7 @@ public:
         m_child = fork();
         if (m_child == 0) {
             close(m_display.fd());
+            platform::askToWake(platform::Wake::AsDefault);
             execvp(m_options.command[0], m_options.command);
             std::perror("windowwatch: exec");
             _exit(127);
@@ -529,6 +534,7 @@ private:
 int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
+    platform::askToWake(platform::Wake::Promptly);
     Display display;
     const int settingsFd = watchSettings(options.settingsDir);
     Watch watch(options, display);

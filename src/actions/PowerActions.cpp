@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <mutex>
 
 namespace {
 
@@ -60,13 +61,17 @@ PowerActions &powerActions()
 
 void bindPowerActions()
 {
-    const platform::LibraryHandle module = loadPowerModule();
-    for (size_t i = 0; i < ModuleEntries.size(); ++i)
-        powerActions().entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
+    static std::once_flag bound;
+    std::call_once(bound, [] {
+        const platform::LibraryHandle module = loadPowerModule();
+        for (size_t i = 0; i < ModuleEntries.size(); ++i)
+            powerActions().entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
+    });
 }
 
 PowerOutcome performPowerAction(ModuleEntry entry)
 {
+    bindPowerActions();
     PowerOutcome outcome;
     outcome.entry = entry;
     const ModuleEntryRow &row = rowOf(entry);

@@ -64,7 +64,8 @@ struct PowerActions
     platform::EntryPoint operator[](ModuleEntry entry) const { return entries[std::size_t(entry)]; }
 };
 
-// The process-wide table; bindPowerActions() loads the module and fills it.
+// The process-wide table; bindPowerActions() loads the module and fills it,
+// once, from whichever thread calls it first.
 PowerActions &powerActions();
 void bindPowerActions();
 
@@ -87,8 +88,9 @@ struct PowerOutcome
     std::string canAnswer;
 };
 
-// Carries out the action at zero: the bound entry point, or, for log off and
-// reboot, which the module does not provide, the program's own request. Then
+// Carries out the action at zero (binding the module first if that has not
+// been done yet): the bound entry point, or, for log off and reboot, which
+// the module does not provide, the program's own request. Then
 // waits, bounded, for the login manager's sign that the action has begun
 // (log off has none: its acceptance is the sign). Without a system bus there
 // is no sign to wait for, and the action counts as started. Says on standard

@@ -49,14 +49,16 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine commandLine;
-    {
+    const QDateTime now = QDateTime::currentDateTime();
+    CommandLine commandLine = parseCommandLine(arguments, now);
+    if (commandLine.exitCode || !hasDisplay()) {
         // Help, version, bad arguments and a missing display need no window,
-        // but speak the user's language: its texts need an application object.
+        // but speak the user's language: its texts need an application
+        // object, which a run that opens its window makes only once.
         int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
         const platform::Translations translations(QStringLiteral("noctavo2"));
-        commandLine = parseCommandLine(arguments, QDateTime::currentDateTime());
+        commandLine = parseCommandLine(arguments, now);
         if (commandLine.exitCode) {
             std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
             std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);

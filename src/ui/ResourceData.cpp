@@ -1,5 +1,6 @@
 #include "ui/ResourceData.h"
 
+#include "platform/ui/PrerenderedIcon.h"
 #include "ui/Resource.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,6 @@ QIcon loadIcon(int id)
 {
     // Drawn as one SVG: it scales to every size the desktop asks for.
     if (id == IDR_MAINFRAME)
-        return QIcon(QStringLiteral(":/icons/noctavo2.svg"));
+        return platform::prerenderedIcon(QStringLiteral(":/icons/noctavo2.svg"));
     return {};
 }

@@ -151,7 +151,9 @@ bool CTimerDlg::OnInitDialog()
         m_btnUnits.setText(unit);
     updateData(false);
 
-    bindPowerActions();
+    // Loading the module is not needed to show the window; whatever calls it
+    // first (even a tick at zero before the first paint) binds it then.
+    afterFirstPaint(&bindPowerActions);
 
     SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
@@ -211,6 +213,7 @@ void CTimerDlg::startCounting()
     updateData(false);
     if (!m_countRefused)
         checkChosenAction();
+    prepareForZeroIfNext();
 }
 
 bool CTimerDlg::counting() const
@@ -248,7 +251,17 @@ void CTimerDlg::OnTimer(int timerId)
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
         actAtZero();
+    } else {
+        prepareForZeroIfNext();
     }
+}
+
+void CTimerDlg::prepareForZeroIfNext()
+{
+    // The module beeps before its request: with the sound library loaded a
+    // period ahead, the request follows the zero without waiting for it.
+    if (m_nCount <= 1 && !std::exchange(m_preparedForZero, true))
+        prepareTones();
 }
 
 std::optional<ModuleEntry> CTimerDlg::chosenEntry() const

@@ -40,6 +40,7 @@ private:
     bool counting() const;
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
+    void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const PowerOutcome &outcome);
 
     // Before zero: the early word at Go, the last warning's choices
@@ -79,6 +80,7 @@ private:
     // The action at zero while its request is in flight.
     platform::BackgroundCall<PowerOutcome> m_action;
     ModuleEntry m_actionEntry{};
+    bool m_preparedForZero = false;
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
     RunOverrides m_run;
     LastWarning *m_lastWarning;

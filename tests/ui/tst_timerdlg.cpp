@@ -62,6 +62,8 @@ private slots:
     void outOfRangeCountMeetsEachReadBack();
     void changingActionWhileCountingChangesWhatIsCalled();
     void unitAndCountLockedWhileCounting();
+    void countTakesOnlyDigits_data();
+    void countTakesOnlyDigits();
 };
 
 void tst_TimerDlg::freshUserSeesDefaultsAndStoresOnlyWhatWasRead()
@@ -611,6 +613,39 @@ void tst_TimerDlg::unitAndCountLockedWhileCounting()
     QCOMPARE(f.shownText(IDC_UNITS), " Seconds");
     QVERIFY(f.button(IDC_SUSPEND)->isEnabled());
     QVERIFY(f.button(IDC_FORCE)->isEnabled());
+}
+
+void tst_TimerDlg::countTakesOnlyDigits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("digits") << "0259" << "0259"; // kept within range: a read-back past 3000 selects the text
+    QTest::newRow("letters between") << "4a2" << "42";
+    QTest::newRow("sign and blank") << "-5 +" << "5";
+    QTest::newRow("digits of another script") << "\u0661\u0662" << "";
+    QTest::newRow("full-width digits") << "\uff17" << "";
+}
+
+void tst_TimerDlg::countTakesOnlyDigits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    TimerDlgFixture f({{"TimeValue", "60"}});
+    f.countEdit()->setFocus();
+    f.countEdit()->clear();
+    for (const QChar c : typed) // keyClicks takes Latin-1 only
+        QTest::sendKeyEvent(QTest::Click, f.countEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(f.countEdit()->text(), shown);
+
+    // Pasted text is taken whole or not at all.
+    f.countEdit()->selectAll();
+    f.countEdit()->insert(QStringLiteral("12 34"));
+    QCOMPARE(f.countEdit()->text(), shown);
+    f.countEdit()->selectAll();
+    f.countEdit()->insert(QStringLiteral("1234"));
+    QCOMPARE(f.countEdit()->text(), "1234");
 }
 
 QTEST_MAIN(tst_TimerDlg)

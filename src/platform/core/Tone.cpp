@@ -159,4 +159,13 @@ ToneHandler setToneHandler(ToneHandler handler)
     return std::exchange(currentHandler(), std::move(handler));
 }
 
+void prepareTones()
+{
+    try {
+        std::thread([] { pulseSimple(); }).detach();
+    } catch (const std::exception &) {
+        // no thread: the first tone loads it
+    }
+}
+
 } // namespace platform

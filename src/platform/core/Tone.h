@@ -23,4 +23,9 @@ enum class Sound
 using ToneHandler = std::function<void(Sound sound, int frequencyHz, int durationMs)>;
 ToneHandler setToneHandler(ToneHandler handler);
 
+// Loads the sound library on a thread of its own and returns at once, so
+// that a tone soon after (the module's beep at zero, in this process) does
+// not wait the few milliseconds its loading takes.
+void prepareTones();
+
 } // namespace platform

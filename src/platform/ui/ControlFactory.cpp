@@ -12,15 +12,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QSlider>
 #include <QStyle>
 #include <QToolTip>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+// Only the digits 0 to 9, typed or pasted. A regular expression would do the
+// same, but load and compile the regex engine before the window shows.
+class DigitsOnlyValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        return std::all_of(input.cbegin(), input.cend(), isDigit) ? Acceptable : Invalid;
+    }
+};
+
 // The trackbar's tooltip style: its position shows by the thumb while the
 // thumb is dragged and whenever the keyboard moves it.
 void showPositionTips(QSlider *slider)
@@ -165,8 +181,7 @@ QWidget *ControlFactory::makeWidget(const ControlTemplate &control)
             edit->setAlignment(Qt::AlignCenter);
         edit->setFrame(control.styles & Bordered);
         if (control.styles & DigitsOnly)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(new DigitsOnlyValidator(edit));
         return edit;
     }
     case ControlKind::AutoCheckBox:

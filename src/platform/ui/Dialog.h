@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
+#include <vector>
+
 class QTimer;
 
 namespace platform {
@@ -87,6 +90,9 @@ protected:
     void defaultSysCommand(unsigned commandId, long param);
     // F1: the help named after the program, or a message when it cannot start.
     void OnHelp();
+    // Runs work once the window has first been painted, or soon if it has
+    // been: start-up work that the first sight of the window need not wait for.
+    void afterFirstPaint(std::function<void()> work);
 
     virtual const MessageMap &messageMap() const;
     static const MessageMap &baseMessageMap();
@@ -95,6 +101,7 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *controlOrDie(int id) const;
@@ -104,6 +111,7 @@ private:
     void connectControl(Message message, int id);
     void dispatch(Message message, int id);
     void closeOwnedWindows();
+    void runAfterFirstPaint();
 
     const DialogTemplate &m_template;
     QHash<int, QWidget *> m_controls;
@@ -112,6 +120,8 @@ private:
     int m_exchangeDepth = 0;
     bool m_created = false;
     bool m_ended = false;
+    bool m_painted = false;
+    std::vector<std::function<void()>> m_afterFirstPaint;
 };
 
 // Standard system commands.

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 // The window: its system menu and keys, and its placement and look.
@@ -40,6 +41,27 @@ void CDialog::OnHelp()
 {
     if (!launchHelp())
         messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
+}
+
+void CDialog::afterFirstPaint(std::function<void()> work)
+{
+    m_afterFirstPaint.push_back(std::move(work));
+    if (m_painted)
+        QTimer::singleShot(0, this, &CDialog::runAfterFirstPaint);
+}
+
+void CDialog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Queued, so that this paint reaches the screen first.
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &CDialog::runAfterFirstPaint);
+}
+
+void CDialog::runAfterFirstPaint()
+{
+    for (const std::function<void()> &work : std::exchange(m_afterFirstPaint, {}))
+        work();
 }
 
 void CDialog::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 #include "platform/ui/PreciseTimer.h"
 
+#include "platform/core/PromptWake.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -53,6 +55,9 @@ void PreciseTimer::start(int periodMs)
     m_sinceStart.start();
     m_timer->setSingleShot(false);
     m_timer->start(periodMs);
+    // On a busy machine the wake would otherwise wait for a scheduler tick.
+    // Asked only now: a short slice would slow the start, which is all work.
+    askToWake(Wake::Promptly);
     wakeOnTime(periodMs, periodMs);
 }
 
