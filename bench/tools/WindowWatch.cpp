@@ -385,7 +385,8 @@ public:
             std::vector<pollfd> fds{{m_display.fd(), POLLIN, 0}, {m_childFd, POLLIN, 0}};
             if (settingsFd >= 0)
                 fds.push_back({settingsFd, POLLIN, 0});
-            const double until = m_nextSample >= 0 ? std::min(m_deadline, m_nextSample) : m_deadline;
+            const double until =
+                m_nextSample >= 0 ? std::min(m_deadline, m_nextSample) : m_deadline;
             const int waitMs = int(std::max(0.0, until - sinceLaunchMs()) + 0.999);
             if (poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR)
                 break;

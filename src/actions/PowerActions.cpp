@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 #include <vector>
-#include <mutex>
 
 namespace {
 

@@ -6,6 +6,7 @@ using namespace platform;
 
 namespace {
 
+// clang-format off
 constexpr ControlTemplate Controls[] = {
     {NoId, ControlKind::Static, "Noctavo 2 v" NOCTAVO_VERSION " (2026-12-22)", 7, 7, 119, 8},
     {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CAboutDlg", "OK"), 178, 7, 50, 16},
@@ -22,6 +23,7 @@ constexpr ControlTemplate Controls[] = {
      15, 65, 193, 23},
     {NoId, ControlKind::Static, "Quillfern\nnoctavo2@quillfern.invalid", 57, 88, 123, 18},
 };
+// clang-format on
 
 // The title line and the contact line are names and numbers: no translation.
 constexpr DialogTemplate Template{

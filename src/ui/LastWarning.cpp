@@ -53,8 +53,9 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
     for (const Summary &summary : Summaries) {
         if (summary.action == rowOf(entry).action)
-            return QCoreApplication::translate(
-                Context, rowOf(entry).forced ? summary.forced : summary.plain, nullptr, secondsLeft);
+            return QCoreApplication::translate(Context,
+                                               rowOf(entry).forced ? summary.forced : summary.plain,
+                                               nullptr, secondsLeft);
     }
     return {};
 }
@@ -75,8 +76,8 @@ platform::DesktopNotification::Content contentFor(ModuleEntry entry, int seconds
 LastWarning::LastWarning(QWidget *window, Hooks hooks)
     : QObject(window), m_window(window), m_hooks(std::move(hooks)),
       // A coarse timer may be 5 % late: three seconds on a minute's lead.
-      m_timer(new platform::PreciseTimer(this, [this] { warn(); })), m_prepareTimer(new QTimer(this)),
-      m_notification(new platform::DesktopNotification(this))
+      m_timer(new platform::PreciseTimer(this, [this] { warn(); })),
+      m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this))
 {
     m_prepareTimer->setSingleShot(true);
     connect(m_prepareTimer, &QTimer::timeout, m_notification,

@@ -1,5 +1,6 @@
 #include "ui/TimerDlg.h"
 
+#include "actions/PowerActions.h"
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
 #include "platform/ui/AccessKey.h"
@@ -12,7 +13,6 @@
 #include "ui/DefaultsDlg.h"
 #include "ui/LastWarning.h"
 #include "ui/NotStartedMessage.h"
-#include "actions/PowerActions.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
@@ -85,6 +85,7 @@ int countAfterTicks(int count, int ticks)
 
 } // namespace
 
+// clang-format off
 const std::array<CTimerDlg::ActionBox, 5> CTimerDlg::ActionBoxes{{
     {IDC_SHUTDOWN, &CTimerDlg::m_bShutdown, 3, ModuleEntry::Shutdown, ModuleEntry::Shutdown_Force},
     {IDC_HIBERNATE, &CTimerDlg::m_bHibernate, 2, ModuleEntry::Hibernate, ModuleEntry::Hibernate_Force},
@@ -92,30 +93,31 @@ const std::array<CTimerDlg::ActionBox, 5> CTimerDlg::ActionBoxes{{
     {IDC_REBOOT, &CTimerDlg::m_bReboot, 5, ModuleEntry::Reboot, ModuleEntry::Reboot_Force},
     {IDC_LOGOFF, &CTimerDlg::m_bLogoff, 4, ModuleEntry::LogOff, ModuleEntry::LogOff_Force},
 }};
+// clang-format on
 
 CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
-      m_lastWarning(new LastWarning(this, {[this] { return chosenEntry(); },
-                                           [this] { cancelFromWarning(); },
-                                           [this] { postpone(); }})),
+      m_lastWarning(
+          new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
+                                 [this] { postpone(); }})),
       m_actionCheck(new ActionCheck(this))
 {
 }
 
 const MessageMap &CTimerDlg::messageMap() const
 {
-    static const MessageMap map{&baseMessageMap(),
-                                {
-                                    onSysCommand(&CTimerDlg::OnSysCommand),
-                                    onClicked(IDOK, &CTimerDlg::OnBnClickedGo),
-                                    onTimer(&CTimerDlg::OnTimer),
-                                    onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
-                                    onTextChanged(IDC_COUNT, &CTimerDlg::OnEnChangeCount),
-                                    onClicked(IDC_FORCE, &CTimerDlg::OnBnClickedForce),
-                                    onClickedRange(IDC_SUSPEND, IDC_REBOOT,
-                                                   &CTimerDlg::OnBnClickedAction),
-                                    onClicked(IDC_UNITS, &CTimerDlg::OnBnClickedUnits),
-                                }};
+    static const MessageMap map{
+        &baseMessageMap(),
+        {
+            onSysCommand(&CTimerDlg::OnSysCommand),
+            onClicked(IDOK, &CTimerDlg::OnBnClickedGo),
+            onTimer(&CTimerDlg::OnTimer),
+            onClicked(IDCANCEL, &CTimerDlg::OnBnClickedClose),
+            onTextChanged(IDC_COUNT, &CTimerDlg::OnEnChangeCount),
+            onClicked(IDC_FORCE, &CTimerDlg::OnBnClickedForce),
+            onClickedRange(IDC_SUSPEND, IDC_REBOOT, &CTimerDlg::OnBnClickedAction),
+            onClicked(IDC_UNITS, &CTimerDlg::OnBnClickedUnits),
+        }};
     return map;
 }
 
@@ -138,7 +140,8 @@ bool CTimerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // Stored values are read (so a missing one gets its default) even where this run overrides them.
+    // Stored values are read (so a missing one gets its default) even where this run overrides
+    // them.
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
     const int modeCode = m_run.modeCode.value_or(settings::read(settings::ShutdownMode));
@@ -146,7 +149,8 @@ bool CTimerDlg::OnInitDialog()
         if (box.modeCode == modeCode)
             this->*box.member = 1;
     }
-    if (const QString unit = timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
+    if (const QString unit =
+            timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
         !unit.isEmpty())
         m_btnUnits.setText(unit);
     updateData(false);
@@ -280,9 +284,9 @@ void CTimerDlg::actAtZero()
         return; // no action chosen: stay open at zero
     if (m_countRefused) {
         bringToFront();
-        messageBox(this,
-                   QCoreApplication::translate(
-                       "CTimerDlg", "Nothing was done: the count was refused when counting started."));
+        messageBox(this, QCoreApplication::translate(
+                             "CTimerDlg",
+                             "Nothing was done: the count was refused when counting started."));
         return;
     }
     const ModuleEntry chosen = *chosenOrNone;
@@ -333,7 +337,8 @@ void CTimerDlg::postpone()
     if (!counting())
         return;
     const int before = m_nCount;
-    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()), qMax(before, settings::MaxTimeValue));
+    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()),
+                    qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
     m_lastWarning->postpone(m_nCount - before);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "actions/PowerActions.h"
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
-#include "actions/PowerActions.h"
 #include "ui/RunOverrides.h"
 
 #include <QIcon>

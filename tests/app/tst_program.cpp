@@ -65,7 +65,8 @@ void tst_Program::startsAndCountsWithoutModule()
     run.process.start();
     QVERIFY(run.process.waitForStarted());
     QString said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromUtf8(run.process.readAllStandardError())).contains("nothing was done"),
+    QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromUtf8(run.process.readAllStandardError()))
+                                 .contains("nothing was done"),
                              5000);
     QVERIFY2(said.contains("Shutdown.dll provides no Shutdown_Force"), qPrintable(said));
     // It stays open, so the user sees that nothing happened.
@@ -82,10 +83,13 @@ void tst_Program::commandLineExitsNeedNoDisplay_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: noctavo2 " << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "noctavo2 " << "";
-    QTest::newRow("count beyond the limit") << QStringList{"--go", "3001s"} << 2 << ""
-                                            << "noctavo2: count '3001s' is beyond 3000; accepted: 0 to 3000\n";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: noctavo2 "
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "noctavo2 "
+                             << "";
+    QTest::newRow("count beyond the limit")
+        << QStringList{"--go", "3001s"} << 2 << ""
+        << "noctavo2: count '3001s' is beyond 3000; accepted: 0 to 3000\n";
 }
 
 void tst_Program::commandLineExitsNeedNoDisplay()
@@ -109,8 +113,9 @@ void tst_Program::commandLineExitsNeedNoDisplay()
 void tst_Program::commandLineChoicesRunButAreNotSaved()
 {
     ProgramCopy run(SUSPEND_ONLY_MODULE);
-    const QMap<QString, QString> stored{{"AutoStart", "0"}, {"TimeValue", "60"}, {"TimeUnits", "2"},
-                                        {"ShutdownMode", "3"}, {"ForceClose", "1"}, {"Beep", "0"}};
+    const QMap<QString, QString> stored{{"AutoStart", "0"},  {"TimeValue", "60"},
+                                        {"TimeUnits", "2"},  {"ShutdownMode", "3"},
+                                        {"ForceClose", "1"}, {"Beep", "0"}};
     run.settings().writeSettings(stored);
     run.process.setArguments({"--suspend", "--no-force", "1s", "--go"});
     run.process.start();
@@ -130,13 +135,17 @@ void tst_Program::linesWithoutWindowSpeakTheUserLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("said"); // the start of what goes to standard output, or else standard error
+    QTest::addColumn<QString>(
+        "said"); // the start of what goes to standard output, or else standard error
 
-    QTest::newRow("help, LANGUAGE") << "LANGUAGE" << "de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
-    QTest::newRow("bad count, LC_ALL") << "LC_ALL" << "fr_FR.UTF-8" << QStringList{"--go", "3001s"} << 2
+    QTest::newRow("help, LANGUAGE") << "LANGUAGE"
+                                    << "de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    QTest::newRow("bad count, LC_ALL") << "LC_ALL"
+                                       << "fr_FR.UTF-8" << QStringList{"--go", "3001s"} << 2
                                        << "noctavo2: le compte «\u00a03001s\u00a0» dépasse 3000";
-    QTest::newRow("no display, LANGUAGE") << "LANGUAGE" << "es" << QStringList{} << 1
-                                          << "noctavo2: no hay pantalla donde abrir la ventana";
+    QTest::newRow("no display, LANGUAGE")
+        << "LANGUAGE"
+        << "es" << QStringList{} << 1 << "noctavo2: no hay pantalla donde abrir la ventana";
 }
 
 void tst_Program::linesWithoutWindowSpeakTheUserLanguage()

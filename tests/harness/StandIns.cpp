@@ -55,11 +55,12 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
     for (const QString &verb : Verbs) {
         const QString withFlags = verb + QStringLiteral("WithFlags");
         const bool sleeps = verb == QLatin1String("Suspend") || verb == QLatin1String("Hibernate");
-        const QString accept = behaviour == Logind::Silent
-                                   ? QString()
-                                   : QStringLiteral("self.EmitSignal('org.freedesktop.login1.Manager', "
-                                                    "'%1', 'b', [True])")
-                                         .arg(sleeps ? "PrepareForSleep" : "PrepareForShutdown");
+        const QString accept =
+            behaviour == Logind::Silent
+                ? QString()
+                : QStringLiteral("self.EmitSignal('org.freedesktop.login1.Manager', "
+                                 "'%1', 'b', [True])")
+                      .arg(sleeps ? "PrepareForSleep" : "PrepareForShutdown");
         switch (behaviour) {
         case Logind::Since257:
         case Logind::Silent:
@@ -67,7 +68,8 @@ void StandInLoginManager::behaveLike(Logind behaviour, const QString &onCallCode
             addMethod(verb, QStringLiteral("b"), code(accept));
             break;
         case Logind::From248To256:
-            addMethod(withFlags, QStringLiteral("t"), code(refuseNewFlags + QLatin1Char('\n') + accept));
+            addMethod(withFlags, QStringLiteral("t"),
+                      code(refuseNewFlags + QLatin1Char('\n') + accept));
             addMethod(verb, QStringLiteral("b"), code(accept));
             break;
         case Logind::Before248:
@@ -127,7 +129,8 @@ void StandInLoginManager::announce(const QString &signal, bool starting)
 
 QStringList StandInLoginManager::requestTexts() const
 {
-    static const QRegularExpression question(QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
+    static const QRegularExpression question(
+        QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
     QStringList requests = callTexts();
     requests.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
     return requests;

@@ -30,7 +30,8 @@ void tst_Install::initTestCase()
 {
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(CMAKE_COMMAND_PATH, {"--install", NOCTAVO_BUILD_DIR, "--prefix", m_prefix.path()});
+    install.start(CMAKE_COMMAND_PATH,
+                  {"--install", NOCTAVO_BUILD_DIR, "--prefix", m_prefix.path()});
     QVERIFY(install.waitForFinished(60000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
     QString error;
@@ -76,7 +77,8 @@ void tst_Install::installedProgramUsesItsInstalledModule()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(m_bed.loginManager().requestTexts(), QStringList{"SuspendWithFlags(1)"});
-    const QString installed = QDir(m_prefix.path()).filePath(QString(NOCTAVO_MODULE_DIR) + "/Shutdown.dll");
+    const QString installed =
+        QDir(m_prefix.path()).filePath(QString(NOCTAVO_MODULE_DIR) + "/Shutdown.dll");
     const QStringList loaded = run.errorLines.filter("calling init:").filter("Shutdown.dll");
     QCOMPARE(loaded.size(), 1);
     const QString loadedPath = loaded.first().section("calling init: ", 1);

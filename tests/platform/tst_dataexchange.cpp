@@ -18,6 +18,7 @@ using namespace platform;
 
 namespace {
 
+// clang-format off
 constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, "OK", 4, 4, 40, 14},
     {10, ControlKind::AutoRadioButton, "A", 4, 20, 40, 10, StartsGroup},
@@ -27,6 +28,7 @@ constexpr ControlTemplate Controls[] = {
     {21, ControlKind::AutoRadioButton, "Y", 50, 30, 40, 10},
     {30, ControlKind::Trackbar, "", 4, 60, 90, 11},
 };
+// clang-format on
 constexpr DialogTemplate Template{1, "exchange", 100, 80, ModalFrame, Controls};
 
 // Two radio groups and a trackbar, exchanged with three members.
@@ -58,11 +60,13 @@ protected:
     }
 };
 
+// clang-format off
 constexpr ControlTemplate CountControls[] = {
     {IDOK, ControlKind::DefaultPushButton, "OK", 4, 4, 40, 14},
     {40, ControlKind::Edit, "", 4, 20, 40, 12, DigitsOnly},
     {41, ControlKind::AutoCheckBox, "Box", 4, 36, 40, 10},
 };
+// clang-format on
 constexpr DialogTemplate CountTemplate{2, "count", 100, 60, ModalFrame, CountControls};
 
 // A count in 0 to 3000, then a check box exchanged after it.
@@ -187,16 +191,21 @@ void tst_DataExchange::countReadBack_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("count"); // read back from 7
 
-    QTest::newRow("plain") << "25" << "" << 25;
+    QTest::newRow("plain") << "25"
+                           << "" << 25;
     QTest::newRow("empty") << "" << IntegerMessage << 7;
-    QTest::newRow("blanks then digits") << " \t 7" << "" << 7;
-    QTest::newRow("plus sign") << "+12" << "" << 12;
-    QTest::newRow("digits then text") << "12abc" << "" << 12;
+    QTest::newRow("blanks then digits") << " \t 7"
+                                        << "" << 7;
+    QTest::newRow("plus sign") << "+12"
+                               << "" << 12;
+    QTest::newRow("digits then text") << "12abc"
+                                      << "" << 12;
     QTest::newRow("word") << "x1" << IntegerMessage << 7;
     QTest::newRow("lone sign") << "-" << IntegerMessage << 7;
     QTest::newRow("blank between sign and digits") << "- 5" << IntegerMessage << 7;
     QTest::newRow("negative") << "-5" << CountRangeMessage << -5;
-    QTest::newRow("upper bound") << "3000" << "" << 3000;
+    QTest::newRow("upper bound") << "3000"
+                                 << "" << 3000;
     QTest::newRow("above range") << "3001" << CountRangeMessage << 3001;
     // Too long for 32 bits saturates, so it never wraps into range.
     QTest::newRow("2^31 saturates") << "2147483648" << CountRangeMessage << INT_MAX;
@@ -204,8 +213,10 @@ void tst_DataExchange::countReadBack_data()
     QTest::newRow("2^32 + 1 is not 1") << "4294967297" << CountRangeMessage << INT_MAX;
     QTest::newRow("2^32 - 1 is not -1") << "4294967295" << CountRangeMessage << INT_MAX;
     QTest::newRow("long negative") << "-99999999999" << CountRangeMessage << INT_MIN;
-    QTest::newRow("only the first 63 characters count") << QString(63, ' ') + "5" << IntegerMessage << 7;
-    QTest::newRow("digits within the first 63 characters") << QString(62, ' ') + "58" << "" << 5;
+    QTest::newRow("only the first 63 characters count")
+        << QString(63, ' ') + "5" << IntegerMessage << 7;
+    QTest::newRow("digits within the first 63 characters") << QString(62, ' ') + "58"
+                                                           << "" << 5;
 }
 
 void tst_DataExchange::countReadBack()

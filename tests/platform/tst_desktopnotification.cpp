@@ -92,8 +92,8 @@ void tst_DesktopNotification::showsAndWithdraws()
     QTRY_COMPARE(sorted(callsSeen()), (QStringList{"CloseNotification(1)", "first", "second"}));
     QTest::qWait(50);
     notification.withdraw();
-    QTRY_COMPARE(sorted(callsSeen()), (QStringList{"CloseNotification(1)", "CloseNotification(2)",
-                                                   "first", "second"}));
+    QTRY_COMPARE(sorted(callsSeen()),
+                 (QStringList{"CloseNotification(1)", "CloseNotification(2)", "first", "second"}));
 }
 
 void tst_DesktopNotification::withdrawnBeforeTheServerAnswersIsClosedOnceItDoes()

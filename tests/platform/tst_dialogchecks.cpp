@@ -20,6 +20,7 @@ constexpr int MissingId = 99;
 constexpr int FirstBoxId = 20;
 constexpr int LastBoxId = 22;
 
+// clang-format off
 constexpr ControlTemplate Controls[] = {
     {IDOK, ControlKind::DefaultPushButton, "OK", 4, 4, 40, 14},
     {EditId, ControlKind::Edit, "", 4, 20, 40, 12},
@@ -27,6 +28,7 @@ constexpr ControlTemplate Controls[] = {
     {21, ControlKind::AutoCheckBox, "B", 4, 44, 40, 10},
     {LastBoxId, ControlKind::PushButton, "C", 4, 54, 40, 14},
 };
+// clang-format on
 constexpr DialogTemplate Template{DialogId, "checks", 60, 80, ModalFrame, Controls};
 
 // A dialog with the map it is given.

@@ -96,7 +96,10 @@ void tst_PowerRequest::logindLadderForEachVerb_data()
     };
     const Behaviour behaviours[] = {
         {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
-        {"252", Logind::From248To256, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)", "%1WithFlags(0)"}},
+        {"252",
+         Logind::From248To256,
+         {"ListInhibitors()", "%1WithFlags(1)"},
+         {"%1WithFlags(16)", "%1WithFlags(0)"}},
         {"before 248", Logind::Before248, {"ListInhibitors()", "%1(true)"}, {"%1(true)"}},
         {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
     };
@@ -112,7 +115,8 @@ void tst_PowerRequest::logindLadderForEachVerb_data()
                         : QStringLiteral("tst_powerrequest: %1%2 failed: "
                                          "org.freedesktop.DBus.Error.AccessDenied: Access denied")
                               .arg(QLatin1String(verb.named), force ? " (forced)" : "");
-                QTest::addRow("%s %s, logind %s", verb.method, force ? "forced" : "plain", behaviour.name)
+                QTest::addRow("%s %s, logind %s", verb.method, force ? "forced" : "plain",
+                              behaviour.name)
                     << verb.action << force << behaviour.logind << calls << errorLine;
             }
         }
@@ -290,10 +294,18 @@ void tst_PowerRequest::blockInhibitorHoldsPlainButNotForced_data()
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("suspend") << PowerAction::Suspend << "sleep" << "Suspend" << "suspend";
-    QTest::newRow("hibernate") << PowerAction::Hibernate << "sleep" << "Hibernate" << "hibernate";
-    QTest::newRow("power off") << PowerAction::PowerOff << "shutdown" << "PowerOff" << "power off";
-    QTest::newRow("reboot") << PowerAction::Reboot << "shutdown" << "Reboot" << "reboot";
+    QTest::newRow("suspend") << PowerAction::Suspend << "sleep"
+                             << "Suspend"
+                             << "suspend";
+    QTest::newRow("hibernate") << PowerAction::Hibernate << "sleep"
+                               << "Hibernate"
+                               << "hibernate";
+    QTest::newRow("power off") << PowerAction::PowerOff << "shutdown"
+                               << "PowerOff"
+                               << "power off";
+    QTest::newRow("reboot") << PowerAction::Reboot << "shutdown"
+                            << "Reboot"
+                            << "reboot";
 }
 
 // Plain asks for nothing while a block inhibitor holds the action and names
@@ -314,9 +326,10 @@ void tst_PowerRequest::blockInhibitorHoldsPlainButNotForced()
 
     QCOMPARE(plain.result, 0);
     QCOMPARE(logind.callTexts(), QStringList{"ListInhibitors()"});
-    QCOMPARE(plain.errorLines,
-             QStringList{"tst_powerrequest: " + name +
-                         " failed: held by Disc Burner (Writing a disc); Backup Tool (Copying files)"});
+    QCOMPARE(
+        plain.errorLines,
+        QStringList{"tst_powerrequest: " + name +
+                    " failed: held by Disc Burner (Writing a disc); Backup Tool (Copying files)"});
 
     logind.clearCalls();
     const PowerCall forced = request(action, true);

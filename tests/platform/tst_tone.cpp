@@ -105,8 +105,9 @@ void tst_Tone::replacedTonesReachTheHandlerAndNoServer()
 {
     using platform::Sound;
     QList<std::tuple<Sound, int, int>> heard;
-    platform::ToneHandler previous = platform::setToneHandler(
-        [&](Sound sound, int hz, int ms) { heard.append({sound, hz, ms}); });
+    platform::ToneHandler previous = platform::setToneHandler([&](Sound sound, int hz, int ms) {
+        heard.append({sound, hz, ms});
+    });
     const QList<MeasuredTone> replaced = record([] {
         platform::playTone(1500, 10);
         platform::messageBeep();
@@ -114,7 +115,8 @@ void tst_Tone::replacedTonesReachTheHandlerAndNoServer()
     platform::setToneHandler(std::move(previous));
 
     QCOMPARE(replaced.size(), 0);
-    QCOMPARE(heard, (QList<std::tuple<Sound, int, int>>{{Sound::Tone, 1500, 10}, {Sound::MessageBeep, 880, 120}}));
+    QCOMPARE(heard, (QList<std::tuple<Sound, int, int>>{{Sound::Tone, 1500, 10},
+                                                        {Sound::MessageBeep, 880, 120}}));
     QCOMPARE(record([] { platform::playTone(1500, 10); }).size(), 1);
 }
 

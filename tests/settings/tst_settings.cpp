@@ -50,8 +50,8 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("one past the largest") << "2147483648" << INT_MAX << "2147483648";
     QTest::newRow("the smallest itself") << "-2147483648" << INT_MIN << "-2147483648";
     QTest::newRow("one below the smallest") << "-2147483649" << INT_MIN << "-2147483649";
-    QTest::newRow("leading zeros do not overflow") << "000000000000000000042" << 42
-                                                   << "000000000000000000042";
+    QTest::newRow("leading zeros do not overflow")
+        << "000000000000000000042" << 42 << "000000000000000000042";
     QTest::newRow("list the file syntax makes of a comma") << "1, 2" << 1 << "1, 2";
     QTest::newRow("comment after the value") << "5 ;note" << 5 << "5 ;note";
     QTest::newRow("quoted semicolon") << "\"5;6\"" << 5 << "\"5;6\"";
@@ -63,8 +63,8 @@ void tst_Settings::readsHandTypedText_data()
     QTest::newRow("bytes after a zero byte") << "@ByteArray(\\0 9)" << 60 << "60";
     QTest::newRow("rectangle") << "@Rect(1 2 3 4)" << 0 << "@Rect(1 2 3 4)";
     QTest::newRow("invalid") << "@Invalid()" << 0 << "@Invalid()";
-    QTest::newRow("serialised int") << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)" << 5
-                                    << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
+    QTest::newRow("serialised int")
+        << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)" << 5 << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
     QTest::newRow("serialised garbage") << "@Variant(garbage)" << 0 << "@Variant(garbage)";
 }
 

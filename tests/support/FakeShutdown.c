@@ -27,8 +27,11 @@ static int record(const char *name)
     return 1;
 }
 
-#define ENTRY(name) \
-    __attribute__((visibility("default"))) int name(void) { return record(#name); }
+#define ENTRY(name)                                                                                \
+    __attribute__((visibility("default"))) int name(void)                                          \
+    {                                                                                              \
+        return record(#name);                                                                      \
+    }
 
 ENTRY(Suspend)
 #ifdef ALL_ENTRIES

@@ -60,11 +60,15 @@ QMap<QString, QString> ScratchSettings::storedLines() const
     return lines;
 }
 
-QMap<QString, QString> countdownSettings(const QString &count, const QString &unit, const QString &mode,
-                                         const QString &force, const QMap<QString, QString> &more)
+QMap<QString, QString> countdownSettings(const QString &count, const QString &unit,
+                                         const QString &mode, const QString &force,
+                                         const QMap<QString, QString> &more)
 {
-    QMap<QString, QString> values{
-        {"TimeValue", count}, {"TimeUnits", unit}, {"ShutdownMode", mode}, {"ForceClose", force}, {"Beep", "0"}};
+    QMap<QString, QString> values{{"TimeValue", count},
+                                  {"TimeUnits", unit},
+                                  {"ShutdownMode", mode},
+                                  {"ForceClose", force},
+                                  {"Beep", "0"}};
     values.insert(more);
     return values;
 }

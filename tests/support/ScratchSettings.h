@@ -29,5 +29,6 @@ private:
 // The settings of a countdown: count in unit (a "TimeUnits" code), then the
 // action (a "ShutdownMode" code) plain or forced, without beeps; more adds or
 // replaces keys.
-QMap<QString, QString> countdownSettings(const QString &count, const QString &unit, const QString &mode,
-                                         const QString &force, const QMap<QString, QString> &more = {});
+QMap<QString, QString> countdownSettings(const QString &count, const QString &unit,
+                                         const QString &mode, const QString &force,
+                                         const QMap<QString, QString> &more = {});

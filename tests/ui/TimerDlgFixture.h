@@ -20,7 +20,8 @@
 class TimerDlgFixture
 {
 public:
-    explicit TimerDlgFixture(const QMap<QString, QString> &stored = {}, const RunOverrides &run = {});
+    explicit TimerDlgFixture(const QMap<QString, QString> &stored = {},
+                             const RunOverrides &run = {});
     ~TimerDlgFixture();
 
     // Started with the first fixture; the process's buses point at it.

@@ -9,7 +9,8 @@ using platform::IDOK;
 
 namespace {
 
-const QString Cannot = QStringLiteral("The countdown goes on: you may choose another action while it counts.");
+const QString Cannot =
+    QStringLiteral("The countdown goes on: you may choose another action while it counts.");
 
 } // namespace
 
@@ -64,15 +65,39 @@ void tst_ActionCheck::answerOfTheLoginManager_data()
 
     const QString na = " The login manager says it is not available here.\n\n" + Cannot;
     const QString no = " The login manager says you may not do it.\n\n" + Cannot;
-    QTest::newRow("hibernate na") << "2" << "Hibernate" << "na" << "This system cannot hibernate." + na;
-    QTest::newRow("hibernate no") << "2" << "Hibernate" << "no" << "This system cannot hibernate." + no;
-    QTest::newRow("suspend na") << "1" << "Suspend" << "na" << "This system cannot suspend." + na;
-    QTest::newRow("shut down no") << "3" << "PowerOff" << "no" << "This system cannot shut down." + no;
-    QTest::newRow("reboot na") << "5" << "Reboot" << "na" << "This system cannot reboot." + na;
+    QTest::newRow("hibernate na") << "2"
+                                  << "Hibernate"
+                                  << "na"
+                                  << "This system cannot hibernate." + na;
+    QTest::newRow("hibernate no") << "2"
+                                  << "Hibernate"
+                                  << "no"
+                                  << "This system cannot hibernate." + no;
+    QTest::newRow("suspend na") << "1"
+                                << "Suspend"
+                                << "na"
+                                << "This system cannot suspend." + na;
+    QTest::newRow("shut down no") << "3"
+                                  << "PowerOff"
+                                  << "no"
+                                  << "This system cannot shut down." + no;
+    QTest::newRow("reboot na") << "5"
+                               << "Reboot"
+                               << "na"
+                               << "This system cannot reboot." + na;
     // A password prompt comes at zero; nothing to say now.
-    QTest::newRow("hibernate challenge") << "2" << "Hibernate" << "challenge" << "";
-    QTest::newRow("hibernate yes") << "2" << "Hibernate" << "yes" << "";
-    QTest::newRow("an answer it does not know") << "2" << "Hibernate" << "maybe" << "";
+    QTest::newRow("hibernate challenge") << "2"
+                                         << "Hibernate"
+                                         << "challenge"
+                                         << "";
+    QTest::newRow("hibernate yes") << "2"
+                                   << "Hibernate"
+                                   << "yes"
+                                   << "";
+    QTest::newRow("an answer it does not know") << "2"
+                                                << "Hibernate"
+                                                << "maybe"
+                                                << "";
 }
 
 void tst_ActionCheck::answerOfTheLoginManager()
@@ -141,18 +166,39 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced_data()
 
     const QString override = "\n\nCheck Force Close? to override it.";
     QTest::newRow("shut down, held")
-        << "3" << "0" << "shutdown" << "Installing updates"
+        << "3"
+        << "0"
+        << "shutdown"
+        << "Installing updates"
         << "Shutting down is held back now by:\nUpdater: Installing updates" + override;
     QTest::newRow("suspend, held for sleep and more")
-        << "1" << "0" << "idle:sleep" << "Playing"
+        << "1"
+        << "0"
+        << "idle:sleep"
+        << "Playing"
         << "Suspending is held back now by:\nUpdater: Playing" + override;
-    QTest::newRow("reboot, held") << "5" << "0" << "shutdown" << "Burning a disc"
-                                  << "Rebooting is held back now by:\nUpdater: Burning a disc" + override;
-    QTest::newRow("shut down forced: not said") << "3" << "1" << "shutdown" << "Installing updates" << "";
-    QTest::newRow("sleep lock leaves shut down free") << "3" << "0" << "sleep" << "Playing" << "";
+    QTest::newRow("reboot, held") << "5"
+                                  << "0"
+                                  << "shutdown"
+                                  << "Burning a disc"
+                                  << "Rebooting is held back now by:\nUpdater: Burning a disc" +
+                                         override;
+    QTest::newRow("shut down forced: not said") << "3"
+                                                << "1"
+                                                << "shutdown"
+                                                << "Installing updates"
+                                                << "";
+    QTest::newRow("sleep lock leaves shut down free") << "3"
+                                                      << "0"
+                                                      << "sleep"
+                                                      << "Playing"
+                                                      << "";
     // What it calls itself cannot break the message into lines of its own.
     QTest::newRow("control characters in the reason")
-        << "3" << "0" << "shutdown" << "one\nFAKE LINE\x1b[2J"
+        << "3"
+        << "0"
+        << "shutdown"
+        << "one\nFAKE LINE\x1b[2J"
         << "Shutting down is held back now by:\nUpdater: one FAKE LINE [2J" + override;
 }
 

@@ -1,6 +1,6 @@
 #include "support/StderrCapture.h"
-#include "ui/TimerDlgFixture.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -111,7 +111,8 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     f.click(IDOK);
     QVERIFY(f.dialog().isMinimized());
     // The early word at Go asks first; the trouble arises after it.
-    const QString verb = QStringList{"", "Suspend", "Hibernate", "PowerOff", "", "Reboot"}[mode.toInt()];
+    const QString verb =
+        QStringList{"", "Suspend", "Hibernate", "PowerOff", "", "Reboot"}[mode.toInt()];
     QTRY_VERIFY(logind.callTexts().contains("Can" + verb + "()"));
     if (force == "0")
         QTRY_VERIFY(logind.callTexts().contains("ListInhibitors()"));

@@ -1,11 +1,11 @@
 #include "platform/ui/AccessKey.h"
 #include "support/MessageRecorder.h"
 #include "support/ScratchSettings.h"
+#include "support/ToneRecorder.h"
 #include "support/ValidationTexts.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
-#include "support/ToneRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +23,6 @@ using platform::IDOK;
 namespace {
 
 using Stored = QMap<QString, QString>;
-
 
 // What the store holds once the dialog has opened on an empty store.
 const Stored ReadDefaults{{"AutoStart", "0"},  {"Beep", "1"},          {"ForceClose", "1"},

@@ -48,7 +48,8 @@ void tst_DialogLayout::noTextIsClipped_data()
     for (const auto &[name, make] : dialogs) {
         for (const QString &language : std::as_const(languages)) {
             for (int pointSize : {7, 9, 12, 16, 24})
-                QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize) << make << pointSize << language;
+                QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize)
+                    << make << pointSize << language;
         }
     }
 }
@@ -75,29 +76,36 @@ void tst_DialogLayout::noTextIsClipped()
         if (!control->isVisibleTo(dialog.get()))
             continue;
         const QString name = control->objectName() + " " + control->accessibleName();
-        QVERIFY2(inside.contains(control->geometry()), qPrintable(name + " lies outside the dialog"));
+        QVERIFY2(inside.contains(control->geometry()),
+                 qPrintable(name + " lies outside the dialog"));
         int needed = 0;
         if (auto *button = qobject_cast<QPushButton *>(control))
-            needed = button->fontMetrics().horizontalAdvance(platform::withoutAccessKey(button->text())) + 4; // text and a small margin
+            needed = button->fontMetrics().horizontalAdvance(
+                         platform::withoutAccessKey(button->text())) +
+                     4; // text and a small margin
         else if (qobject_cast<QAbstractButton *>(control))
             needed = control->sizeHint().width();
         else if (auto *label = qobject_cast<QLabel *>(control)) {
             const QFontMetrics metrics = label->fontMetrics();
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10 * label->height()),
-                                                       Qt::TextWordWrap, label->text());
+            const QRect wrapped = metrics.boundingRect(
+                QRect(0, 0, label->width(), 10 * label->height()), Qt::TextWordWrap, label->text());
             // In whole lines: the bounding box may round a line up by a pixel.
             const int lines = qRound(double(wrapped.height()) / metrics.lineSpacing());
             const QRect used(label->pos(), QSize(wrapped.width(), lines * metrics.height()));
-            QVERIFY2(used.height() <= label->height(), qPrintable(QString("%1 needs %2 lines, has room for %3")
-                                                                      .arg(label->text())
-                                                                      .arg(lines)
-                                                                      .arg(label->height() / metrics.height())));
+            QVERIFY2(used.height() <= label->height(),
+                     qPrintable(QString("%1 needs %2 lines, has room for %3")
+                                    .arg(label->text())
+                                    .arg(lines)
+                                    .arg(label->height() / metrics.height())));
             for (const QRect &other : std::as_const(texts))
-                QVERIFY2(!used.intersects(other), qPrintable(label->text() + " runs into another text"));
+                QVERIFY2(!used.intersects(other),
+                         qPrintable(label->text() + " runs into another text"));
             texts << used;
         }
-        QVERIFY2(needed <= control->width(),
-                 qPrintable(QString("%1 needs %2 px, has %3").arg(name).arg(needed).arg(control->width())));
+        QVERIFY2(
+            needed <= control->width(),
+            qPrintable(
+                QString("%1 needs %2 px, has %3").arg(name).arg(needed).arg(control->width())));
     }
 }
 

@@ -1,7 +1,7 @@
+#include "support/ToneRecorder.h"
 #include "ui/Resource.h"
 #include "ui/TimeUnit.h"
 #include "ui/TimerDlgFixture.h"
-#include "support/ToneRecorder.h"
 
 #include <QDBusArgument>
 #include <QElapsedTimer>
@@ -135,14 +135,21 @@ void tst_LastWarning::comesAtTheLeadBeforeZero_data()
     QTest::addColumn<QString>("lead");
     QTest::addColumn<int>("dueMs"); // after Go
 
-    QTest::newRow("seconds, lead 1 s") << 1 << 0 << "3" << "1" << 2000;
-    QTest::newRow("seconds, lead 2 s, on a tick") << 1 << 0 << "3" << "2" << 1000;
-    QTest::newRow("minutes, lead 1 s") << 2 << 1500 << "2" << "1" << 2000;
+    QTest::newRow("seconds, lead 1 s") << 1 << 0 << "3"
+                                       << "1" << 2000;
+    QTest::newRow("seconds, lead 2 s, on a tick") << 1 << 0 << "3"
+                                                  << "2" << 1000;
+    QTest::newRow("minutes, lead 1 s") << 2 << 1500 << "2"
+                                       << "1" << 2000;
     // Its only tick is at 2.5 s: the warning comes before it, a second before zero.
-    QTest::newRow("hours, lead 1 s, before the last tick") << 3 << 2500 << "1" << "1" << 1500;
-    QTest::newRow("shorter than the lead: at Go") << 1 << 0 << "2" << "60" << 0;
-    QTest::newRow("count 0 ends at the first tick") << 1 << 0 << "0" << "1" << 0;
-    QTest::newRow("lead as typed with blanks") << 1 << 0 << "3" << " 2 " << 1000;
+    QTest::newRow("hours, lead 1 s, before the last tick") << 3 << 2500 << "1"
+                                                           << "1" << 1500;
+    QTest::newRow("shorter than the lead: at Go") << 1 << 0 << "2"
+                                                  << "60" << 0;
+    QTest::newRow("count 0 ends at the first tick") << 1 << 0 << "0"
+                                                    << "1" << 0;
+    QTest::newRow("lead as typed with blanks") << 1 << 0 << "3"
+                                               << " 2 " << 1000;
 }
 
 void tst_LastWarning::comesAtTheLeadBeforeZero()
@@ -156,7 +163,8 @@ void tst_LastWarning::comesAtTheLeadBeforeZero()
     std::optional<ShortenedPeriod> shortened;
     if (periodMs)
         shortened.emplace(unit, periodMs);
-    TimerDlgFixture f(countdownSettings(count, QString::number(unit), "1", "0", {{"WarnBefore", lead}}));
+    TimerDlgFixture f(
+        countdownSettings(count, QString::number(unit), "1", "0", {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -174,10 +182,14 @@ void tst_LastWarning::noWarning_data()
     QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("mode");
 
-    QTest::newRow("lead 0") << "0" << "1";
-    QTest::newRow("negative lead") << "-5" << "1";
-    QTest::newRow("lead a word") << "soon" << "1";
-    QTest::newRow("no action: zero does nothing") << "60" << "0";
+    QTest::newRow("lead 0") << "0"
+                            << "1";
+    QTest::newRow("negative lead") << "-5"
+                                   << "1";
+    QTest::newRow("lead a word") << "soon"
+                                 << "1";
+    QTest::newRow("no action: zero does nothing") << "60"
+                                                  << "0";
 }
 
 void tst_LastWarning::noWarning()
@@ -203,13 +215,34 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("suspend") << "1" << "0" << "1" << "Suspend in 3 seconds" << 1;
-    QTest::newRow("hibernate forced") << "2" << "1" << "1" << "Forced hibernate in 3 seconds" << 1;
-    QTest::newRow("shut down") << "3" << "0" << "1" << "Shut down in 3 seconds" << 1;
-    QTest::newRow("shut down forced") << "3" << "1" << "1" << "Forced shut down in 3 seconds" << 1;
-    QTest::newRow("log off") << "4" << "0" << "1" << "Log off in 3 seconds" << 1;
-    QTest::newRow("reboot, Beep 0: silent") << "5" << "0" << "0" << "Reboot in 3 seconds" << 0;
-    QTest::newRow("Beep 2 beeps too") << "1" << "0" << "2" << "Suspend in 3 seconds" << 1;
+    QTest::newRow("suspend") << "1"
+                             << "0"
+                             << "1"
+                             << "Suspend in 3 seconds" << 1;
+    QTest::newRow("hibernate forced") << "2"
+                                      << "1"
+                                      << "1"
+                                      << "Forced hibernate in 3 seconds" << 1;
+    QTest::newRow("shut down") << "3"
+                               << "0"
+                               << "1"
+                               << "Shut down in 3 seconds" << 1;
+    QTest::newRow("shut down forced") << "3"
+                                      << "1"
+                                      << "1"
+                                      << "Forced shut down in 3 seconds" << 1;
+    QTest::newRow("log off") << "4"
+                             << "0"
+                             << "1"
+                             << "Log off in 3 seconds" << 1;
+    QTest::newRow("reboot, Beep 0: silent") << "5"
+                                            << "0"
+                                            << "0"
+                                            << "Reboot in 3 seconds" << 0;
+    QTest::newRow("Beep 2 beeps too") << "1"
+                                      << "0"
+                                      << "2"
+                                      << "Suspend in 3 seconds" << 1;
 }
 
 void tst_LastWarning::namesActionAndTimeLeftUrgently()
@@ -220,7 +253,8 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     QFETCH(QString, summary);
     QFETCH(int, beeps);
 
-    QMap<QString, QString> settings = countdownSettings("3", "1", mode, "0", {{"WarnBefore", "60"}});
+    QMap<QString, QString> settings =
+        countdownSettings("3", "1", mode, "0", {{"WarnBefore", "60"}});
     settings.insert("ForceClose", force);
     settings.insert("Beep", beep);
     TimerDlgFixture f(settings);
@@ -293,11 +327,23 @@ void tst_LastWarning::postponeAddsTenMinutes_data()
     QTest::addColumn<QString>("lead"); // at least the countdown: it warns at Go
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("seconds") << "1" << "3" << "60" << "603 Seconds";
-    QTest::newRow("minutes") << "2" << "3" << "200" << "13 Minutes";
-    QTest::newRow("hours") << "3" << "2" << "7200" << "3 Hours";
+    QTest::newRow("seconds") << "1"
+                             << "3"
+                             << "60"
+                             << "603 Seconds";
+    QTest::newRow("minutes") << "2"
+                             << "3"
+                             << "200"
+                             << "13 Minutes";
+    QTest::newRow("hours") << "3"
+                           << "2"
+                           << "7200"
+                           << "3 Hours";
     // Never beyond what the count edit accepts.
-    QTest::newRow("seconds near the top") << "1" << "2900" << "3000" << "3000 Seconds";
+    QTest::newRow("seconds near the top") << "1"
+                                          << "2900"
+                                          << "3000"
+                                          << "3000 Seconds";
 }
 
 void tst_LastWarning::postponeAddsTenMinutes()
@@ -338,7 +384,8 @@ void tst_LastWarning::postponedWarningComesAgainBeforeTheNewZero()
 
     const std::optional<qint64> second = waitForNotify(2, clock, 4000);
     QVERIFY(second);
-    QVERIFY2(*second >= 1380 && *second <= 1400 + LateBoundMs, qPrintable(QString::number(*second)));
+    QVERIFY2(*second >= 1380 && *second <= 1400 + LateBoundMs,
+             qPrintable(QString::number(*second)));
     QVERIFY(closedOnServer(1));
     QCOMPARE(f.dialog().windowTitle(), "1 Hours");
 
@@ -418,7 +465,8 @@ void tst_LastWarning::withoutServerTheWindowStillComesBack()
 
     QElapsedTimer clock;
     {
-        QMap<QString, QString> settings = countdownSettings("3", "1", "1", "0", {{"WarnBefore", "60"}});
+        QMap<QString, QString> settings =
+            countdownSettings("3", "1", "1", "0", {{"WarnBefore", "60"}});
         settings.insert("Minimize", "1");
         TimerDlgFixture f(settings);
         clock.start();

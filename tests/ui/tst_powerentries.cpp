@@ -40,11 +40,21 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen_data()
     QTest::addColumn<QString>("force");
     QTest::addColumn<QString>("entry");
 
-    QTest::newRow("Suspend_Force") << "1" << "1" << "Suspend_Force";
-    QTest::newRow("Hibernate") << "2" << "0" << "Hibernate";
-    QTest::newRow("Hibernate_Force") << "2" << "1" << "Hibernate_Force";
-    QTest::newRow("Shutdown") << "3" << "0" << "Shutdown";
-    QTest::newRow("Shutdown_Force") << "3" << "1" << "Shutdown_Force";
+    QTest::newRow("Suspend_Force") << "1"
+                                   << "1"
+                                   << "Suspend_Force";
+    QTest::newRow("Hibernate") << "2"
+                               << "0"
+                               << "Hibernate";
+    QTest::newRow("Hibernate_Force") << "2"
+                                     << "1"
+                                     << "Hibernate_Force";
+    QTest::newRow("Shutdown") << "3"
+                              << "0"
+                              << "Shutdown";
+    QTest::newRow("Shutdown_Force") << "3"
+                                    << "1"
+                                    << "Shutdown_Force";
 }
 
 void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
@@ -61,7 +71,8 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
     QVERIFY(f.dialog().isVisible());
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(stderrText.text(), "noctavo2: Shutdown.dll provides no " + entry + "; nothing was done\n");
+    QCOMPARE(stderrText.text(),
+             "noctavo2: Shutdown.dll provides no " + entry + "; nothing was done\n");
 }
 
 void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest_data()
@@ -71,10 +82,18 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest_data()
     QTest::addColumn<QString>("request");
 
     // No desktop session manager runs on the test bed: log off goes to logind.
-    QTest::newRow("LogOff") << "4" << "0" << "TerminateSession(\"auto\")";
-    QTest::newRow("LogOff_Force") << "4" << "1" << "TerminateSession(\"auto\")";
-    QTest::newRow("Reboot") << "5" << "0" << "RebootWithFlags(1)";
-    QTest::newRow("Reboot_Force") << "5" << "1" << "RebootWithFlags(16),RebootWithFlags(0)";
+    QTest::newRow("LogOff") << "4"
+                            << "0"
+                            << "TerminateSession(\"auto\")";
+    QTest::newRow("LogOff_Force") << "4"
+                                  << "1"
+                                  << "TerminateSession(\"auto\")";
+    QTest::newRow("Reboot") << "5"
+                            << "0"
+                            << "RebootWithFlags(1)";
+    QTest::newRow("Reboot_Force") << "5"
+                                  << "1"
+                                  << "RebootWithFlags(16),RebootWithFlags(0)";
 }
 
 // The module lacks them, so the program asks the login manager itself; the
@@ -113,15 +132,19 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero_data()
     QTest::addColumn<QString>("message");
 
     const QString denied = "org.freedesktop.DBus.Error.AccessDenied: Access denied.";
-    QTest::newRow("reboot refused") << "5" << "1" << harness::Logind::Refusing << false
-                                    << "Could not reboot: " + denied;
-    QTest::newRow("log off refused") << "4" << "0" << harness::Logind::Refusing << false
-                                     << "Could not log off: " + denied;
+    QTest::newRow("reboot refused")
+        << "5"
+        << "1" << harness::Logind::Refusing << false << "Could not reboot: " + denied;
+    QTest::newRow("log off refused")
+        << "4"
+        << "0" << harness::Logind::Refusing << false << "Could not log off: " + denied;
     QTest::newRow("reboot held by an inhibitor")
-        << "5" << "0" << harness::Logind::Since257 << true
+        << "5"
+        << "0" << harness::Logind::Since257 << true
         << "Could not reboot: held by Updater (Installing updates).";
     QTest::newRow("reboot accepted, never begun")
-        << "5" << "0" << harness::Logind::Silent << false
+        << "5"
+        << "0" << harness::Logind::Silent << false
         << "Could not reboot: the system did not start to reboot.";
 }
 

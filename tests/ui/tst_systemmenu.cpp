@@ -325,8 +325,8 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
     f.click(IDOK);
     QStringList asked;
-    platform::MessageBoxHandler recorder = platform::setMessageBoxHandler(
-        [&](QWidget *, const QString &text, const QString &) {
+    platform::MessageBoxHandler recorder =
+        platform::setMessageBoxHandler([&](QWidget *, const QString &text, const QString &) {
             asked << text;
             f.tick();
         });

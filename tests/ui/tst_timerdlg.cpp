@@ -76,10 +76,10 @@ void tst_TimerDlg::freshUserSeesDefaultsAndStoresOnlyWhatWasRead()
     QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.settings().storedLines(), (QMap<QString, QString>{{"TimeValue", "60"},
-                                                                  {"ForceClose", "1"},
-                                                                  {"ShutdownMode", "3"},
-                                                                  {"TimeUnits", "2"},
-                                                                  {"AutoStart", "0"}}));
+                                                                 {"ForceClose", "1"},
+                                                                 {"ShutdownMode", "3"},
+                                                                 {"TimeUnits", "2"},
+                                                                 {"AutoStart", "0"}}));
     QVERIFY(f.messages().texts.isEmpty());
 }
 
@@ -92,17 +92,40 @@ void tst_TimerDlg::storedChoicesShowAtStart_data()
     QTest::addColumn<QString>("unitText");
     QTest::addColumn<bool>("forceChecked");
 
-    QTest::newRow("suspend seconds") << "1" << "1" << "0" << QStringList{"Suspend?"} << " Seconds" << false;
-    QTest::newRow("hibernate hours") << "2" << "3" << "1" << QStringList{"Hibernate?"} << " Hours" << true;
-    QTest::newRow("logoff") << "4" << "2" << "1" << QStringList{"Logoff?"} << " Minutes" << true;
-    QTest::newRow("reboot") << "5" << "2" << "1" << QStringList{"Reboot?"} << " Minutes" << true;
-    QTest::newRow("mode 0 checks none") << "0" << "2" << "1" << QStringList{} << " Minutes" << true;
-    QTest::newRow("mode 6 checks none") << "6" << "2" << "1" << QStringList{} << " Minutes" << true;
-    QTest::newRow("unit 9 leaves hours") << "3" << "9" << "1" << QStringList{"Shut Down?"} << " Hours" << true;
-    QTest::newRow("unit word leaves hours") << "3" << "abc" << "1" << QStringList{"Shut Down?"} << " Hours" << true;
-    QTest::newRow("force 2 shows checked") << "3" << "2" << "2" << QStringList{"Shut Down?"} << " Minutes" << true;
-    QTest::newRow("force 3 clears") << "3" << "2" << "3" << QStringList{"Shut Down?"} << " Minutes" << false;
-    QTest::newRow("force -1 clears") << "3" << "2" << "-1" << QStringList{"Shut Down?"} << " Minutes" << false;
+    QTest::newRow("suspend seconds") << "1"
+                                     << "1"
+                                     << "0" << QStringList{"Suspend?"} << " Seconds" << false;
+    QTest::newRow("hibernate hours") << "2"
+                                     << "3"
+                                     << "1" << QStringList{"Hibernate?"} << " Hours" << true;
+    QTest::newRow("logoff") << "4"
+                            << "2"
+                            << "1" << QStringList{"Logoff?"} << " Minutes" << true;
+    QTest::newRow("reboot") << "5"
+                            << "2"
+                            << "1" << QStringList{"Reboot?"} << " Minutes" << true;
+    QTest::newRow("mode 0 checks none") << "0"
+                                        << "2"
+                                        << "1" << QStringList{} << " Minutes" << true;
+    QTest::newRow("mode 6 checks none") << "6"
+                                        << "2"
+                                        << "1" << QStringList{} << " Minutes" << true;
+    QTest::newRow("unit 9 leaves hours") << "3"
+                                         << "9"
+                                         << "1" << QStringList{"Shut Down?"} << " Hours" << true;
+    QTest::newRow("unit word leaves hours") << "3"
+                                            << "abc"
+                                            << "1" << QStringList{"Shut Down?"} << " Hours" << true;
+    QTest::newRow("force 2 shows checked")
+        << "3"
+        << "2"
+        << "2" << QStringList{"Shut Down?"} << " Minutes" << true;
+    QTest::newRow("force 3 clears") << "3"
+                                    << "2"
+                                    << "3" << QStringList{"Shut Down?"} << " Minutes" << false;
+    QTest::newRow("force -1 clears") << "3"
+                                     << "2"
+                                     << "-1" << QStringList{"Shut Down?"} << " Minutes" << false;
 }
 
 void tst_TimerDlg::storedChoicesShowAtStart()
@@ -154,7 +177,7 @@ void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
         const QSignalBlocker unread(f.button(IDC_FORCE));
         f.button(IDC_FORCE)->setChecked(true);
     }
-    f.click(IDOK);                         // read-back fails at the empty count
+    f.click(IDOK); // read-back fails at the empty count
     QCOMPARE(f.messages().texts, QStringList{IntegerMessage});
     // The start push restores the members to the controls.
     QVERIFY(!f.button(IDC_FORCE)->isChecked());
@@ -320,13 +343,15 @@ void tst_TimerDlg::refusedCountNeverActs_data()
     QTest::addColumn<QString>("pasted"); // replaces the stored count unless empty
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("stored -5") << "-5" << "" << QStringList{"-6 Minutes", "-7 Minutes", "-8 Minutes"};
-    QTest::newRow("pasted 2^32 - 1") << "60" << "4294967295"
-                                     << QStringList{"2147483646 Minutes", "2147483645 Minutes",
-                                                    "2147483644 Minutes"};
-    QTest::newRow("stored smallest") << "-2147483648" << ""
-                                     << QStringList{"-2147483648 Minutes", "-2147483648 Minutes",
-                                                    "-2147483648 Minutes"};
+    QTest::newRow("stored -5") << "-5"
+                               << "" << QStringList{"-6 Minutes", "-7 Minutes", "-8 Minutes"};
+    QTest::newRow("pasted 2^32 - 1")
+        << "60"
+        << "4294967295"
+        << QStringList{"2147483646 Minutes", "2147483645 Minutes", "2147483644 Minutes"};
+    QTest::newRow("stored smallest")
+        << "-2147483648"
+        << "" << QStringList{"-2147483648 Minutes", "-2147483648 Minutes", "-2147483648 Minutes"};
 }
 
 // The range message is shown and the countdown runs on, but never reaches
@@ -361,9 +386,10 @@ void tst_TimerDlg::countRefusedAtGoNeverActsAtZero_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("above the range") << "60" << "3001" << CountRangeMessage;
-    QTest::newRow("not an integer: the stored count, out of range too")
-        << "3002" << "" << IntegerMessage;
+    QTest::newRow("above the range") << "60"
+                                     << "3001" << CountRangeMessage;
+    QTest::newRow("not an integer: the stored count, out of range too") << "3002"
+                                                                        << "" << IntegerMessage;
 }
 
 // Go carries on after its message, but a count it refused must not end in
@@ -425,7 +451,8 @@ void tst_TimerDlg::startMakesWindowTopmostAndTranslucent()
     QVERIFY(qAbs(f.dialog().windowOpacity() - opacity) < 0.01);
     QVERIFY(!f.countEdit()->isEnabled());
     QVERIFY(!f.button(IDC_UNITS)->isEnabled());
-    QCOMPARE(f.settings().storedLines().value("Transparency"), transparency.isEmpty() ? "170" : transparency);
+    QCOMPARE(f.settings().storedLines().value("Transparency"),
+             transparency.isEmpty() ? "170" : transparency);
 
     f.click(IDOK); // pause: opaque again, still on top
     QCOMPARE(f.dialog().windowOpacity(), 1.0);
@@ -463,8 +490,10 @@ void tst_TimerDlg::realSecondsBetweenTicks()
     f.click(IDOK);
     QTRY_VERIFY_WITH_TIMEOUT(f.closed(), 5000);
     QCOMPARE(captions, (QStringList{"2 Seconds", "1 Seconds", "0 Seconds"}));
-    QVERIFY2(qAbs(changes[1] - changes[0] - 1000) < 200, qPrintable(QString::number(changes[1] - changes[0])));
-    QVERIFY2(qAbs(changes[2] - changes[1] - 1000) < 200, qPrintable(QString::number(changes[2] - changes[1])));
+    QVERIFY2(qAbs(changes[1] - changes[0] - 1000) < 200,
+             qPrintable(QString::number(changes[1] - changes[0])));
+    QVERIFY2(qAbs(changes[2] - changes[1] - 1000) < 200,
+             qPrintable(QString::number(changes[2] - changes[1])));
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
 }
 
@@ -620,11 +649,16 @@ void tst_TimerDlg::countTakesOnlyDigits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("digits") << "0259" << "0259"; // kept within range: a read-back past 3000 selects the text
-    QTest::newRow("letters between") << "4a2" << "42";
-    QTest::newRow("sign and blank") << "-5 +" << "5";
-    QTest::newRow("digits of another script") << "\u0661\u0662" << "";
-    QTest::newRow("full-width digits") << "\uff17" << "";
+    QTest::newRow("digits") << "0259"
+                            << "0259"; // kept within range: a read-back past 3000 selects the text
+    QTest::newRow("letters between") << "4a2"
+                                     << "42";
+    QTest::newRow("sign and blank") << "-5 +"
+                                    << "5";
+    QTest::newRow("digits of another script") << "\u0661\u0662"
+                                              << "";
+    QTest::newRow("full-width digits") << "\uff17"
+                                       << "";
 }
 
 void tst_TimerDlg::countTakesOnlyDigits()
@@ -636,7 +670,8 @@ void tst_TimerDlg::countTakesOnlyDigits()
     f.countEdit()->setFocus();
     f.countEdit()->clear();
     for (const QChar c : typed) // keyClicks takes Latin-1 only
-        QTest::sendKeyEvent(QTest::Click, f.countEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, f.countEdit(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
     QCOMPARE(f.countEdit()->text(), shown);
 
     // Pasted text is taken whole or not at all.

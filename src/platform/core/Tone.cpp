@@ -81,8 +81,8 @@ void play(const std::vector<int16_t> &samples)
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    pa_simple *stream = pulse.open(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep", &format,
-                                   nullptr, &buffer, nullptr);
+    pa_simple *stream = pulse.open(nullptr, "noctavo2", PA_STREAM_PLAYBACK, nullptr, "beep",
+                                   &format, nullptr, &buffer, nullptr);
     if (!stream)
         return; // no sound server: silence
     if (pulse.write(stream, samples.data(), samples.size() * sizeof(int16_t), nullptr) == 0)

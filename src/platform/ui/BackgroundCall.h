@@ -65,8 +65,7 @@ private:
 };
 
 // The same for a call that is always waited out; returns its result.
-template <class Work>
-auto callInBackground(Work work) -> decltype(work())
+template <class Work> auto callInBackground(Work work) -> decltype(work())
 {
     BackgroundCall<decltype(work())> call;
     return *call.run(std::move(work));

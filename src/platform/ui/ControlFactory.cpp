@@ -43,9 +43,12 @@ void showPositionTips(QSlider *slider)
 {
     const auto showTip = [slider] {
         const int thumb = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
-        const int x = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->sliderPosition(),
-                                                      slider->width() - thumb) + thumb / 2;
-        QToolTip::showText(slider->mapToGlobal(QPoint(x, 0)), QString::number(slider->sliderPosition()), slider);
+        const int x =
+            QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(),
+                                            slider->sliderPosition(), slider->width() - thumb) +
+            thumb / 2;
+        QToolTip::showText(slider->mapToGlobal(QPoint(x, 0)),
+                           QString::number(slider->sliderPosition()), slider);
     };
     // Actions come after the position has moved but before the value follows.
     QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, showTip);
@@ -76,7 +79,8 @@ private:
 };
 } // namespace
 
-ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units, const DialogTemplate &dialogTemplate)
+ControlFactory::ControlFactory(QWidget *dialog, const DialogUnits &units,
+                               const DialogTemplate &dialogTemplate)
     : m_dialog(dialog), m_units(units), m_controls(dialogTemplate.controls),
       m_context(dialogTemplate.translationContext)
 {
@@ -95,16 +99,18 @@ const ControlTemplate *ControlFactory::labelFor(const ControlTemplate &control) 
 {
     const ControlTemplate *label = nullptr;
     for (const ControlTemplate &other : m_controls) {
-        const bool overlapsAcross = other.x < control.x + control.cx && control.x < other.x + other.cx;
-        if (other.kind == ControlKind::Static && overlapsAcross && other.y + other.cy <= control.y &&
-            (!label || other.y > label->y))
+        const bool overlapsAcross =
+            other.x < control.x + control.cx && control.x < other.x + other.cx;
+        if (other.kind == ControlKind::Static && overlapsAcross &&
+            other.y + other.cy <= control.y && (!label || other.y > label->y))
             label = &other;
     }
     if (label)
         return label;
     for (const ControlTemplate &other : m_controls) {
         const bool encloses = other.x <= control.x && other.y <= control.y &&
-                              control.x + control.cx <= other.x + other.cx && control.y + control.cy <= other.y + other.cy;
+                              control.x + control.cx <= other.x + other.cx &&
+                              control.y + control.cy <= other.y + other.cy;
         if (other.kind == ControlKind::GroupBox && encloses)
             return &other;
     }

@@ -40,5 +40,4 @@ private:
     QHash<const ControlTemplate *, QWidget *> m_made;
 };
 
-
 } // namespace platform

@@ -6,8 +6,7 @@
 namespace platform {
 
 // A wrapper bound to one control of a dialog by the data exchange.
-template <class Widget>
-class CControl
+template <class Widget> class CControl
 {
 public:
     using WidgetType = Widget;

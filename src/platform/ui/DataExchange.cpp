@@ -47,7 +47,8 @@ void exchangeInt(CDataExchange *pDX, int id, int &value)
         edit->setText(QString::number(value));
         return;
     }
-    const LeadingInteger scanned = scanLeadingInteger(edit->text().left(ScannedLength).toStdString());
+    const LeadingInteger scanned =
+        scanLeadingInteger(edit->text().left(ScannedLength).toStdString());
     if (!scanned.found)
         pDX->fail(QCoreApplication::translate("CDataExchange", "Please enter an integer."));
     value = scanned.value;
@@ -56,7 +57,8 @@ void exchangeInt(CDataExchange *pDX, int id, int &value)
 void validateRange(CDataExchange *pDX, int value, int min, int max)
 {
     if (pDX->m_bSaveAndValidate && (value < min || value > max))
-        pDX->fail(QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.")
+        pDX->fail(QCoreApplication::translate("CDataExchange",
+                                              "Please enter an integer between %1 and %2.")
                       .arg(min)
                       .arg(max));
 }
@@ -78,7 +80,8 @@ void exchangeRadio(CDataExchange *pDX, int firstId, int &index)
     auto *first = static_cast<QAbstractButton *>(pDX->prepareControl(firstId));
     QButtonGroup *group = first->group();
     if (!group || group->id(first) != 0)
-        qFatal("control %d of dialog %d does not start a radio group", firstId, pDX->dialog().dialogTemplate().id);
+        qFatal("control %d of dialog %d does not start a radio group", firstId,
+               pDX->dialog().dialogTemplate().id);
     if (pDX->m_bSaveAndValidate) {
         index = group->checkedId();
         return;

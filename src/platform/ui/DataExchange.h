@@ -51,8 +51,7 @@ void exchangeRadio(CDataExchange *pDX, int firstId, int &index);
 void exchangeSlider(CDataExchange *pDX, int id, int &position);
 
 // Binds a wrapper to its control on the first push.
-template <class Wrapper>
-void bindControl(CDataExchange *pDX, int id, Wrapper &wrapper)
+template <class Wrapper> void bindControl(CDataExchange *pDX, int id, Wrapper &wrapper)
 {
     if (wrapper.isBound())
         return;

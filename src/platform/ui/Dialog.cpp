@@ -74,9 +74,7 @@ bool CDialog::updateData(bool saveAndValidate)
     return succeeded;
 }
 
-void CDialog::DoDataExchange(CDataExchange *)
-{
-}
+void CDialog::DoDataExchange(CDataExchange *) {}
 
 bool CDialog::OnInitDialog()
 {

@@ -46,8 +46,7 @@ public:
 
     // The control with that id, of that kind; a missing id or another kind
     // is a programming error, and stops the program naming both.
-    template <class Widget = QWidget>
-    Widget *item(int id) const
+    template <class Widget = QWidget> Widget *item(int id) const
     {
         auto *widget = qobject_cast<Widget *>(controlOrDie(id));
         if (!widget)

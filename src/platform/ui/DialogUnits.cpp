@@ -18,8 +18,8 @@ DialogUnits::DialogUnits(const QFont &font)
 {
     const QFontMetrics metrics(font);
     // The mean width of the Latin letters, rounded, as dialog layouts expect.
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_charWidth = (letters / 26 + 1) / 2;
     m_charHeight = metrics.height();
 }

@@ -15,7 +15,8 @@ void messageBox(QWidget *parent, const QString &text);
 // Replaces what messageBox does (tests record messages instead of showing
 // them); returns the replacement in effect before. An empty one restores the
 // real box.
-using MessageBoxHandler = std::function<void(QWidget *parent, const QString &text, const QString &title)>;
+using MessageBoxHandler =
+    std::function<void(QWidget *parent, const QString &text, const QString &title)>;
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
 
 } // namespace platform

@@ -47,8 +47,7 @@ struct MessageMap
     const MessageMapEntry *find(Message message, int id) const;
 };
 
-template <class Dialog>
-MessageMapEntry onClicked(int id, void (Dialog::*handler)())
+template <class Dialog> MessageMapEntry onClicked(int id, void (Dialog::*handler)())
 {
     return {Message::Clicked, id, id, static_cast<CommandHandler>(handler)};
 }
@@ -61,20 +60,17 @@ MessageMapEntry onClickedRange(int first, int last, void (Dialog::*handler)(int)
     return {Message::Clicked, first, last, static_cast<IdHandler>(handler)};
 }
 
-template <class Dialog>
-MessageMapEntry onTextChanged(int id, void (Dialog::*handler)())
+template <class Dialog> MessageMapEntry onTextChanged(int id, void (Dialog::*handler)())
 {
     return {Message::TextChanged, id, id, static_cast<CommandHandler>(handler)};
 }
 
-template <class Dialog>
-MessageMapEntry onTimer(void (Dialog::*handler)(int))
+template <class Dialog> MessageMapEntry onTimer(void (Dialog::*handler)(int))
 {
     return {Message::Timer, 0, 0, static_cast<IdHandler>(handler)};
 }
 
-template <class Dialog>
-MessageMapEntry onSysCommand(void (Dialog::*handler)(unsigned, long))
+template <class Dialog> MessageMapEntry onSysCommand(void (Dialog::*handler)(unsigned, long))
 {
     return {Message::SysCommand, 0, 0, static_cast<SysCommandHandler>(handler)};
 }

@@ -9,8 +9,10 @@ namespace platform {
 SystemMenu::SystemMenu(CDialog &dialog) : QMenu(&dialog), m_dialog(dialog)
 {
     if (dialog.dialogTemplate().styles & MinimizeBox) {
-        QAction *restore = appendItem(SC_RESTORE, QCoreApplication::translate("SystemMenu", "&Restore"));
-        QAction *minimise = appendItem(SC_MINIMIZE, QCoreApplication::translate("SystemMenu", "Mi&nimise"));
+        QAction *restore =
+            appendItem(SC_RESTORE, QCoreApplication::translate("SystemMenu", "&Restore"));
+        QAction *minimise =
+            appendItem(SC_MINIMIZE, QCoreApplication::translate("SystemMenu", "Mi&nimise"));
         connect(this, &QMenu::aboutToShow, this, [this, restore, minimise] {
             restore->setEnabled(m_dialog.isMinimized());
             minimise->setEnabled(!m_dialog.isMinimized());

@@ -10,7 +10,8 @@ CWinApp::~CWinApp() = default;
 
 int CWinApp::run()
 {
-    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCoreApplication::setApplicationName(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     // An application whose initialisation reports failure ends at once; the
     // dialog applications run their dialog inside InitInstance.
     InitInstance();
