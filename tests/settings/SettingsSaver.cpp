@@ -4,9 +4,9 @@
 // Round r stores FIRST_VALUE + r in all eight keys, so a set that mixes two
 // saves shows as keys that differ.
 #include "settings/Settings.h"
+#include "settings/StoreInFolder.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 #include <cstdlib>
 
@@ -15,10 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 2;
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
-    QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromLocal8Bit(argv[1]));
+    useStoreIn(argv[1]);
     const int first = std::atoi(argv[2]);
     const int rounds = std::atoi(argv[3]);
     for (int round = 0; round < rounds; ++round) {

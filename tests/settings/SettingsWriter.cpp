@@ -4,9 +4,9 @@
 // what was just written), then writes the shared "TimeValue" and reads it
 // (it must hold a value some writer wrote whole). Exits 1 on the first fault.
 #include "settings/Settings.h"
+#include "settings/StoreInFolder.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 #include <cstdio>
 
@@ -15,10 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 2;
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
-    QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromLocal8Bit(argv[1]));
+    useStoreIn(argv[1]);
     const int id = atoi(argv[2]);
     const int rounds = atoi(argv[3]);
     const QString own = QStringLiteral("Writer%1").arg(id);
