@@ -236,8 +236,8 @@ void tst_ShutdownModule::plainEntryRespectsBlockInhibitors_data()
 void tst_ShutdownModule::plainEntryRespectsBlockInhibitors()
 {
     QFETCH(QString, entry);
-    const Entry &spec = *std::find_if(std::begin(Entries), std::end(Entries),
-                                      [&](const Entry &e) { return entry == e.name; });
+    const Entry &row = *std::find_if(std::begin(Entries), std::end(Entries),
+                                     [&](const Entry &e) { return entry == e.name; });
     m_bed.loginManager().behaveLike(Logind::Since257);
     QVERIFY(m_bed.loginManager().inhibit("sleep:shutdown", "Updater", "Installing updates"));
     m_bed.loginManager().clearCalls();
@@ -245,8 +245,8 @@ void tst_ShutdownModule::plainEntryRespectsBlockInhibitors()
     const PowerCall call = m_bed.call(entryPoint(entry));
 
     QCOMPARE(call.result, 1);
-    const QString verb = QLatin1String(spec.verb);
-    if (spec.forced) {
+    const QString verb = QLatin1String(row.verb);
+    if (row.forced) {
         QCOMPARE(m_bed.loginManager().callTexts(), QStringList{verb + "WithFlags(16)"});
         QCOMPARE(call.errorLines, QStringList());
     } else {
@@ -254,7 +254,7 @@ void tst_ShutdownModule::plainEntryRespectsBlockInhibitors()
         QCOMPARE(call.errorLines,
                  QStringList{QStringLiteral("tst_shutdownmodule: %1 failed: held by Updater "
                                             "(Installing updates)")
-                                 .arg(QLatin1String(spec.action))});
+                                 .arg(QLatin1String(row.action))});
     }
 }
 
