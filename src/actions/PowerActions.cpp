@@ -82,8 +82,7 @@ PowerOutcome performPowerAction(ModuleEntry entry)
         return outcome;
     }
     const platform::PowerAction action = row.action;
-    const uint64_t deadline =
-        platform::ActionStartWatch::nowUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
+    const uint64_t deadline = platform::monotonicUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
     platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = PowerOutcome::Kind::NotStarted;
     if (entryPoint)

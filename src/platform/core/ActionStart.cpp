@@ -3,7 +3,6 @@
 #include <systemd/sd-bus.h>
 
 #include <cerrno>
-#include <ctime>
 
 namespace platform {
 
@@ -51,27 +50,11 @@ ActionStartWatch::~ActionStartWatch()
     sd_bus_close_unref(m_bus);
 }
 
-uint64_t ActionStartWatch::nowUsec()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
-}
-
 bool ActionStartWatch::waitForStart(uint64_t deadlineUsec)
 {
-    while (m_match && !m_started) {
-        const int r = sd_bus_process(m_bus, nullptr);
-        if (r < 0)
-            break; // the bus went away: no sign can come
-        if (r > 0)
-            continue;
-        const uint64_t now = nowUsec();
-        if (now >= deadlineUsec)
-            break;
-        if (const int w = sd_bus_wait(m_bus, deadlineUsec - now); w < 0 && w != -EINTR)
-            break;
-    }
+    // A bus that went away, or the deadline, means no sign can come.
+    if (m_match)
+        processUntil(m_bus, deadlineUsec, [this] { return m_started; });
     return m_started;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/BusWait.h"
+
 #include "platform/core/PowerRequest.h"
 
 #include <cstdint>
@@ -26,10 +28,8 @@ public:
     // False when there is nothing to watch: no system bus, a subscription it
     // would not take, or log off.
     bool watching() const { return m_match; }
-    // Waits until the sign has come, at most until the deadline (CLOCK_MONOTONIC, µs).
+    // Waits until the sign has come, at most until the deadline (monotonicUsec).
     bool waitForStart(uint64_t deadlineUsec);
-
-    static uint64_t nowUsec();
 
 private:
     sd_bus *m_bus = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/core/PowerRequest.h"
 
+#include "platform/core/BusWait.h"
+
 #include "platform/core/PrintableText.h"
 
 #include <systemd/sd-bus.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 namespace platform {
@@ -61,13 +62,6 @@ struct Outcome
         return {"", std::string(what) + ": " + std::strerror(-negativeErrno)};
     }
 };
-
-uint64_t monotonicUsec()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
-}
 
 // One private connection, closed when the request is done.
 class Connection
@@ -170,28 +164,13 @@ private:
         int r = sd_bus_call_async(m_bus, &slot, message, onAnswer, &pending, m_timeoutUsec);
         if (r < 0)
             return Outcome::fromErrno("cannot send the request", r);
-        const uint64_t deadline = monotonicUsec() + m_timeoutUsec;
-        while (!pending.answered) {
-            r = sd_bus_process(m_bus, nullptr);
-            if (r < 0) {
-                pending.outcome = Outcome::fromErrno("lost the bus connection", r);
-                break;
-            }
-            if (r > 0)
-                continue;
-            const uint64_t now = monotonicUsec();
-            if (now >= deadline) {
-                pending.outcome = {SD_BUS_ERROR_TIMEOUT,
-                                   "no answer within " + std::to_string(m_timeoutUsec / 1000000) +
-                                       " s"};
-                break;
-            }
-            r = sd_bus_wait(m_bus, deadline - now);
-            if (r < 0 && r != -EINTR) {
-                pending.outcome = Outcome::fromErrno("lost the bus connection", r);
-                break;
-            }
-        }
+        r = processUntil(m_bus, monotonicUsec() + m_timeoutUsec, [&] { return pending.answered; });
+        if (r == -ETIMEDOUT)
+            pending.outcome = {SD_BUS_ERROR_TIMEOUT, "no answer within " +
+                                                         std::to_string(m_timeoutUsec / 1000000) +
+                                                         " s"};
+        else if (r < 0)
+            pending.outcome = Outcome::fromErrno("lost the bus connection", r);
         sd_bus_slot_unref(slot);
         m_reply = pending.reply;
         return pending.outcome;

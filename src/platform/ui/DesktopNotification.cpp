@@ -1,5 +1,7 @@
 #include "platform/ui/DesktopNotification.h"
 
+#include "platform/core/BusWait.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -7,7 +9,6 @@
 #include <systemd/sd-bus.h>
 
 #include <poll.h>
-#include <time.h>
 
 namespace platform {
 
@@ -23,13 +24,6 @@ constexpr uint64_t NotifyTimeoutUsec = 5 * 1000000ull;
 constexpr int WithdrawOnCloseMs = 200;
 
 constexpr uint8_t UrgencyCritical = 2;
-
-uint64_t monotonicUsec()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
-}
 
 } // namespace
 
@@ -216,21 +210,11 @@ void DesktopNotification::flushFor(int timeoutMs)
 {
     if (!m_bus)
         return;
-    const uint64_t deadline = monotonicUsec() + uint64_t(timeoutMs) * 1000;
-    for (;;) {
+    processUntil(m_bus, monotonicUsec() + uint64_t(timeoutMs) * 1000, [this] {
         uint64_t queued = 0;
         sd_bus_get_n_queued_write(m_bus, &queued);
-        if (!queued && !m_inFlight)
-            return;
-        const int r = sd_bus_process(m_bus, nullptr);
-        if (r < 0)
-            return;
-        if (r > 0)
-            continue;
-        const uint64_t now = monotonicUsec();
-        if (now >= deadline || sd_bus_wait(m_bus, deadline - now) < 0)
-            return;
-    }
+        return !queued && !m_inFlight;
+    });
 }
 
 int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *userData,
