@@ -1,5 +1,6 @@
 #include "ui/NotStartedMessage.h"
 
+#include "platform/core/PowerRequest.h"
 #include "platform/core/PrintableText.h"
 
 #include <QCoreApplication>
@@ -25,21 +26,6 @@ const char *verbOf(platform::PowerAction action)
     return "";
 }
 
-// logind's method behind the answer, named as it is asked.
-QString canMethodOf(platform::PowerAction action)
-{
-    switch (action) {
-    case platform::PowerAction::Suspend:
-        return QStringLiteral("CanSuspend");
-    case platform::PowerAction::Hibernate:
-        return QStringLiteral("CanHibernate");
-    case platform::PowerAction::Reboot:
-        return QStringLiteral("CanReboot");
-    default:
-        return QStringLiteral("CanPowerOff");
-    }
-}
-
 QString text(const std::string &fromOutside)
 {
     return QString::fromStdString(platform::printableLine(fromOutside));
@@ -57,7 +43,9 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
             .arg(blockers.join(QStringLiteral("; ")));
     }
     const QString answer = QString::fromStdString(outcome.canAnswer);
-    const QString asked = canMethodOf(rowOf(outcome.entry).action) + QStringLiteral(": ") + answer;
+    const QString asked =
+        QString::fromStdString(platform::canMethodOf(rowOf(outcome.entry).action)) +
+        QStringLiteral(": ") + answer;
     if (answer == QLatin1String("na"))
         return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
             .arg(verb, asked);

@@ -410,6 +410,12 @@ bool requestPower(PowerAction action, bool force, std::string *failure)
     return false;
 }
 
+std::string canMethodOf(PowerAction action)
+{
+    // Log off asks whether logind has a session for us to end.
+    return action == PowerAction::LogOff ? "GetSession" : std::string("Can") + namesOf(action).verb;
+}
+
 std::string canPerform(PowerAction action, int timeoutMs)
 {
     const uint64_t timeoutUsec = usecFromMs(timeoutMs);
@@ -421,12 +427,12 @@ std::string canPerform(PowerAction action, int timeoutMs)
                 return "yes";
         }
         Connection bus(Connection::Bus::System, timeoutUsec);
-        const Outcome outcome = bus.call(login1("GetSession"), "s", "auto");
+        const Outcome outcome = bus.call(login1(canMethodOf(action).c_str()), "s", "auto");
         if (outcome.accepted())
             return "yes";
         return outcome.name.empty() || outcome.is(SD_BUS_ERROR_TIMEOUT) ? "" : "na";
     }
-    const std::string member = std::string("Can") + namesOf(action).verb;
+    const std::string member = canMethodOf(action);
     Connection bus(Connection::Bus::System, timeoutUsec);
     if (!bus.call(login1(member.c_str()), "").accepted())
         return {};

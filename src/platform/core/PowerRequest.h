@@ -33,6 +33,8 @@ bool requestPower(PowerAction action, bool force, std::string *failure = nullptr
 // there to ask, "na" when logind has no session for us. Empty when nobody
 // answered.
 std::string canPerform(PowerAction action, int timeoutMs);
+// The login manager's method canPerform asks, as a message may name it.
+std::string canMethodOf(PowerAction action);
 
 // A block inhibitor, as it names itself.
 struct Inhibitor
