@@ -66,6 +66,7 @@ bool DBusMock::start(QString *error)
     m_process.setProcessEnvironment(environment);
     m_process.setStandardOutputFile(QProcess::nullDevice()); // the mock logs every call there
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("mock.log")));
+    giveOwnProcessGroup(m_process);
     m_process.start(QString::fromLatin1(Python), arguments);
 
     QDBusConnection::disconnectFromBus(m_connectionName);

@@ -65,6 +65,7 @@ bool PrivateBus::start(QString *error)
     m_daemon.setArguments({QStringLiteral("--nofork"), QStringLiteral("--nosyslog"),
                            QStringLiteral("--print-address=1"),
                            QStringLiteral("--config-file=") + configPath});
+    giveOwnProcessGroup(m_daemon);
     m_daemon.start();
     // The address is printed once the daemon listens.
     if (!m_daemon.waitForStarted(5000) || !waitForLine(m_daemon, 10000)) {

@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace harness {
 
 bool waitForLine(QProcess &process, int timeoutMs)
@@ -14,6 +16,11 @@ bool waitForLine(QProcess &process, int timeoutMs)
         process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
     }
     return true;
+}
+
+void giveOwnProcessGroup(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
 }
 
 void signalProcess(QProcess &process, int signal)

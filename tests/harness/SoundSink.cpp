@@ -62,6 +62,7 @@ bool SoundSink::start(QString *error)
     m_server.setProcessEnvironment(environmentIn(m_dir));
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
+    giveOwnProcessGroup(m_server);
     m_server.start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
