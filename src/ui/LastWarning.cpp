@@ -93,13 +93,16 @@ LastWarning::LastWarning(QWidget *window, Hooks hooks)
 void LastWarning::arm(int periods, int periodMs)
 {
     disarm();
+    // Zero comes at the tick that takes the count to 0; a count of 0 ends at
+    // the first. Taken before the setting is read, as the countdown's timer was.
+    const steady_clock::time_point deadline =
+        steady_clock::now() + milliseconds(qint64(qMax(periods, 1)) * periodMs);
     const int leadSeconds = settings::read(settings::WarnBefore);
     if (leadSeconds <= 0 || periodMs <= 0)
         return;
     m_lead = seconds(leadSeconds);
     m_periodMs = periodMs;
-    // Zero comes at the tick that takes the count to 0; a count of 0 ends at the first.
-    m_deadline = steady_clock::now() + milliseconds(qint64(qMax(periods, 1)) * periodMs);
+    m_deadline = deadline;
     m_armed = true;
     schedule();
 }

@@ -200,6 +200,13 @@ void CTimerDlg::OnBnClickedGo()
 
 void CTimerDlg::startCounting()
 {
+    // The count runs from Go; the steps after it may wait for the X server
+    // or the settings file.
+    if (const int period = timeunit::periodMs(m_btnUnits.text())) {
+        setTimer(CountdownTimer, period);
+        if (!m_countRefused)
+            m_lastWarning->arm(m_nCount, period);
+    }
     showCountInCaption();
     m_btnGo.setText(pauseText());
     setTopmost();
@@ -209,11 +216,6 @@ void CTimerDlg::startCounting()
         setOpacity(settings::read(settings::Transparency));
     if (settings::read(settings::Minimize) == 1)
         minimize();
-    if (const int period = timeunit::periodMs(m_btnUnits.text())) {
-        setTimer(CountdownTimer, period);
-        if (!m_countRefused)
-            m_lastWarning->arm(m_nCount, period);
-    }
     updateData(false);
     if (!m_countRefused)
         checkChosenAction();
@@ -245,11 +247,12 @@ void CTimerDlg::pauseCounting()
 
 void CTimerDlg::OnTimer(int timerId)
 {
-    if (settings::read(settings::Beep) == 1)
-        playTone(TickToneHz, TickToneMs);
     // Ticks missed while the process was held up count too: zero comes at its time.
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
+    // The new count shows first: the beep's setting is read from the file.
     showCountInCaption();
+    if (settings::read(settings::Beep) == 1)
+        playTone(TickToneHz, TickToneMs);
     updateData(false);
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);

@@ -1,4 +1,5 @@
 #include "harness/SoundSink.h"
+#include "settings/StoreFile.h"
 #include "support/StderrCapture.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 using harness::Logind;
@@ -26,6 +28,7 @@ private slots:
     void ticksKeepTheirScheduleWhateverTheSoundServer_data();
     void ticksKeepTheirScheduleWhateverTheSoundServer();
     void heldUpLoopTakesTheMissedTicks();
+    void countRunsFromGoWhileTheSettingsFileIsHeld();
 
 private:
     harness::SoundSink m_sink;
@@ -163,6 +166,40 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
     QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
     QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 8500,
              qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
+}
+
+// Go stores the defaults the file lacks ("Transparency" and "Minimize" here),
+// and another program's save may hold the file's lock meanwhile: the count
+// runs from Go all the same, so zero comes at its time and not a wait later.
+void tst_WindowFaults::countRunsFromGoWhileTheSettingsFileIsHeld()
+{
+    TimerDlgFixture f({{"TimeValue", "3"},
+                       {"TimeUnits", "1"},
+                       {"ShutdownMode", "3"},
+                       {"ForceClose", "0"},
+                       {"Beep", "0"}});
+    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    logind.clearCalls();
+    std::promise<bool> locked;
+    std::thread holder([&, lockPath = f.settings().filePath() + ".lock"] {
+        const storefile::Lock lock(lockPath, 0);
+        locked.set_value(lock.held());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    });
+    QVERIFY(locked.get_future().get());
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    const qint64 goTookMs = clock.elapsed();
+    holder.join();
+
+    QVERIFY2(goTookMs >= 1000, qPrintable(QString("Go took %1 ms").arg(goTookMs)));
+    QTRY_VERIFY_WITH_TIMEOUT(!logind.requestTexts().isEmpty(), 10000);
+    QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
+    // Counted from the end of the wait, it would come at 4.5 s or later.
+    QVERIFY2(clock.elapsed() >= 2950 && clock.elapsed() < 4200,
+             qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
+    QCOMPARE(f.settings().storedLines().value("Minimize"), "0");
 }
 
 QTEST_MAIN(tst_WindowFaults)

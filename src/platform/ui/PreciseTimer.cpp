@@ -49,15 +49,15 @@ PreciseTimer::~PreciseTimer()
 
 void PreciseTimer::start(int periodMs)
 {
+    // On a busy machine the wake would otherwise wait for a scheduler tick.
+    // Asked only now: a short slice would slow the start, which is all work.
+    askToWake(Wake::Promptly);
     m_periodMs = periodMs;
     m_periodsCounted = 0;
     // Before the timer's start, so that no period is counted before it is due.
     m_sinceStart.start();
     m_timer->setSingleShot(false);
     m_timer->start(periodMs);
-    // On a busy machine the wake would otherwise wait for a scheduler tick.
-    // Asked only now: a short slice would slow the start, which is all work.
-    askToWake(Wake::Promptly);
     wakeOnTime(periodMs, periodMs);
 }
 
