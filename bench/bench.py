@@ -26,11 +26,12 @@ STEADY_SETTINGS = {  # every key present: a start as on any day but the first
 
 
 def countdown_settings(seconds, **more):
-    """Auto-start in seconds, no beep, no last warning. "Minimize" is left out on
-    purpose: the start stores its default just before it starts the timer, which
-    marks Go; "WarnBefore" is there, so that nothing is stored after it."""
-    return dict(dict(AutoStart=1, TimeValue=seconds, TimeUnits=1, ShutdownMode=0, Beep=0,
-                     WarnBefore=0), **more)
+    """A count in seconds, no beep, no last warning. "AutoStart" is left out on
+    purpose, and the count is started with --go: the start stores its default
+    just before Go, which marks it; every other key is there, so that nothing
+    else is stored."""
+    return dict(dict(TimeValue=seconds, TimeUnits=1, ShutdownMode=0, ForceClose=0, Beep=0,
+                     Minimize=0, Transparency=170, WarnBefore=0), **more)
 
 
 @dataclass
@@ -124,7 +125,8 @@ class Bench:
         seconds = seconds or self.countdown_s
         config = self.config(countdown_settings(seconds))
         options = ["--until-caption", "0 Seconds", "--timeout", str((seconds + 20) * 1000), *SAMPLING]
-        w = self.watch([program], config=config, options=options + (["--perf"] if perf else []))
+        w = self.watch([program, "--go"], config=config,
+                       options=options + (["--perf"] if perf else []))
         return tick_report(w, seconds) | cost_report(w)
 
     def idle(self, seconds, perf=False) -> dict:
@@ -202,7 +204,8 @@ def caption_time(w, text):
 
 def tick_report(w, seconds) -> dict:
     """Each tick's caption change against Go + k periods. Go is the end of the
-    last settings save before the window shows (see countdown_settings)."""
+    last settings save before the window shows (see countdown_settings); the
+    countdown runs from Go."""
     before_map = [t for t in w.settings if w.mapped is not None and t <= w.mapped]
     if not before_map:
         sys.exit("bench: saw no settings save before the window showed, so cannot tell when Go was")

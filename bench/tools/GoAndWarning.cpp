@@ -1,7 +1,7 @@
 // Go and the last warning, on the tests' private buses with the stand-in
 // login manager and a stand-in notification server:
 //   go <kind> <ms>       from Go to the first caption seen (the window mapped,
-//                        counting), auto-started with Hibernate chosen; kind is
+//                        counting), started with --go, Hibernate chosen; kind is
 //                        "program" or "reference" (the same sources with the
 //                        early word left out), each with the stand-in answering
 //                        and, as "...-silent", with it frozen
@@ -10,8 +10,9 @@
 //   tick <ms>            in the same run, the caption "1 Seconds" against Go + 2 s
 //   direct <ms>          a Notify sent from here, from the send to its arrival: what
 //                        the stand-in itself adds to the warning's figure
-// Go is the end of the settings save just before the timer starts, as in
-// bench.py: the start stores "Minimize", which these settings leave out.
+// Go is the end of the settings save just before it, as in bench.py: the
+// count is started with --go, and the start stores "AutoStart", which these
+// settings leave out.
 // Usage: go_and_warning <windowwatch> <program> <reference> <runs>
 // Nothing runs unless the buses in effect are the test bed's own.
 #include "harness/PowerTestBed.h"
@@ -106,9 +107,10 @@ public:
             fail(QStringLiteral("refusing: the program would not run on the test bed's buses"));
         QProcess watch;
         watch.setProcessEnvironment(environment);
-        watch.start(m_watcher, QStringList{QStringLiteral("--settings"),
-                                           config + QStringLiteral("/Quillfern")} +
-                                   until + QStringList{QStringLiteral("--"), program});
+        watch.start(
+            m_watcher,
+            QStringList{QStringLiteral("--settings"), config + QStringLiteral("/Quillfern")} +
+                until + QStringList{QStringLiteral("--"), program, QStringLiteral("--go")});
         if (!watch.waitForFinished(30000))
             fail(QStringLiteral("the program did not end"));
         const Seen seen = parse(watch.readAllStandardOutput());
@@ -187,12 +189,12 @@ int main(int argc, char *argv[])
     const QDBusConnection session =
         QDBusConnection::connectToBus(bed.sessionBus().address(), QStringLiteral("go_and_warning"));
 
-    const QByteArray goSettings = "AutoStart=1\nTimeValue=60\nTimeUnits=1\nShutdownMode=2\n"
-                                  "ForceClose=0\nBeep=0\nTransparency=170\nWarnBefore=0\n";
+    const QByteArray goSettings = "TimeValue=60\nTimeUnits=1\nShutdownMode=2\nForceClose=0\n"
+                                  "Beep=0\nMinimize=0\nTransparency=170\nWarnBefore=0\n";
     const QStringList hold{QStringLiteral("--hold"), QStringLiteral("300"),
                            QStringLiteral("--timeout"), QStringLiteral("10000")};
-    const QByteArray warnSettings = "AutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=1\n"
-                                    "ForceClose=0\nBeep=0\nTransparency=170\nWarnBefore=1\n";
+    const QByteArray warnSettings = "TimeValue=3\nTimeUnits=1\nShutdownMode=1\nForceClose=0\n"
+                                    "Beep=0\nMinimize=0\nTransparency=170\nWarnBefore=1\n";
     const QStringList untilZero{QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
                                 QStringLiteral("--linger"),        QStringLiteral("2000"),
                                 QStringLiteral("--timeout"),       QStringLiteral("10000")};
