@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -23,17 +24,15 @@ namespace {
 // holding it must not stop this one for long.
 constexpr int LockWaitMs = 2000;
 
-// The file QSettings keeps this application's per-user store in, found
-// without opening it (a FIFO there would block): QSettings names the file
-// of a store that has none the same way, in the same folder.
+// The file QSettings would keep this application's per-user store in: the
+// user's configuration folder ($XDG_CONFIG_HOME, or ~/.config), vendor,
+// application. Named, not opened (a FIFO there would block), and without a
+// QSettings of its own, whose set-up would cost each read more than the read.
 QString storeFileName()
 {
-    const QString probeName = QStringLiteral("\x01");
-    const QString probe =
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, probeName, probeName).fileName();
-    const QString folder = probe.left(probe.lastIndexOf(probeName + '/' + probeName));
-    return folder + QCoreApplication::organizationName() + '/' +
-           QCoreApplication::applicationName() + QStringLiteral(".conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
 }
 
 // The last line reported: a store that cannot be used, or a disk that

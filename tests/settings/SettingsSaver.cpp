@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 2;
-    useStoreIn(argv[1]);
+    useStoreIn(QString::fromLocal8Bit(argv[1]));
     const int first = std::atoi(argv[2]);
     const int rounds = std::atoi(argv[3]);
     for (int round = 0; round < rounds; ++round) {

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 2;
-    useStoreIn(argv[1]);
+    useStoreIn(QString::fromLocal8Bit(argv[1]));
     const int id = atoi(argv[2]);
     const int rounds = atoi(argv[3]);
     const QString own = QStringLiteral("Writer%1").arg(id);

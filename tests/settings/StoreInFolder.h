@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QString>
 
-// For the small programs that save into one store at once: the program's own
-// store names, kept in the folder given on the command line.
-inline void useStoreIn(const char *configFolder)
+// The program's own store names, kept in configFolder as the user's
+// configuration folder.
+inline void useStoreIn(const QString &configFolder)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
     QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromLocal8Bit(configFolder));
+    qputenv("XDG_CONFIG_HOME", configFolder.toLocal8Bit());
 }

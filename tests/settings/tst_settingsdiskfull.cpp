@@ -1,10 +1,10 @@
 #include "settings/Settings.h"
+#include "settings/StoreInFolder.h"
 #include "support/StderrCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,9 +146,7 @@ void tst_SettingsDiskFull::init()
         QSKIP(qPrintable("no small filesystem can be made here: cannot mount a tmpfs: " +
                          QString::fromLocal8Bit(std::strerror(errno))));
     m_mounted = true;
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
-    QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_mountPoint.path());
+    useStoreIn(m_mountPoint.path());
     QVERIFY(QDir(m_mountPoint.path()).mkpath("Quillfern"));
 }
 

@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "settings/StoreInFolder.h"
 #include "support/OrdinaryPermissions.h"
 #include "support/ScratchSettings.h"
 #include "support/StderrCapture.h"
@@ -192,7 +193,7 @@ void tst_SettingsFaults::unusableLocationUsesDefaultsAtOnce()
     switch (location) {
     case Location::MissingFolders:
         home = scratch.folder() + "/missing/config";
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
+        useStoreIn(home);
         break;
     case Location::ReadOnlyFolder:
         QDir().mkpath(folder);
@@ -216,7 +217,7 @@ void tst_SettingsFaults::unusableLocationUsesDefaultsAtOnce()
     case Location::PlainFileForConfigHome:
         home = scratch.folder() + "/config";
         writeBytes(home, "not a folder\n");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
+        useStoreIn(home);
         break;
     case Location::FolderForFile:
         QDir().mkpath(file);

@@ -1,15 +1,13 @@
 #include "support/ScratchSettings.h"
 
-#include <QCoreApplication>
+#include "settings/StoreInFolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 ScratchSettings::ScratchSettings()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
-    QCoreApplication::setApplicationName(QStringLiteral("noctavo2"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    useStoreIn(m_dir.path());
 }
 
 QString ScratchSettings::filePath() const
