@@ -42,6 +42,14 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
         _exit(1);
 }
 
+// A start from a desktop's menu has no arguments: no parser to build and no
+// clock to read, both of which would delay the window.
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    return arguments.size() > 1 ? parseCommandLine(arguments, QDateTime::currentDateTime())
+                                : CommandLine{};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,8 +57,7 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QDateTime now = QDateTime::currentDateTime();
-    CommandLine commandLine = parseCommandLine(arguments, now);
+    CommandLine commandLine = readCommandLine(arguments);
     if (commandLine.exitCode || !hasDisplay()) {
         // Help, version, bad arguments and a missing display need no window,
         // but speak the user's language: its texts need an application
@@ -58,7 +65,7 @@ int main(int argc, char *argv[])
         int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
         const platform::Translations translations(QStringLiteral("noctavo2"));
-        commandLine = parseCommandLine(arguments, now);
+        commandLine = readCommandLine(arguments);
         if (commandLine.exitCode) {
             std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
             std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
