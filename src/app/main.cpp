@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -81,9 +85,16 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(onQtMessage);
     choosePlatform();
+#ifdef __GLIBC__
+    // One heap for the program's few threads: the font load's thread would
+    // otherwise leave memory in a heap of its own that the window cannot reuse.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    platform::FontPreload fonts;
     // The arguments are ours alone: the toolkit gets only the program's name.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    fonts.finish();
     const platform::Translations translations(QStringLiteral("noctavo2"));
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
