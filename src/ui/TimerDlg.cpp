@@ -18,6 +18,7 @@
 #include "ui/TimeUnit.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -217,8 +218,10 @@ void CTimerDlg::startCounting()
     if (settings::read(settings::Minimize) == 1)
         minimize();
     updateData(false);
+    // Asked once Go's own changes are on their way to the screen, which the
+    // asking thread's start would otherwise hold up.
     if (!m_countRefused)
-        checkChosenAction();
+        QTimer::singleShot(0, this, [this] { checkChosenAction(); });
     prepareForZeroIfNext();
 }
 
