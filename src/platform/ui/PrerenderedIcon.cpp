@@ -8,7 +8,6 @@
 #include <QResource>
 
 #include <memory>
-#include <optional>
 
 namespace platform {
 
@@ -26,8 +25,8 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (std::optional<QPixmap> rendered = renderingFor(size, mode, state))
-            return *rendered;
+        if (hasRendering(size, mode, state))
+            return rendering(size);
         // Sizes here are device pixels already.
         return drawn().pixmap(size, 1.0, mode, state);
     }
@@ -35,8 +34,8 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const QSize devicePixels = rect.size() * painter->device()->devicePixelRatio();
-        if (const std::optional<QPixmap> rendered = renderingFor(devicePixels, mode, state))
-            painter->drawPixmap(rect, *rendered);
+        if (hasRendering(devicePixels, mode, state))
+            painter->drawPixmap(rect, rendering(devicePixels));
         else
             drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
@@ -46,32 +45,36 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return renderingFor(size, mode, state) ? size : drawn().actualSize(size, mode, state);
+        return hasRendering(size, mode, state) ? size : drawn().actualSize(size, mode, state);
     }
 
     QString key() const override { return QStringLiteral("prerendered"); }
     QIconEngine *clone() const override { return new PrerenderedIconEngine(m_drawing); }
 
 private:
-    std::optional<QPixmap> renderingFor(const QSize &size, QIcon::Mode mode, QIcon::State state)
+    // Which sizes have one is remembered; the pixels are not kept, as the
+    // window manager takes each size once.
+    bool hasRendering(const QSize &size, QIcon::Mode mode, QIcon::State state)
     {
         if (m_renderingName.isEmpty() || mode != QIcon::Normal || state != QIcon::Off ||
             size.width() != size.height())
-            return std::nullopt;
-        // A size without a rendering is remembered as a null pixmap.
-        if (const auto found = m_renderings.constFind(size.width()); found != m_renderings.cend())
-            return found->isNull() ? std::nullopt : std::optional(*found);
-        // Raw pixels, not an image file: reading a file format would load
-        // every image-format plugin before the window can show.
-        const QResource resource(m_renderingName.arg(size.width()));
-        const QByteArray pixels = resource.uncompressedData();
-        QPixmap rendering;
-        if (pixels.size() == qsizetype(size.width()) * size.height() * 4)
-            rendering = QPixmap::fromImage(
-                QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(),
-                       size.height(), QImage::Format_RGBA8888_Premultiplied));
-        m_renderings.insert(size.width(), rendering);
-        return rendering.isNull() ? std::nullopt : std::optional(rendering);
+            return false;
+        const auto found = m_hasRendering.constFind(size.width());
+        if (found != m_hasRendering.cend())
+            return *found;
+        const qint64 bytes = QResource(m_renderingName.arg(size.width())).uncompressedSize();
+        return *m_hasRendering.insert(size.width(),
+                                      bytes == qint64(size.width()) * size.height() * 4);
+    }
+
+    // Raw pixels, not an image file: reading a file format would load every
+    // image-format plugin before the window can show.
+    QPixmap rendering(const QSize &size) const
+    {
+        const QByteArray pixels = QResource(m_renderingName.arg(size.width())).uncompressedData();
+        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()),
+                                         size.width(), size.height(),
+                                         QImage::Format_RGBA8888_Premultiplied));
     }
 
     const QIcon &drawn()
@@ -83,7 +86,7 @@ private:
 
     const QString m_drawing;
     const QString m_renderingName;
-    QHash<int, QPixmap> m_renderings;
+    QHash<int, bool> m_hasRendering;
     std::unique_ptr<QIcon> m_drawn;
 };
 
