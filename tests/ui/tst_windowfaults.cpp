@@ -45,6 +45,17 @@ enum class Sound
     Stalled,
 };
 
+// The plain power-off request reaches the stand-in between fromMs and
+// beforeMs on the clock started at Go.
+void expectPowerOffBetween(const QElapsedTimer &clock, qint64 fromMs, qint64 beforeMs)
+{
+    const harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    QTRY_VERIFY_WITH_TIMEOUT(!logind.requestTexts().isEmpty(), 10000);
+    QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
+    QVERIFY2(clock.elapsed() >= fromMs && clock.elapsed() < beforeMs,
+             qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Sound)
@@ -143,13 +154,8 @@ void tst_WindowFaults::ticksKeepTheirScheduleWhateverTheSoundServer()
 // meets), not three and a half seconds late.
 void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 {
-    TimerDlgFixture f({{"TimeValue", "6"},
-                       {"TimeUnits", "1"},
-                       {"ShutdownMode", "3"},
-                       {"ForceClose", "0"},
-                       {"Beep", "0"}});
-    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
-    logind.clearCalls();
+    TimerDlgFixture f(countdownSettings("6", "1", "3", "0"));
+    TimerDlgFixture::testBed().loginManager().clearCalls();
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -162,10 +168,7 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
              qPrintable(QString("%1 shown at %2 ms").arg(shown).arg(clock.elapsed())));
     QCOMPARE(f.countEdit()->text(), QString::number(shown));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!logind.requestTexts().isEmpty(), 10000);
-    QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
-    QVERIFY2(clock.elapsed() >= 5950 && clock.elapsed() < 8500,
-             qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
+    expectPowerOffBetween(clock, 5950, 8500);
 }
 
 // Go stores the defaults the file lacks ("Transparency" and "Minimize" here),
@@ -173,13 +176,8 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 // runs from Go all the same, so zero comes at its time and not a wait later.
 void tst_WindowFaults::countRunsFromGoWhileTheSettingsFileIsHeld()
 {
-    TimerDlgFixture f({{"TimeValue", "3"},
-                       {"TimeUnits", "1"},
-                       {"ShutdownMode", "3"},
-                       {"ForceClose", "0"},
-                       {"Beep", "0"}});
-    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
-    logind.clearCalls();
+    TimerDlgFixture f(countdownSettings("3", "1", "3", "0"));
+    TimerDlgFixture::testBed().loginManager().clearCalls();
     std::promise<bool> locked;
     std::thread holder([&, lockPath = f.settings().filePath() + ".lock"] {
         const storefile::Lock lock(lockPath, 0);
@@ -194,12 +192,9 @@ void tst_WindowFaults::countRunsFromGoWhileTheSettingsFileIsHeld()
     holder.join();
 
     QVERIFY2(goTookMs >= 1000, qPrintable(QString("Go took %1 ms").arg(goTookMs)));
-    QTRY_VERIFY_WITH_TIMEOUT(!logind.requestTexts().isEmpty(), 10000);
-    QCOMPARE(logind.requestTexts(), QStringList{"PowerOffWithFlags(1)"});
-    // Counted from the end of the wait, it would come at 4.5 s or later.
-    QVERIFY2(clock.elapsed() >= 2950 && clock.elapsed() < 4200,
-             qPrintable(QString("action at %1 ms").arg(clock.elapsed())));
     QCOMPARE(f.settings().storedLines().value("Minimize"), "0");
+    // Counted from the end of the wait, it would come at 4.5 s or later.
+    expectPowerOffBetween(clock, 2950, 4200);
 }
 
 QTEST_MAIN(tst_WindowFaults)
