@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,11 +33,16 @@ enum Typing
 constexpr std::string_view PlainCharacters = "0123456789+-+- .#:_@aZ";
 const QByteArray Before = "[Other]\nKeep=kept\n[Settings]\nBeep=0\nTimeValue=";
 
+// The store's file of the application now named, in the user's configuration folder.
+QString storePath()
+{
+    return folder->filePath(QStringLiteral("Quillfern/") + QCoreApplication::applicationName() +
+                            QStringLiteral(".conf"));
+}
+
 QByteArray fileBytes()
 {
-    QFile file(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                         QCoreApplication::organizationName(), QCoreApplication::applicationName())
-                   .fileName());
+    QFile file(storePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -48,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     new QCoreApplication(*argc, *argv); // lives as long as the process
     folder = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+    qputenv("XDG_CONFIG_HOME", folder->path().toLocal8Bit());
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
     return 0;
 }
@@ -94,9 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // may match.
     const int name = runs++ % 64;
     QCoreApplication::setApplicationName(QStringLiteral("fuzz%1").arg(name));
-    const QString path = folder->filePath(QStringLiteral("Quillfern/fuzz%1.conf").arg(name));
     QDir().mkpath(folder->filePath(QStringLiteral("Quillfern")));
-    QFile file(path);
+    QFile file(storePath());
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
     file.write(Before + typed + "\n");
@@ -122,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         !fileBytes().contains("\nKeep=kept\n"))
         ruleBroken("other settings lost", 0, 0);
 
-    QFile::remove(path);
+    QFile::remove(storePath());
     return 0;
 }
