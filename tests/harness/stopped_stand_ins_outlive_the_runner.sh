@@ -9,12 +9,23 @@ test_binary=$1
 rows=$2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# Whether a child of the given process is stopped, read from /proc.
+has_stopped_child() {
+  local stat rest
+  for stat in /proc/[0-9]*/stat; do
+    read -r rest <"$stat" 2>/dev/null || continue
+    rest=${rest##*) } # state, parent, ...: after the name, which may hold anything
+    [ "${rest%% *}" = T ] && [ "$(cut -d' ' -f2 <<<"$rest")" = "$1" ] && return 0
+  done
+  return 1
+}
+
 set -m
 (
   "$test_binary" "$rows" >"$log" 2>&1 &
   tester=$!
   for _ in $(seq 1 400); do
-    ps -o stat= --ppid "$tester" | grep -q '^T' && exit 0
+    has_stopped_child "$tester" && exit 0
     sleep 0.05
   done
   echo "the test stopped no stand-in within 20 s"
