@@ -13,8 +13,10 @@
 //   exit <t> <status>
 // The stats are taken when the window is first shown ("shown") and at the end
 // ("end"): after --hold ms, or when the caption becomes --until-caption.
-// The watcher is woken promptly, so that it sees each change when it comes;
-// the program starts with the kernel's defaults, as from a desktop's menu.
+// The watcher runs ahead of everything else where it may (a real-time
+// priority), else it is woken promptly, so that it sees each change when it
+// comes even on a busy machine; the program starts with the kernel's
+// defaults, as from a desktop's menu.
 #include "platform/core/PromptWake.h"
 
 #include <xcb/xcb.h>
@@ -30,6 +32,7 @@
 #include <fstream>
 #include <optional>
 #include <poll.h>
+#include <sched.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -530,12 +533,25 @@ private:
     bool m_exited = false;
 };
 
+// Real-time where the user may have it (root may), reset in the child it
+// starts; otherwise the short slice the program itself asks for.
+void watchAheadOfTheLoad()
+{
+    sched_param priority{};
+    priority.sched_priority = 10;
+    if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &priority) == 0)
+        return;
+    std::fprintf(stderr, "windowwatch: no real-time priority (%s); woken promptly instead\n",
+                 std::strerror(errno));
+    platform::askToWake(platform::Wake::Promptly);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
-    platform::askToWake(platform::Wake::Promptly);
+    watchAheadOfTheLoad();
     Display display;
     const int settingsFd = watchSettings(options.settingsDir);
     Watch watch(options, display);
