@@ -2,6 +2,7 @@
 
 #include "platform/core/PrintableText.h"
 #include "platform/ui/MessageBox.h"
+#include "ui/ActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,36 +21,7 @@ constexpr const char *Context = "ActionCheck";
 // Each query waits at most this long; Go does not wait at all.
 constexpr int QueryTimeoutMs = 1000;
 
-struct ActionTexts
-{
-    PowerAction action;
-    const char *cannot;
-    const char *heldBack;
-};
-
-constexpr ActionTexts Texts[] = {
-    {PowerAction::Suspend, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot suspend."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Suspending is held back now by:")},
-    {PowerAction::Hibernate, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot hibernate."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Hibernating is held back now by:")},
-    {PowerAction::PowerOff, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot shut down."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Shutting down is held back now by:")},
-    {PowerAction::Reboot, QT_TRANSLATE_NOOP("ActionCheck", "This system cannot reboot."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Rebooting is held back now by:")},
-    {PowerAction::LogOff, QT_TRANSLATE_NOOP("ActionCheck", "This session cannot be logged off."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Logging off is held back now by:")},
-};
-
-const ActionTexts &textsOf(PowerAction action)
-{
-    for (const ActionTexts &texts : Texts) {
-        if (texts.action == action)
-            return texts;
-    }
-    return Texts[0];
-}
-
-// A text of the tables above.
+// A text of the action texts, in this part's context.
 QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);

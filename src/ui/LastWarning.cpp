@@ -4,6 +4,7 @@
 #include "platform/ui/DesktopNotification.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
+#include "ui/ActionTexts.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -28,36 +29,11 @@ constexpr milliseconds ConnectAhead = seconds(2);
 // notification server looks it up in the icon theme.
 const QString IconName = QStringLiteral("noctavo2");
 
-struct Summary
-{
-    platform::PowerAction action;
-    const char *plain;
-    const char *forced;
-};
-
-constexpr Summary Summaries[] = {
-    {platform::PowerAction::Suspend, QT_TRANSLATE_N_NOOP("LastWarning", "Suspend in %n seconds"),
-     QT_TRANSLATE_N_NOOP("LastWarning", "Forced suspend in %n seconds")},
-    {platform::PowerAction::Hibernate,
-     QT_TRANSLATE_N_NOOP("LastWarning", "Hibernate in %n seconds"),
-     QT_TRANSLATE_N_NOOP("LastWarning", "Forced hibernate in %n seconds")},
-    {platform::PowerAction::PowerOff, QT_TRANSLATE_N_NOOP("LastWarning", "Shut down in %n seconds"),
-     QT_TRANSLATE_N_NOOP("LastWarning", "Forced shut down in %n seconds")},
-    {platform::PowerAction::LogOff, QT_TRANSLATE_N_NOOP("LastWarning", "Log off in %n seconds"),
-     QT_TRANSLATE_N_NOOP("LastWarning", "Forced log off in %n seconds")},
-    {platform::PowerAction::Reboot, QT_TRANSLATE_N_NOOP("LastWarning", "Reboot in %n seconds"),
-     QT_TRANSLATE_N_NOOP("LastWarning", "Forced reboot in %n seconds")},
-};
-
 QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
-    for (const Summary &summary : Summaries) {
-        if (summary.action == rowOf(entry).action)
-            return QCoreApplication::translate(Context,
-                                               rowOf(entry).forced ? summary.forced : summary.plain,
-                                               nullptr, secondsLeft);
-    }
-    return {};
+    const ActionTexts &texts = textsOf(rowOf(entry).action);
+    return QCoreApplication::translate(Context, rowOf(entry).forced ? texts.forcedSoon : texts.soon,
+                                       nullptr, secondsLeft);
 }
 
 platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft)

@@ -2,29 +2,12 @@
 
 #include "platform/core/PowerRequest.h"
 #include "platform/core/PrintableText.h"
+#include "ui/ActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-
-// As the action boxes name them.
-const char *verbOf(platform::PowerAction action)
-{
-    switch (action) {
-    case platform::PowerAction::Suspend:
-        return QT_TRANSLATE_NOOP("CTimerDlg", "suspend");
-    case platform::PowerAction::Hibernate:
-        return QT_TRANSLATE_NOOP("CTimerDlg", "hibernate");
-    case platform::PowerAction::PowerOff:
-        return QT_TRANSLATE_NOOP("CTimerDlg", "shut down");
-    case platform::PowerAction::LogOff:
-        return QT_TRANSLATE_NOOP("CTimerDlg", "log off");
-    case platform::PowerAction::Reboot:
-        return QT_TRANSLATE_NOOP("CTimerDlg", "reboot");
-    }
-    return "";
-}
 
 QString text(const std::string &fromOutside)
 {
@@ -64,7 +47,7 @@ QString reasonFor(const PowerOutcome &outcome, const QString &verb)
 QString notStartedMessage(const PowerOutcome &outcome)
 {
     const QString verb =
-        QCoreApplication::translate("CTimerDlg", verbOf(rowOf(outcome.entry).action));
+        QCoreApplication::translate("CTimerDlg", textsOf(rowOf(outcome.entry).action).verb);
     return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
         .arg(verb, reasonFor(outcome, verb));
 }
