@@ -15,6 +15,7 @@
 // settings leave out.
 // Usage: go_and_warning <windowwatch> <program> <reference> <runs>
 // Nothing runs unless the buses in effect are the test bed's own.
+#include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
 
@@ -27,15 +28,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-[[noreturn]] void fail(const QString &why)
-{
-    std::fprintf(stderr, "go_and_warning: %s\n", qPrintable(why));
-    std::exit(1);
-}
 
 // What windowwatch saw, on the monotonic clock in seconds.
 struct Seen
@@ -68,18 +62,6 @@ Seen parse(const QByteArray &report)
             seen.go = save;
     }
     return seen;
-}
-
-QList<double> takeStamps(const QString &stampFile)
-{
-    QFile file(stampFile);
-    QList<double> stamps;
-    if (file.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (!line.isEmpty())
-                stamps.append(line.toDouble());
-    file.remove();
-    return stamps;
 }
 
 class Runner
@@ -126,13 +108,6 @@ private:
     int m_runs = 0;
 };
 
-double monotonicSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // A notification as the program sends it, straight from here; the send's time.
 double notifyDirectly(const QDBusConnection &bus)
 {
@@ -149,16 +124,6 @@ double notifyDirectly(const QDBusConnection &bus)
         fail(QStringLiteral("the stand-in notification server did not answer: %1")
                  .arg(answer.errorMessage()));
     return sent;
-}
-
-// The stand-in notes, on the clock windowwatch uses, when a notification comes.
-QString stampingCode(const QString &stampFile)
-{
-    return QStringLiteral("import time\n"
-                          "with open('%1', 'a') as stamps:\n"
-                          "    stamps.write('%.6f\\n' % time.clock_gettime(time.CLOCK_MONOTONIC))\n"
-                          "ret = 1")
-        .arg(stampFile);
 }
 
 } // namespace
@@ -184,7 +149,8 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     const QString stampFile = scratch.filePath(QStringLiteral("stamps"));
     notifications.addMethod(QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"),
-                            stampingCode(stampFile), QStringLiteral("u"));
+                            stampingCode(stampFile, QStringLiteral("ret = 1")),
+                            QStringLiteral("u"));
     Runner runner(bed, args[1], scratch);
     const QDBusConnection session =
         QDBusConnection::connectToBus(bed.sessionBus().address(), QStringLiteral("go_and_warning"));

@@ -5,6 +5,7 @@
 // called straight from here, "direct <ms>", as the reference.
 // Usage: request_latency <windowwatch> <program> <module> <runs>
 // Nothing runs unless the buses in effect are the test bed's own.
+#include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
 
 #include <QCoreApplication>
@@ -14,38 +15,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 #include <dlfcn.h>
 
 namespace {
-
-double monotonicSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The stand-in notes, on the clock windowwatch uses, when each request arrives.
-QString stampingCode(const QString &stampFile)
-{
-    return QStringLiteral("import time\n"
-                          "with open('%1', 'a') as stamps:\n"
-                          "    stamps.write('%.6f\\n' % time.clock_gettime(time.CLOCK_MONOTONIC))")
-        .arg(stampFile);
-}
-
-QList<double> takeStamps(const QString &stampFile)
-{
-    QFile file(stampFile);
-    QList<double> stamps;
-    if (file.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (!line.isEmpty())
-                stamps.append(line.toDouble());
-    file.remove();
-    return stamps;
-}
 
 // The time of the zero on the program's caption, from windowwatch's report.
 double zeroSeen(const QByteArray &report)
@@ -58,12 +30,6 @@ double zeroSeen(const QByteArray &report)
             return launch + line.split(' ').value(1).toDouble() / 1000.0;
     }
     return -1;
-}
-
-[[noreturn]] void fail(const QString &why)
-{
-    std::fprintf(stderr, "request_latency: %s\n", qPrintable(why));
-    std::exit(1);
 }
 
 } // namespace
