@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Herunterfahren</translation>
+        <translation>Aussc&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>&amp;Reboot</source>
-        <translation>&amp;Neu starten</translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Force Close</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Piepton bei jedem Schritt</translation>
+        <translation>&amp;Piepton beim Zählen</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Shut &amp;Down?</source>
-        <translation>&amp;Herunterfahren?</translation>
+        <translation>Aussc&amp;halten?</translation>
     </message>
     <message>
         <source>&amp;Logoff?</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>&amp;Neu starten?</translation>
+        <translation>&amp;Neustart?</translation>
     </message>
     <message>
         <source>Noctavo 2</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Pitido en cada paso</translation>
+        <translation>&amp;Pitido al contar</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>

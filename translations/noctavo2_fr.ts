@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>&amp;Veille</translation>
+        <translation>Suspe&amp;ndre</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>&amp;Déconnexion</translation>
+        <translation>&amp;Déconnecter</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bip à chaque pas</translation>
+        <translation>&amp;Bip pendant le décompte</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -220,23 +220,23 @@
     </message>
     <message>
         <source>S&amp;uspend?</source>
-        <translation>&amp;Veille&#xa0;?</translation>
+        <translation>Suspe&amp;ndre ?</translation>
     </message>
     <message>
         <source>&amp;Hibernate?</source>
-        <translation>&amp;Hiberner&#xa0;?</translation>
+        <translation>&amp;Hiberner ?</translation>
     </message>
     <message>
         <source>Shut &amp;Down?</source>
-        <translation>É&amp;teindre&#xa0;?</translation>
+        <translation>É&amp;teindre ?</translation>
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>Dé&amp;connexion&#xa0;?</translation>
+        <translation>Dé&amp;connecter ?</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>&amp;Redémarrer&#xa0;?</translation>
+        <translation>&amp;Redémarrer ?</translation>
     </message>
     <message>
         <source>Noctavo 2</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bip a ogni passo</translation>
+        <translation>&amp;Bip durante il conteggio</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;AutoStart</source>
-        <translation>Avvio a&amp;utomatico</translation>
+        <translation>A&amp;utoavvio</translation>
     </message>
     <message>
         <source>Default Settings.</source>

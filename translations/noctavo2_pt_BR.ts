@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>&amp;Encerrar sessão</translation>
+        <translation>S&amp;air</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bipe a cada passo</translation>
+        <translation>&amp;Bipe ao contar</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;AutoStart</source>
-        <translation>I&amp;nício automático</translation>
+        <translation>I&amp;nício auto</translation>
     </message>
     <message>
         <source>Default Settings.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>&amp;Encerrar sessão?</translation>
+        <translation>S&amp;air?</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>
