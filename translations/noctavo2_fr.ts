@@ -220,23 +220,23 @@
     </message>
     <message>
         <source>S&amp;uspend?</source>
-        <translation>Suspe&amp;ndre ?</translation>
+        <translation>Suspe&amp;ndre&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Hibernate?</source>
-        <translation>&amp;Hiberner ?</translation>
+        <translation>&amp;Hiberner&#xa0;?</translation>
     </message>
     <message>
         <source>Shut &amp;Down?</source>
-        <translation>É&amp;teindre ?</translation>
+        <translation>É&amp;teindre&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>Dé&amp;connecter ?</translation>
+        <translation>Dé&amp;connecter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>&amp;Redémarrer ?</translation>
+        <translation>&amp;Redémarrer&#xa0;?</translation>
     </message>
     <message>
         <source>Noctavo 2</source>
@@ -537,16 +537,19 @@ Code de sortie :
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>«&#xa0;Annuler&#xa0;» met le décompte en pause&#xa0;; «&#xa0;Reporter&#xa0;» repousse le zéro.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Reporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minute de plus.</numerusform>
+            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minutes de plus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,8 +594,8 @@ Code de sortie :
         <translation>À &amp;propos de noctavo2…</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Valeurs par défaut</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>&amp;Valeurs par défaut</translation>
     </message>
 </context>
 <context>

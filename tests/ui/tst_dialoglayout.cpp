@@ -48,6 +48,7 @@ void tst_DialogLayout::noTextIsClipped_data()
     QStringList languages{"en"};
     for (const QString &catalogue : QDir(":/i18n").entryList())
         languages << catalogue.section('_', 1).section('.', 0, 0);
+    languages.removeDuplicates();
     for (const auto &[name, make] : dialogs) {
         for (const QString &language : std::as_const(languages)) {
             for (int pointSize : {7, 9, 12, 16, 24})
