@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Herunterfahren</translation>
+        <translation>Aussc&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>&amp;Reboot</source>
-        <translation>&amp;Neu starten</translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Force Close</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Piepton bei jedem Schritt</translation>
+        <translation>&amp;Piepton beim Zählen</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Shut &amp;Down?</source>
-        <translation>&amp;Herunterfahren?</translation>
+        <translation>Aussc&amp;halten?</translation>
     </message>
     <message>
         <source>&amp;Logoff?</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>&amp;Neu starten?</translation>
+        <translation>&amp;Neustart?</translation>
     </message>
     <message>
         <source>Noctavo 2</source>
@@ -537,16 +537,19 @@ Rückgabewert:
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>„Abbrechen“ hält den Countdown an; „Aufschieben“ schiebt die Null hinaus.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Aufschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>„Abbrechen“ hält den Countdown nur an. „Aufschieben“: %n Minute mehr.</numerusform>
+            <numerusform>„Abbrechen“ hält den Countdown nur an. „Aufschieben“: %n Minuten mehr.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,8 +594,8 @@ Rückgabewert:
         <translation>Ü&amp;ber noctavo2 …</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Vorgaben festlegen</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>Vorgaben &amp;festlegen</translation>
     </message>
 </context>
 <context>

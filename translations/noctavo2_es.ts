@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Pitido en cada paso</translation>
+        <translation>&amp;Pitido al contar</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -536,16 +536,19 @@ Estado de salida:
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>«Cancelar» pausa la cuenta atrás; «Aplazar» retrasa el cero.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Aplazar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>«Cancelar» solo pausa la cuenta atrás. «Aplazar»: %n minuto más.</numerusform>
+            <numerusform>«Cancelar» solo pausa la cuenta atrás. «Aplazar»: %n minutos más.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,8 +593,8 @@ Estado de salida:
         <translation>&amp;Acerca de noctavo2…</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Valores predeterminados</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>&amp;Valores predeterminados</translation>
     </message>
 </context>
 <context>

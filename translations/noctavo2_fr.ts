@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>&amp;Veille</translation>
+        <translation>Suspe&amp;ndre</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>&amp;Déconnexion</translation>
+        <translation>&amp;Déconnecter</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bip à chaque pas</translation>
+        <translation>&amp;Bip pendant le décompte</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>S&amp;uspend?</source>
-        <translation>&amp;Veille&#xa0;?</translation>
+        <translation>Suspe&amp;ndre&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Hibernate?</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>Dé&amp;connexion&#xa0;?</translation>
+        <translation>Dé&amp;connecter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>
@@ -537,16 +537,19 @@ Code de sortie :
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>«&#xa0;Annuler&#xa0;» met le décompte en pause&#xa0;; «&#xa0;Reporter&#xa0;» repousse le zéro.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Reporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minute de plus.</numerusform>
+            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minutes de plus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,8 +594,8 @@ Code de sortie :
         <translation>À &amp;propos de noctavo2…</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Valeurs par défaut</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>&amp;Valeurs par défaut</translation>
     </message>
 </context>
 <context>

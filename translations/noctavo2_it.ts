@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bip a ogni passo</translation>
+        <translation>&amp;Bip durante il conteggio</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;AutoStart</source>
-        <translation>Avvio a&amp;utomatico</translation>
+        <translation>A&amp;utoavvio</translation>
     </message>
     <message>
         <source>Default Settings.</source>
@@ -537,16 +537,19 @@ Stato di uscita:
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>«Annulla» mette in pausa il conto alla rovescia; «Rimanda» sposta lo zero più avanti.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Rimanda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>«Annulla» mette solo in pausa il conto alla rovescia. «Rimanda»: %n minuto in più.</numerusform>
+            <numerusform>«Annulla» mette solo in pausa il conto alla rovescia. «Rimanda»: %n minuti in più.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,8 +594,8 @@ Stato di uscita:
         <translation>&amp;Informazioni su noctavo2…</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Impostazioni predefinite</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>Impo&amp;stazioni predefinite</translation>
     </message>
 </context>
 <context>

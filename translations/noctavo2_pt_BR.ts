@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>&amp;Encerrar sessão</translation>
+        <translation>S&amp;air</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Beep on countdown</source>
-        <translation>&amp;Bipe a cada passo</translation>
+        <translation>&amp;Bipe ao contar</translation>
     </message>
     <message>
         <source>M&amp;inimize</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;AutoStart</source>
-        <translation>I&amp;nício automático</translation>
+        <translation>I&amp;nício auto</translation>
     </message>
     <message>
         <source>Default Settings.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>&amp;Encerrar sessão?</translation>
+        <translation>S&amp;air?</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>
@@ -537,16 +537,19 @@ Status de saída:
         </translation>
     </message>
     <message>
-        <source>Cancel pauses the countdown; Postpone puts zero off.</source>
-        <translation>“Cancelar” pausa a contagem; “Adiar” empurra o zero para depois.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Postpone</source>
         <translation>Adiar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>“Cancelar” só pausa a contagem regressiva. “Adiar”: mais %n minuto.</numerusform>
+            <numerusform>“Cancelar” só pausa a contagem regressiva. “Adiar”: mais %n minutos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,8 +594,8 @@ Status de saída:
         <translation>&amp;Sobre o noctavo2…</translation>
     </message>
     <message>
-        <source>Configure Defaults</source>
-        <translation>Configurar padrões</translation>
+        <source>Configure &amp;Defaults</source>
+        <translation>Configurar &amp;padrões</translation>
     </message>
 </context>
 <context>

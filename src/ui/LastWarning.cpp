@@ -36,11 +36,13 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
                                        nullptr, secondsLeft);
 }
 
-platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft)
+platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft,
+                                                  int postponeMinutes)
 {
     return {summaryOf(entry, secondsLeft),
-            QCoreApplication::translate("LastWarning",
-                                        "Cancel pauses the countdown; Postpone puts zero off."),
+            QCoreApplication::translate(
+                "LastWarning", "Cancel only pauses the countdown. Postpone: %n more minutes.",
+                nullptr, postponeMinutes),
             IconName,
             {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
              {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
@@ -147,5 +149,6 @@ void LastWarning::notify()
         return;
     }
     const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
-    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000))));
+    m_notification->show(
+        contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000)), m_hooks.postponeMinutes()));
 }

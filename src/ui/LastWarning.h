@@ -29,6 +29,8 @@ public:
         std::function<std::optional<ModuleEntry>()> chosenAction;
         std::function<void()> cancel;
         std::function<void()> postpone;
+        // What Postpone adds, in minutes, as the notification says.
+        std::function<int()> postponeMinutes;
     };
 
     LastWarning(QWidget *window, Hooks hooks);

@@ -15,7 +15,7 @@ struct StringResource
 
 constexpr StringResource StringTable[] = {
     {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("StringTable", "&About noctavo2...")},
-    {IDS_CONFIGURE, QT_TRANSLATE_NOOP("StringTable", "Configure Defaults")},
+    {IDS_CONFIGURE, QT_TRANSLATE_NOOP("StringTable", "Configure &Defaults")},
 };
 
 } // namespace

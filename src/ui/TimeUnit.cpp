@@ -69,6 +69,12 @@ int postponeCount(const QString &unitText)
     return index < 0 ? 0 : Units[index].postponeCount;
 }
 
+int postponeMinutes(const QString &unitText)
+{
+    const int index = indexOf(unitText);
+    return index < 0 ? 0 : Units[index].postponeCount * (Units[index].periodMs / 1000) / 60;
+}
+
 void setPeriodForTests(int code, int periodMs)
 {
     if (code >= 1 && code <= UnitCount)

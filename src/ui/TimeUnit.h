@@ -20,6 +20,8 @@ int periodMs(const QString &unitText);
 QString next(const QString &unitText);
 // What Postpone adds to the count: ten minutes, and in Hours its least step.
 int postponeCount(const QString &unitText);
+// The same in minutes of real time, as the warning tells it (10, or 60 in Hours).
+int postponeMinutes(const QString &unitText);
 
 // Tests run the ticks of a unit (a stored code) shorter; a period of 0 gives
 // it back its own.

@@ -100,7 +100,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
       m_lastWarning(
           new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
-                                 [this] { postpone(); }})),
+                                 [this] { postpone(); },
+                                 [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
       m_actionCheck(new ActionCheck(this))
 {
 }

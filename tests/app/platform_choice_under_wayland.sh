@@ -2,7 +2,7 @@
 # Runs the program beside a headless Wayland compositor, with the X server in
 # DISPLAY (Xvfb) available or not, and checks which one its window goes to:
 # X when both are there and no platform was chosen, Wayland otherwise, and on
-# Wayland one line saying what is lost there, with the window named after the
+# Wayland one line saying what is lost there, and only that, with the window named after the
 # desktop entry (its file, given second) so that docks find its icon.
 set -euo pipefail
 program=$1
@@ -56,7 +56,9 @@ expect() {
     if grep -q "$notice" "$scratch/$name"; then echo "$name: said Wayland on X"; exit 1; fi
   else
     if on_x; then echo "$name: window went to X"; exit 1; fi
-    [ "$(grep -c "$notice" "$scratch/$name")" = 1 ] || { echo "$name: said:"; cat "$scratch/$name"; exit 1; }
+    # That one line and nothing else of the program's or the toolkit's.
+    [ "$(grep -c "$notice" "$scratch/$name")" = 1 ] && [ "$(grep -c '^noctavo2:' "$scratch/$name")" = 1 ] ||
+      { echo "$name: said:"; grep -v '^\[' "$scratch/$name"; exit 1; }
   fi
   kill "$running"
   wait "$running" 2>/dev/null || true

@@ -27,10 +27,10 @@ dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "does not recommend
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/noctavo2/changelog.gz | gunzip >"$scratch/changelog"
 [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] || fail "changelog is not at $version"
 
-# CPack calls ldconfig for any shared object under /usr/lib, the private
-# module included: needless but harmless. Any other error or warning fails.
-lintian --suppress-tags maintscript-calls-ldconfig "$deb" >"$scratch/lintian.log" 2>/dev/null || true
-if grep -E '^(E|W):' "$scratch/lintian.log"; then exit 1; fi
+# What lintian finds and the package's override explains is fine; any other
+# error or warning fails, and so does an override that is no longer needed.
+lintian "$deb" >"$scratch/lintian.log" 2>/dev/null || true
+if grep -E '^(E|W):|unused-override' "$scratch/lintian.log"; then exit 1; fi
 
 apt-get install -s -q "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; fail "this system could not install it"; }
 

@@ -28,6 +28,7 @@ QStringList languages()
     QStringList found{"en"};
     for (const QString &catalogue : QDir(":/i18n").entryList())
         found << catalogue.section('_', 1).section('.', 0, 0);
+    found.removeDuplicates();
     return found;
 }
 
@@ -146,8 +147,11 @@ void tst_AccessKeys::noTwoAccessKeysAlike()
     QVERIFY2(countdown.clashes().isEmpty(), qPrintable("countdown window: " + countdown.clashes()));
 
     KeyTally menu;
-    for (const QAction *item : f.dialog().systemMenu().actions())
+    for (const QAction *item : f.dialog().systemMenu().actions()) {
+        QVERIFY2(!QKeySequence::mnemonic(item->text()).isEmpty(),
+                 qPrintable("the menu's " + item->text() + " has no access key"));
         menu.add(item, item->text());
+    }
     QVERIFY2(menu.clashes().isEmpty(), qPrintable("system menu: " + menu.clashes()));
 
     CDefaultsDlg defaults;

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,8 @@ class tst_DialogLayout : public QObject
 private slots:
     void noTextIsClipped_data();
     void noTextIsClipped();
+    void everyControlStaysInsideItsFrame_data() { noTextIsClipped_data(); }
+    void everyControlStaysInsideItsFrame();
 };
 
 namespace {
@@ -45,6 +48,7 @@ void tst_DialogLayout::noTextIsClipped_data()
     QStringList languages{"en"};
     for (const QString &catalogue : QDir(":/i18n").entryList())
         languages << catalogue.section('_', 1).section('.', 0, 0);
+    languages.removeDuplicates();
     for (const auto &[name, make] : dialogs) {
         for (const QString &language : std::as_const(languages)) {
             for (int pointSize : {7, 9, 12, 16, 24})
@@ -54,6 +58,20 @@ void tst_DialogLayout::noTextIsClipped_data()
     }
 }
 
+namespace {
+// The dialog as a user sees it, in that language and font size.
+std::unique_ptr<platform::CDialog> shown(const DialogMaker &make, int pointSize)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    auto dialog = make();
+    dialog->create();
+    dialog->show();
+    return dialog;
+}
+} // namespace
+
 void tst_DialogLayout::noTextIsClipped()
 {
     QFETCH(DialogMaker, make);
@@ -62,13 +80,7 @@ void tst_DialogLayout::noTextIsClipped()
 
     ScratchSettings scratch;
     const platform::Translations translations("noctavo2", QLocale(language));
-    QFont font = QApplication::font();
-    font.setPointSize(pointSize);
-    QApplication::setFont(font);
-
-    const auto dialog = make();
-    dialog->create();
-    dialog->show();
+    const auto dialog = shown(make, pointSize);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect inside = dialog->rect();
     QList<QRect> texts; // where the static texts' words land
@@ -106,6 +118,38 @@ void tst_DialogLayout::noTextIsClipped()
             needed <= control->width(),
             qPrintable(
                 QString("%1 needs %2 px, has %3").arg(name).arg(needed).arg(control->width())));
+    }
+}
+
+// A box that widens for a long text stops short of its group's frame: a
+// text that runs into the frame, or past it, reads as cut off.
+void tst_DialogLayout::everyControlStaysInsideItsFrame()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(int, pointSize);
+    QFETCH(QString, language);
+
+    ScratchSettings scratch;
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const auto dialog = shown(make, pointSize);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    constexpr int ClearOfFrame = 2; // px between a control and the frame's line
+    const auto children = dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QGroupBox *group : dialog->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        const QRect frame = group->geometry();
+        const QRect inside = frame.adjusted(ClearOfFrame, 0, -ClearOfFrame, 0);
+        for (const QWidget *control : children) {
+            if (control == group || !control->isVisibleTo(dialog.get()) ||
+                !frame.contains(control->geometry().topLeft()))
+                continue;
+            QVERIFY2(
+                inside.contains(control->geometry()),
+                qPrintable(QString("%1 (%2) reaches %3px, its frame \"%4\" %5px")
+                               .arg(control->objectName(), control->property("text").toString())
+                               .arg(control->geometry().right())
+                               .arg(group->title())
+                               .arg(frame.right())));
+        }
     }
 }
 

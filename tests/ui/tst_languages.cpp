@@ -1,5 +1,6 @@
 #include "TimerDlgFixture.h"
 #include "platform/ui/Translations.h"
+#include "ui/ActionTexts.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
 
@@ -25,6 +26,8 @@ private slots:
     void validationMessagesAreTranslated();
     void standardButtonsComeFromQtsTranslations();
     void unknownLanguageKeepsEnglish();
+    void englishCountsOneSecondInTheSingular_data();
+    void englishCountsOneSecondInTheSingular();
 };
 
 void tst_Languages::countdownPauseAndUnitCycle_data()
@@ -167,6 +170,23 @@ void tst_Languages::unknownLanguageKeepsEnglish()
     TimerDlgFixture f;
     QCOMPARE(f.shownText(IDC_UNITS), " Minutes");
     QCOMPARE(f.shownText(IDC_SHUTDOWN), "Shut Down?");
+}
+
+void tst_Languages::englishCountsOneSecondInTheSingular_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_GB";
+    QTest::newRow("no catalogue") << "ja_JP";
+    QTest::newRow("C") << "C";
+}
+
+void tst_Languages::englishCountsOneSecondInTheSingular()
+{
+    QFETCH(QString, language);
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const char *soon = textsOf(platform::PowerAction::Suspend).soon;
+    QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 1), "Suspend in 1 second");
+    QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 2), "Suspend in 2 seconds");
 }
 
 QTEST_MAIN(tst_Languages)

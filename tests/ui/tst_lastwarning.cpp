@@ -58,6 +58,8 @@ private slots:
     void noWarning();
     void namesActionAndTimeLeftUrgently_data();
     void namesActionAndTimeLeftUrgently();
+    void saysWhatCancelAndPostponeDo_data();
+    void saysWhatCancelAndPostponeDo();
     void withdrawnWhenTheCountdownStops_data();
     void withdrawnWhenTheCountdownStops();
     void postponeAddsTenMinutes_data();
@@ -272,6 +274,38 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
              (QStringList{"cancel", "Cancel", "postpone", "Postpone"}));
     QCOMPARE(urgencyOf(notify), uchar(2));
     QCOMPARE(recorder.messageBeeps, beeps);
+}
+
+void tst_LastWarning::saysWhatCancelAndPostponeDo_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("Seconds") << "1"
+                             << "60"
+                             << "Cancel only pauses the countdown. Postpone: 10 more minutes.";
+    QTest::newRow("Minutes") << "2"
+                             << "120"
+                             << "Cancel only pauses the countdown. Postpone: 10 more minutes.";
+    QTest::newRow("Hours: its least step") << "3"
+                                           << "4000"
+                                           << "Cancel only pauses the countdown. Postpone: 60 "
+                                              "more minutes.";
+}
+
+void tst_LastWarning::saysWhatCancelAndPostponeDo()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, lead);
+    QFETCH(QString, body);
+
+    TimerDlgFixture f(countdownSettings("1", unit, "3", "0", {{"WarnBefore", lead}}));
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    QVERIFY(waitForNotify(1, clock, 2000));
+    QCOMPARE(calls("Notify").constFirst().args.value(4).toString(), body);
 }
 
 void tst_LastWarning::withdrawnWhenTheCountdownStops_data()

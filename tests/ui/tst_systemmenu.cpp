@@ -116,7 +116,7 @@ void tst_SystemMenu::menuHoldsStandardCommandsThenOurs()
         items << QString("%1=%2").arg(item->text()).arg(SystemMenu::commandOf(item), 0, 16);
     }
     QCOMPARE(items, (QStringList{"&Restore=f120", "Mi&nimise=f020", "&Close=f060",
-                                 "&About noctavo2...=10", "Configure Defaults=11"}));
+                                 "&About noctavo2...=10", "Configure &Defaults=11"}));
 
     QApplication::setActiveWindow(&f.dialog());
     QTest::keyClick(f.button(IDOK), Qt::Key_F10, Qt::ShiftModifier);

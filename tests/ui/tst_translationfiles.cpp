@@ -25,6 +25,7 @@ struct Message
     QString source;
     QStringList forms; // one, or one for each plural form
     bool finished = false;
+    bool plural = false;
 };
 
 QList<Message> readMessages(const QString &path, QString *error)
@@ -43,7 +44,9 @@ QList<Message> readMessages(const QString &path, QString *error)
             messages << current;
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == u"name") {
+        if (xml.name() == u"message") {
+            current.plural = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"name") {
             current.context = xml.readElementText();
         } else if (xml.name() == u"source") {
             current.source = xml.readElementText();
@@ -103,9 +106,18 @@ void tst_TranslationFiles::everyTextTranslatedAndWhole()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
 
+    // English is the sources' language: only the plural forms need its catalogue.
+    const bool sourceLanguage = path.endsWith(QLatin1String("_en.ts"));
     QStringList faults;
     for (const Message &message : messages) {
         const QString where = message.context + " \"" + message.source + "\": ";
+        if (sourceLanguage && !message.plural) {
+            if (message.finished)
+                faults << where + "translated into the sources' own language";
+            continue;
+        }
+        if (sourceLanguage && message.forms.size() != 2)
+            faults << where + "English has two plural forms";
         if (!message.finished || message.forms.contains(QString())) {
             faults << where + "not translated";
             continue;

@@ -107,14 +107,28 @@ const ControlTemplate *ControlFactory::labelFor(const ControlTemplate &control) 
     }
     if (label)
         return label;
+    return enclosingGroup(control);
+}
+
+const ControlTemplate *ControlFactory::enclosingGroup(const ControlTemplate &control) const
+{
     for (const ControlTemplate &other : m_controls) {
-        const bool encloses = other.x <= control.x && other.y <= control.y &&
+        const bool encloses = &other != &control && other.x <= control.x && other.y <= control.y &&
                               control.x + control.cx <= other.x + other.cx &&
                               control.y + control.cy <= other.y + other.cy;
         if (other.kind == ControlKind::GroupBox && encloses)
             return &other;
     }
     return nullptr;
+}
+
+int ControlFactory::rightLimitOf(const ControlTemplate &control) const
+{
+    // Inside a group, the frame is the edge, with the gap a label keeps from it.
+    constexpr int GapToFrame = 2;
+    if (const ControlTemplate *group = enclosingGroup(control))
+        return m_units.toPixelsX(group->x + group->cx - GapToFrame);
+    return m_dialog->width();
 }
 
 void ControlFactory::linkLabels()
@@ -138,9 +152,9 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
     widget->setGeometry(m_units.toPixels(control.x, control.y, control.cx, control.cy));
     // The desktop's check and radio marks keep their size while the dialog
     // units follow the font: a box whose text would be cut off takes the
-    // width it needs, as far as the dialog's edge.
+    // width it needs, as far as its group's frame or the dialog's edge.
     if (control.kind == ControlKind::AutoCheckBox || control.kind == ControlKind::AutoRadioButton) {
-        const int needed = qMin(widget->sizeHint().width(), m_dialog->width() - widget->x());
+        const int needed = qMin(widget->sizeHint().width(), rightLimitOf(control) - widget->x());
         widget->resize(qMax(widget->width(), needed), widget->height());
     }
     if (control.id != NoId)

@@ -31,6 +31,9 @@ public:
 private:
     QWidget *makeWidget(const ControlTemplate &control);
     const ControlTemplate *labelFor(const ControlTemplate &control) const;
+    const ControlTemplate *enclosingGroup(const ControlTemplate &control) const;
+    // How far right a control may grow: its group's frame, else the dialog's edge.
+    int rightLimitOf(const ControlTemplate &control) const;
 
     QWidget *m_dialog;
     const DialogUnits &m_units;

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -101,6 +102,10 @@ void CDialog::setTopmost()
 
 void CDialog::setOpacity(int opacity)
 {
+    // Qt's Wayland plugin cannot, and would say so at each change; the
+    // program says it once at start.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     setWindowOpacity(qBound(0, opacity, 255) / 255.0);
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // The program's own texts, and Qt's for its standard dialogs, in the language
 // of a locale, for as long as this object lives. A language without a
-// catalogue leaves the English texts.
+// catalogue speaks English.
 class Translations
 {
 public:
@@ -24,6 +24,7 @@ private:
     QTranslator m_own;
     QTranslator m_qt;
     bool m_ownLoaded = false;
+    bool m_ownInstalled = false;
     bool m_qtLoaded = false;
 };
 
