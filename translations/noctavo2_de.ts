@@ -342,68 +342,6 @@
         <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
-        <source>Usage: noctavo2 [OPTION]... [COUNT]
-Count down, then suspend, hibernate, shut down, log off or reboot.
-
-COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
-default unit. What is not given here comes from the defaults; nothing given
-here is saved.
-
-Options:
-</source>
-        <translation>Aufruf: noctavo2 [OPTION]... [ANZAHL]
-Herunterzählen, dann Bereitschaft, Ruhezustand, Herunterfahren, Abmelden oder
-Neustart.
-
-ANZAHL ist 0 bis 3000 mit Einheit: 45s, 10m oder 2h; eine bloße Zahl zählt in
-der Standardeinheit. Was hier fehlt, kommt aus den Vorgaben; nichts, was hier
-angegeben wird, wird gespeichert.
-
-Optionen:
-</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-Beispiele:
-  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
-  noctavo2 --shutdown --at 23:30 --go
-                                 um halb zwölf herunterfahren
-  noctavo2 --reboot --no-force 90s
-                                 das Fenster öffnen, auf Neustart in 90 Sekunden
-                                 eingestellt
-
-Dateien:
-  ~/.config/Quillfern/noctavo2.conf
-                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das gesetzt ist);
-                 festgelegt unter „Vorgaben festlegen“ im Fenstermenü
-                 (Rechtsklick ins Fenster, Umschalt+F10 oder die Menütaste)
-
-Rückgabewert:
-  0  das Fenster wurde geschlossen, oder --help bzw. --version
-  1  keine Anzeige, auf der sich das Fenster öffnen ließe
-  2  ein ungültiges Argument
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>erlaubt: %1</translation>
     </message>
@@ -436,10 +374,6 @@ Rückgabewert:
         <translation>Anzahl „%1“ nicht verstanden</translation>
     </message>
     <message>
-        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
-        <translation>eine ganze Zahl von 0 bis 3000, mit s, m oder h als Einheit (45s, 10m, 2h)</translation>
-    </message>
-    <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
         <translation>Anzahl „%1“ liegt über 3000</translation>
     </message>
@@ -462,6 +396,98 @@ Rückgabewert:
     <message>
         <source>a local time that occurs</source>
         <translation>eine Ortszeit, die es gibt</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Aufruf: noctavo2 [OPTION]... [ANZAHL]
+Herunterzählen, dann Bereitschaft, Ruhezustand, Herunterfahren, Abmelden oder
+Neustart.
+
+ANZAHL ist 0 bis 3000 mit Einheit: 45s, 10m oder 2h; eine bloße Zahl zählt in
+der Standardeinheit. Zwei Einheiten zählen in der kleineren, bis 3000: 1h30m
+sind 90 Minuten, 2m30s 150 Sekunden. Was hier fehlt, kommt aus den Vorgaben;
+nichts, was hier angegeben wird, wird gespeichert.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Beispiele:
+  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
+  noctavo2 --shutdown 1h30m --go
+                                 in anderthalb Stunden herunterfahren
+  noctavo2 --shutdown --at 23:30 --go
+                                 um halb zwölf herunterfahren
+  noctavo2 --reboot --no-force 90s
+                                 das Fenster öffnen, auf Neustart in 90 Sekunden
+                                 eingestellt
+
+Dateien:
+  ~/.config/Quillfern/noctavo2.conf
+                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das gesetzt ist);
+                 festgelegt unter „Vorgaben festlegen“ im Fenstermenü
+                 (Rechtsklick ins Fenster, Umschalt+F10 oder die Menütaste)
+
+Rückgabewert:
+  0  das Fenster wurde geschlossen, oder --help bzw. --version
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe
+  2  ein ungültiges Argument
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>eine ganze Zahl von 0 bis 3000, mit s, m oder h als Einheit (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>Anzahl „%1“ kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>Anzahl „%1“ ergibt %2, über 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>„%1“ ist keine Anzahl (die Option heißt %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>mehr als ein --at („%1“)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>Anzahl „%1“ und --at %2 lassen sich nicht kombinieren</translation>
     </message>
 </context>
 <context>

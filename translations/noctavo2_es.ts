@@ -342,67 +342,6 @@
         <translation>mostrar la versión y salir</translation>
     </message>
     <message>
-        <source>Usage: noctavo2 [OPTION]... [COUNT]
-Count down, then suspend, hibernate, shut down, log off or reboot.
-
-COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
-default unit. What is not given here comes from the defaults; nothing given
-here is saved.
-
-Options:
-</source>
-        <translation>Uso: noctavo2 [OPCIÓN]... [CUENTA]
-Cuenta atrás y luego suspende, hiberna, apaga, cierra la sesión o reinicia.
-
-CUENTA va de 0 a 3000 con su unidad: 45s, 10m o 2h; un número solo cuenta en la
-unidad predeterminada. Lo que no se indica aquí sale de los valores
-predeterminados; nada de lo indicado aquí se guarda.
-
-Opciones:
-</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-Ejemplos:
-  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
-  noctavo2 --shutdown --at 23:30 --go
-                                 apagar a las once y media de la noche
-  noctavo2 --reboot --no-force 90s
-                                 abrir la ventana lista para reiniciar dentro
-                                 de 90 segundos
-
-Archivos:
-  ~/.config/Quillfern/noctavo2.conf
-                 los valores predeterminados (en $XDG_CONFIG_HOME si está
-                 definido); se fijan en «Valores predeterminados» del menú de la
-                 ventana (clic derecho en la ventana, Mayús+F10 o la tecla Menú)
-
-Estado de salida:
-  0  la ventana se cerró, o --help o --version
-  1  no hay pantalla donde abrir la ventana
-  2  un argumento incorrecto
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>se admite: %1</translation>
     </message>
@@ -435,10 +374,6 @@ Estado de salida:
         <translation>cuenta «%1» no entendida</translation>
     </message>
     <message>
-        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
-        <translation>un número entero de 0 a 3000, con s, m o h como unidad (45s, 10m, 2h)</translation>
-    </message>
-    <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
         <translation>la cuenta «%1» pasa de 3000</translation>
     </message>
@@ -461,6 +396,97 @@ Estado de salida:
     <message>
         <source>a local time that occurs</source>
         <translation>una hora local que exista</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPCIÓN]... [CUENTA]
+Cuenta atrás y luego suspende, hiberna, apaga, cierra la sesión o reinicia.
+
+CUENTA va de 0 a 3000 con su unidad: 45s, 10m o 2h; un número solo cuenta en la
+unidad predeterminada. Dos unidades cuentan en la menor, hasta 3000: 1h30m son
+90 minutos y 2m30s, 150 segundos. Lo que no se indica aquí sale de los valores
+predeterminados; nada de lo indicado aquí se guarda.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Ejemplos:
+  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
+  noctavo2 --shutdown 1h30m --go
+                                 apagar dentro de una hora y media
+  noctavo2 --shutdown --at 23:30 --go
+                                 apagar a las once y media de la noche
+  noctavo2 --reboot --no-force 90s
+                                 abrir la ventana lista para reiniciar dentro
+                                 de 90 segundos
+
+Archivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 los valores predeterminados (en $XDG_CONFIG_HOME si está
+                 definido); se fijan en «Valores predeterminados» del menú de la
+                 ventana (clic derecho en la ventana, Mayús+F10 o la tecla Menú)
+
+Estado de salida:
+  0  la ventana se cerró, o --help o --version
+  1  no hay pantalla donde abrir la ventana
+  2  un argumento incorrecto
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>un número entero de 0 a 3000, con s, m o h como unidad (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>la cuenta «%1» no puede ser negativa</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>la cuenta «%1» da %2, más de 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>«%1» no es una cuenta (la opción es %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>más de un --at («%1»)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>la cuenta «%1» y --at %2 no se pueden combinar</translation>
     </message>
 </context>
 <context>

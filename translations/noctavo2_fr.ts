@@ -342,68 +342,6 @@
         <translation>afficher la version et quitter</translation>
     </message>
     <message>
-        <source>Usage: noctavo2 [OPTION]... [COUNT]
-Count down, then suspend, hibernate, shut down, log off or reboot.
-
-COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
-default unit. What is not given here comes from the defaults; nothing given
-here is saved.
-
-Options:
-</source>
-        <translation>Utilisation : noctavo2 [OPTION]... [COMPTE]
-Décompter, puis mettre en veille ou en hibernation, éteindre, fermer la session
-ou redémarrer.
-
-COMPTE va de 0 à 3000 avec son unité : 45s, 10m ou 2h ; un nombre seul compte
-dans l’unité par défaut. Ce qui n’est pas donné ici vient des valeurs par
-défaut ; rien de ce qui est donné ici n’est enregistré.
-
-Options :
-</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-Exemples :
-  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 éteindre à vingt-trois heures trente
-  noctavo2 --reboot --no-force 90s
-                                 ouvrir la fenêtre réglée pour redémarrer dans
-                                 90 secondes
-
-Fichiers :
-  ~/.config/Quillfern/noctavo2.conf
-                 les valeurs par défaut (dans $XDG_CONFIG_HOME s’il est défini) ;
-                 à régler sous « Valeurs par défaut » dans le menu de la fenêtre
-                 (clic droit dans la fenêtre, Maj+F10 ou la touche Menu)
-
-Code de sortie :
-  0  la fenêtre a été fermée, ou --help ou --version
-  1  aucun écran où ouvrir la fenêtre
-  2  un argument incorrect
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>accepté&#xa0;: %1</translation>
     </message>
@@ -436,10 +374,6 @@ Code de sortie :
         <translation>compte «&#xa0;%1&#xa0;» incompris</translation>
     </message>
     <message>
-        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
-        <translation>un nombre entier de 0 à 3000, avec s, m ou h pour l’unité (45s, 10m, 2h)</translation>
-    </message>
-    <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
         <translation>le compte «&#xa0;%1&#xa0;» dépasse 3000</translation>
     </message>
@@ -462,6 +396,98 @@ Code de sortie :
     <message>
         <source>a local time that occurs</source>
         <translation>une heure locale qui existe</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Utilisation : noctavo2 [OPTION]... [COMPTE]
+Décompter, puis mettre en veille ou en hibernation, éteindre, fermer la session
+ou redémarrer.
+
+COMPTE va de 0 à 3000 avec son unité : 45s, 10m ou 2h ; un nombre seul compte
+dans l’unité par défaut. Deux unités comptent dans la plus petite, jusqu’à
+3000 : 1h30m fait 90 minutes, 2m30s 150 secondes. Ce qui n’est pas donné ici
+vient des valeurs par défaut ; rien de ce qui est donné ici n’est enregistré.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemples :
+  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 éteindre dans une heure et demie
+  noctavo2 --shutdown --at 23:30 --go
+                                 éteindre à vingt-trois heures trente
+  noctavo2 --reboot --no-force 90s
+                                 ouvrir la fenêtre réglée pour redémarrer dans
+                                 90 secondes
+
+Fichiers :
+  ~/.config/Quillfern/noctavo2.conf
+                 les valeurs par défaut (dans $XDG_CONFIG_HOME s’il est défini) ;
+                 à régler sous « Valeurs par défaut » dans le menu de la fenêtre
+                 (clic droit dans la fenêtre, Maj+F10 ou la touche Menu)
+
+Code de sortie :
+  0  la fenêtre a été fermée, ou --help ou --version
+  1  aucun écran où ouvrir la fenêtre
+  2  un argument incorrect
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>un nombre entier de 0 à 3000, avec s, m ou h pour l’unité (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>le compte «&#xa0;%1&#xa0;» ne peut pas être négatif</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>le compte «&#xa0;%1&#xa0;» fait %2, plus de 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un compte (l’option est %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>plus d’un --at («&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>le compte «&#xa0;%1&#xa0;» et --at %2 ne peuvent pas être combinés</translation>
     </message>
 </context>
 <context>

@@ -342,68 +342,6 @@
         <translation>mostrare la versione e uscire</translation>
     </message>
     <message>
-        <source>Usage: noctavo2 [OPTION]... [COUNT]
-Count down, then suspend, hibernate, shut down, log off or reboot.
-
-COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
-default unit. What is not given here comes from the defaults; nothing given
-here is saved.
-
-Options:
-</source>
-        <translation>Uso: noctavo2 [OPZIONE]... [CONTEGGIO]
-Conta alla rovescia, poi sospende, iberna, spegne, chiude la sessione o riavvia.
-
-CONTEGGIO va da 0 a 3000 con la sua unità: 45s, 10m o 2h; un numero da solo
-conta nell’unità predefinita. Ciò che non è indicato qui viene dalle
-impostazioni predefinite; nulla di ciò che è indicato qui viene salvato.
-
-Opzioni:
-</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-Esempi:
-  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
-  noctavo2 --shutdown --at 23:30 --go
-                                 spegnere alle undici e mezza di sera
-  noctavo2 --reboot --no-force 90s
-                                 aprire la finestra pronta a riavviare tra
-                                 90 secondi
-
-File:
-  ~/.config/Quillfern/noctavo2.conf
-                 le impostazioni predefinite (in $XDG_CONFIG_HOME se impostato);
-                 si scelgono in «Impostazioni predefinite» nel menu della
-                 finestra (clic destro nella finestra, Maiusc+F10 o il tasto
-                 Menu)
-
-Stato di uscita:
-  0  la finestra è stata chiusa, oppure --help o --version
-  1  nessuno schermo su cui aprire la finestra
-  2  un argomento non valido
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>ammesso: %1</translation>
     </message>
@@ -436,10 +374,6 @@ Stato di uscita:
         <translation>conteggio «%1» non compreso</translation>
     </message>
     <message>
-        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
-        <translation>un numero intero da 0 a 3000, con s, m o h come unità (45s, 10m, 2h)</translation>
-    </message>
-    <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
         <translation>il conteggio «%1» supera 3000</translation>
     </message>
@@ -462,6 +396,98 @@ Stato di uscita:
     <message>
         <source>a local time that occurs</source>
         <translation>un’ora locale che esista</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPZIONE]... [CONTEGGIO]
+Conta alla rovescia, poi sospende, iberna, spegne, chiude la sessione o riavvia.
+
+CONTEGGIO va da 0 a 3000 con la sua unità: 45s, 10m o 2h; un numero da solo
+conta nell’unità predefinita. Due unità contano nella più piccola, fino a 3000:
+1h30m sono 90 minuti, 2m30s 150 secondi. Ciò che non è indicato qui viene dalle
+impostazioni predefinite; nulla di ciò che è indicato qui viene salvato.
+
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Esempi:
+  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
+  noctavo2 --shutdown 1h30m --go
+                                 spegnere tra un’ora e mezza
+  noctavo2 --shutdown --at 23:30 --go
+                                 spegnere alle undici e mezza di sera
+  noctavo2 --reboot --no-force 90s
+                                 aprire la finestra pronta a riavviare tra
+                                 90 secondi
+
+File:
+  ~/.config/Quillfern/noctavo2.conf
+                 le impostazioni predefinite (in $XDG_CONFIG_HOME se impostato);
+                 si scelgono in «Impostazioni predefinite» nel menu della
+                 finestra (clic destro nella finestra, Maiusc+F10 o il tasto
+                 Menu)
+
+Stato di uscita:
+  0  la finestra è stata chiusa, oppure --help o --version
+  1  nessuno schermo su cui aprire la finestra
+  2  un argomento non valido
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>un numero intero da 0 a 3000, con s, m o h come unità (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>il conteggio «%1» non può essere negativo</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>il conteggio «%1» fa %2, oltre 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>«%1» non è un conteggio (l’opzione è %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>più di un --at («%1»)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>il conteggio «%1» e --at %2 non si possono combinare</translation>
     </message>
 </context>
 <context>

@@ -342,68 +342,6 @@
         <translation>mostrar a versão e sair</translation>
     </message>
     <message>
-        <source>Usage: noctavo2 [OPTION]... [COUNT]
-Count down, then suspend, hibernate, shut down, log off or reboot.
-
-COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
-default unit. What is not given here comes from the defaults; nothing given
-here is saved.
-
-Options:
-</source>
-        <translation>Uso: noctavo2 [OPÇÃO]... [CONTAGEM]
-Faz a contagem regressiva e então suspende, hiberna, desliga, encerra a sessão
-ou reinicia.
-
-CONTAGEM vai de 0 a 3000 com sua unidade: 45s, 10m ou 2h; um número sozinho
-conta na unidade padrão. O que não for informado aqui vem dos padrões; nada do
-que for informado aqui é salvo.
-
-Opções:
-</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-Exemplos:
-  noctavo2 --suspend 45m --go    suspender em 45 minutos
-  noctavo2 --shutdown --at 23:30 --go
-                                 desligar às onze e meia da noite
-  noctavo2 --reboot --no-force 90s
-                                 abrir a janela pronta para reiniciar em
-                                 90 segundos
-
-Arquivos:
-  ~/.config/Quillfern/noctavo2.conf
-                 os padrões (em $XDG_CONFIG_HOME, quando definido); defina-os em
-                 “Configurar padrões” no menu da janela (clique direito na
-                 janela, Shift+F10 ou a tecla Menu)
-
-Status de saída:
-  0  a janela foi fechada, ou --help ou --version
-  1  nenhuma tela onde abrir a janela
-  2  um argumento inválido
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>aceito: %1</translation>
     </message>
@@ -436,10 +374,6 @@ Status de saída:
         <translation>contagem “%1” não entendida</translation>
     </message>
     <message>
-        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)</source>
-        <translation>um número inteiro de 0 a 3000, com s, m ou h como unidade (45s, 10m, 2h)</translation>
-    </message>
-    <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
         <translation>a contagem “%1” passa de 3000</translation>
     </message>
@@ -462,6 +396,98 @@ Status de saída:
     <message>
         <source>a local time that occurs</source>
         <translation>um horário local que exista</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Uso: noctavo2 [OPÇÃO]... [CONTAGEM]
+Faz a contagem regressiva e então suspende, hiberna, desliga, encerra a sessão
+ou reinicia.
+
+CONTAGEM vai de 0 a 3000 com sua unidade: 45s, 10m ou 2h; um número sozinho
+conta na unidade padrão. Duas unidades contam na menor, até 3000: 1h30m são 90
+minutos, 2m30s são 150 segundos. O que não for informado aqui vem dos padrões;
+nada do que for informado aqui é salvo.
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
+                 under Configure Defaults in the window&apos;s menu (right-click the
+                 window, Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Exemplos:
+  noctavo2 --suspend 45m --go    suspender em 45 minutos
+  noctavo2 --shutdown 1h30m --go
+                                 desligar em uma hora e meia
+  noctavo2 --shutdown --at 23:30 --go
+                                 desligar às onze e meia da noite
+  noctavo2 --reboot --no-force 90s
+                                 abrir a janela pronta para reiniciar em
+                                 90 segundos
+
+Arquivos:
+  ~/.config/Quillfern/noctavo2.conf
+                 os padrões (em $XDG_CONFIG_HOME, quando definido); defina-os em
+                 “Configurar padrões” no menu da janela (clique direito na
+                 janela, Shift+F10 ou a tecla Menu)
+
+Status de saída:
+  0  a janela foi fechada, ou --help ou --version
+  1  nenhuma tela onde abrir a janela
+  2  um argumento inválido
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>um número inteiro de 0 a 3000, com s, m ou h como unidade (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>a contagem “%1” não pode ser negativa</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>a contagem “%1” dá %2, acima de 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>“%1” não é uma contagem (a opção é %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>mais de um --at (“%1”)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>a contagem “%1” e --at %2 não podem ser combinados</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -63,8 +67,9 @@ QString helpText()
         "Count down, then suspend, hibernate, shut down, log off or reboot.\n"
         "\n"
         "COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the\n"
-        "default unit. What is not given here comes from the defaults; nothing given\n"
-        "here is saved.\n"
+        "default unit. Two units count in the smaller one, within 3000: 1h30m is 90\n"
+        "minutes, 2m30s 150 seconds. What is not given here comes from the defaults;\n"
+        "nothing given here is saved.\n"
         "\n"
         "Options:\n");
     for (const Option &option : Options) {
@@ -80,6 +85,8 @@ QString helpText()
         "\n"
         "Examples:\n"
         "  noctavo2 --suspend 45m --go    suspend in 45 minutes\n"
+        "  noctavo2 --shutdown 1h30m --go\n"
+        "                                 shut down in an hour and a half\n"
         "  noctavo2 --shutdown --at 23:30 --go\n"
         "                                 shut down at half past eleven\n"
         "  noctavo2 --reboot --no-force 90s\n"
@@ -107,13 +114,32 @@ CommandLine exitWith(int code, const QString &out, const QString &err = {})
     return result;
 }
 
-CommandLine refuse(const QString &problem, const QString &accepted)
+// What a rule finds wrong: the problem, naming the argument, and what is accepted.
+struct Refusal
 {
+    QString problem;
+    QString accepted;
+};
+
+using Verdict = std::optional<Refusal>;
+
+// The problem echoes the user's argument: a control or format character in it
+// must neither break the one line nor steer the terminal.
+CommandLine refuse(const Refusal &refusal)
+{
+    const QString problem =
+        QString::fromStdString(platform::printableLine(refusal.problem.toStdString()));
     return exitWith(
         ExitBadArguments, {},
         QStringLiteral("noctavo2: %1; %2\n")
             .arg(problem,
-                 QCoreApplication::translate("CommandLine", "accepted: %1").arg(accepted)));
+                 QCoreApplication::translate("CommandLine", "accepted: %1").arg(refusal.accepted)));
+}
+
+// The whole text, not a line of it: "$" would also match before a final newline.
+QRegularExpression whole(const char *pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
 }
 
 struct Count
@@ -122,25 +148,250 @@ struct Count
     int unitCode; // 0: the stored unit
 };
 
-std::optional<Count> parseCount(const QString &text)
+QString countsAccepted()
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)([smh]?)$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    bool fits = false;
-    const qulonglong value = match.captured(1).toULongLong(&fits);
-    // Too many digits for any integer is as far out of range as 3001.
-    const int count = fits && value <= MaxCount ? int(value) : MaxCount + 1;
-    const QString unit = match.captured(2);
-    return Count{count, unit.isEmpty() ? 0 : int(QStringLiteral("smh").indexOf(unit)) + 1};
+    return QCoreApplication::translate(
+        "CommandLine",
+        "a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)");
 }
 
-} // namespace
-
-CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
+// A bare number, or parts from hours down to seconds, each unit at most once,
+// counted in the smallest unit given. A minus sign is read only to say that a
+// count cannot be negative.
+std::variant<Count, Refusal> readCount(const QString &text)
 {
-    QCommandLineParser parser;
+    static const QRegularExpression pattern =
+        whole("(-?)(?:([0-9]+)|(?:([0-9]+)h)?(?:([0-9]+)m)?(?:([0-9]+)s)?)");
+    struct Unit
+    {
+        int group;
+        qint64 seconds;
+        int unitCode;
+        const char *letter;
+    };
+    // The bare number, then the units from hours down.
+    static constexpr Unit Units[] = {
+        {2, 1, 0, ""}, {3, 3600, 3, "h"}, {4, 60, 2, "m"}, {5, 1, 1, "s"}};
+
+    const QRegularExpressionMatch match = pattern.match(text);
+    const Unit *smallest = nullptr;
+    qint64 seconds = 0;
+    bool partBeyond = false;
+    for (const Unit &unit : Units) {
+        if (!match.hasCaptured(unit.group))
+            continue;
+        bool fits = false;
+        const qulonglong value = match.captured(unit.group).toULongLong(&fits);
+        // Too many digits for any integer is as far out of range as 3001.
+        if (!fits || value > qulonglong(MaxCount))
+            partBeyond = true;
+        else
+            seconds += qint64(value) * unit.seconds;
+        smallest = &unit;
+    }
+    if (!smallest)
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "count '%1' not understood").arg(text),
+            countsAccepted()};
+    if (!match.captured(1).isEmpty())
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "count '%1' cannot be negative").arg(text),
+            countsAccepted()};
+    const QString range = QCoreApplication::translate("CommandLine", "0 to 3000");
+    if (partBeyond)
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000").arg(text),
+            range};
+    // Exact: each larger unit is a whole number of the smaller ones.
+    const qint64 value = seconds / smallest->seconds;
+    if (value > MaxCount)
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "count '%1' comes to %2, beyond 3000")
+                .arg(text, QString::number(value) + QLatin1String(smallest->letter)),
+            range};
+    return Count{int(value), smallest->unitCode};
+}
+
+// A negative count looks like short options to the parser ("-5m" would be the
+// unknown options 5 and m); it is found first, outside the value of --at.
+Verdict negativeCount(const QStringList &arguments)
+{
+    static const QRegularExpression looksNegative(QStringLiteral("^-[0-9]"));
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--at"))
+            ++i;
+        else if (looksNegative.match(argument).hasMatch())
+            return std::get<Refusal>(readCount(argument));
+    }
+    return std::nullopt;
+}
+
+// The moments at which the local clock shows time on day: none where the
+// clock skips it, two where it goes back over it.
+QList<QDateTime> momentsShowing(QDate day, QTime time)
+{
+    QList<QDateTime> moments;
+    const QDateTime face(day, time, Qt::UTC);
+    for (const QDateTime &edge : {day.startOfDay(), day.addDays(1).startOfDay()}) {
+        const QDateTime moment = face.addSecs(-edge.offsetFromUtc()).toLocalTime();
+        if (moment.date() == day && moment.time() == time && !moments.contains(moment))
+            moments << moment;
+    }
+    std::sort(moments.begin(), moments.end());
+    return moments;
+}
+
+// The next moment the local clock shows time, or the day on which it does
+// not: tonight's skipped time is not quietly tomorrow's, once passed it is.
+std::variant<QDateTime, QDate> nextShowing(const QDateTime &from, QTime time)
+{
+    const QList<QDateTime> today = momentsShowing(from.date(), time);
+    for (const QDateTime &moment : today) {
+        if (moment > from)
+            return moment;
+    }
+    if (today.isEmpty() && from.time() < time)
+        return from.date();
+    const QDate tomorrow = from.date().addDays(1);
+    const QList<QDateTime> next = momentsShowing(tomorrow, time);
+    if (next.isEmpty())
+        return tomorrow;
+    return next.first();
+}
+
+// What the rules read: the parsed options and the clock that --at counts from.
+struct Given
+{
+    const QCommandLineParser &parser;
+    QDateTime now;
+
+    bool isSet(const char *name) const { return parser.isSet(QLatin1String(name)); }
+    QStringList counts() const { return parser.positionalArguments(); }
+    QStringList ats() const { return parser.values(QStringLiteral("at")); }
+};
+
+Verdict oneAction(const Given &given, RunOverrides &run)
+{
+    QStringList actions;
+    for (const Option &option : Options) {
+        if (option.modeCode && given.isSet(option.longName)) {
+            actions << spelling(option);
+            run.modeCode = option.modeCode;
+        }
+    }
+    if (actions.size() > 1)
+        return Refusal{QCoreApplication::translate("CommandLine", "%1 cannot be combined")
+                           .arg(actions.join(QStringLiteral(" and "))),
+                       QCoreApplication::translate("CommandLine", "one action")};
+    return std::nullopt;
+}
+
+Verdict plainOrForced(const Given &given, RunOverrides &run)
+{
+    const bool force = given.isSet("force");
+    const bool plain = given.isSet("no-force");
+    if (force && plain)
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "--force and --no-force cannot be combined"),
+            QCoreApplication::translate("CommandLine", "one of them")};
+    if (force || plain)
+        run.force = force ? 1 : 0;
+    return std::nullopt;
+}
+
+// "shutdown 10m": an option's name without its dashes is taken for a count.
+Verdict noBareOptionName(const Given &given, RunOverrides &)
+{
+    for (const QString &count : given.counts()) {
+        for (const Option &option : Options) {
+            if (count == QLatin1String(option.longName))
+                return Refusal{QCoreApplication::translate("CommandLine",
+                                                           "'%1' is not a count (the option is %2)")
+                                   .arg(count, spelling(option)),
+                               acceptedOptions()};
+        }
+    }
+    return std::nullopt;
+}
+
+Verdict oneCount(const Given &given, RunOverrides &)
+{
+    const QStringList counts = given.counts();
+    const QStringList ats = given.ats();
+    const QString accepted =
+        QCoreApplication::translate("CommandLine", "one COUNT or one --at HH:MM");
+    const QString list = QStringLiteral("', '");
+    if (counts.size() > 1)
+        return Refusal{QCoreApplication::translate("CommandLine", "more than one count ('%1')")
+                           .arg(counts.join(list)),
+                       accepted};
+    if (ats.size() > 1)
+        return Refusal{QCoreApplication::translate("CommandLine", "more than one --at ('%1')")
+                           .arg(ats.join(list)),
+                       accepted};
+    if (!counts.isEmpty() && !ats.isEmpty())
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "count '%1' and --at %2 cannot be combined")
+                .arg(counts.first(), ats.first()),
+            accepted};
+    return std::nullopt;
+}
+
+Verdict countInUnits(const Given &given, RunOverrides &run)
+{
+    if (given.counts().isEmpty())
+        return std::nullopt;
+    const std::variant<Count, Refusal> read = readCount(given.counts().first());
+    if (const Refusal *refusal = std::get_if<Refusal>(&read))
+        return *refusal;
+    const Count count = std::get<Count>(read);
+    run.count = count.value;
+    if (count.unitCode)
+        run.unitCode = count.unitCode;
+    return std::nullopt;
+}
+
+Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
+{
+    if (given.ats().isEmpty())
+        return std::nullopt;
+    const QString text = given.ats().first();
+    static const QRegularExpression pattern = whole("([01]?[0-9]|2[0-3]):([0-5][0-9])");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "--at '%1' not understood").arg(text),
+            QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59")};
+    const QDateTime from = given.now.toLocalTime();
+    const std::variant<QDateTime, QDate> target =
+        nextShowing(from, QTime(match.captured(1).toInt(), match.captured(2).toInt()));
+    if (const QDate *day = std::get_if<QDate>(&target))
+        return Refusal{QCoreApplication::translate(
+                           "CommandLine", "--at %1 does not occur on %2: the clock skips it")
+                           .arg(text, day->toString(Qt::ISODate)),
+                       QCoreApplication::translate("CommandLine", "a local time that occurs")};
+    // At most a day and an hour away: always within the 3000 minutes.
+    run.count = int((from.msecsTo(std::get<QDateTime>(target)) + 59999) / 60000);
+    run.unitCode = 2;
+    return std::nullopt;
+}
+
+Verdict startAtOnce(const Given &given, RunOverrides &run)
+{
+    run.go = given.isSet("go");
+    return std::nullopt;
+}
+
+// Each rule checks one thing and sets what it reads; the first refusal ends.
+using Rule = Verdict (*)(const Given &, RunOverrides &);
+constexpr Rule Rules[] = {oneAction,    plainOrForced,      noBareOptionName, oneCount,
+                          countInUnits, minutesToLocalTime, startAtOnce};
+
+void addOptions(QCommandLineParser &parser)
+{
     for (const Option &option : Options) {
         QStringList names{QLatin1String(option.longName)};
         if (option.shortName)
@@ -151,88 +402,36 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
             qtOption.setValueName(QLatin1String(option.valueName));
         parser.addOption(qtOption);
     }
-    if (!parser.parse(arguments)) {
-        QString problem = parser.errorText();
-        if (problem.endsWith(QLatin1Char('.')))
-            problem.chop(1);
-        return refuse(problem, acceptedOptions());
-    }
+}
+
+Refusal unknownOption(const QCommandLineParser &parser)
+{
+    QString problem = parser.errorText();
+    if (problem.endsWith(QLatin1Char('.')))
+        problem.chop(1);
+    return Refusal{problem, acceptedOptions()};
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
+{
+    if (const Verdict negative = negativeCount(arguments))
+        return refuse(*negative);
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments))
+        return refuse(unknownOption(parser));
     if (parser.isSet(QStringLiteral("help")))
         return exitWith(0, helpText());
     if (parser.isSet(QStringLiteral("version")))
         return exitWith(0, QStringLiteral("noctavo2 " NOCTAVO_VERSION "\n"));
 
     CommandLine result;
-    RunOverrides &run = result.run;
-    QStringList actions;
-    for (const Option &option : Options) {
-        if (option.modeCode && parser.isSet(QLatin1String(option.longName))) {
-            actions << spelling(option);
-            run.modeCode = option.modeCode;
-        }
+    const Given given{parser, now};
+    for (const Rule rule : Rules) {
+        if (const Verdict refusal = rule(given, result.run))
+            return refuse(*refusal);
     }
-    if (actions.size() > 1)
-        return refuse(QCoreApplication::translate("CommandLine", "%1 cannot be combined")
-                          .arg(actions.join(QStringLiteral(" and "))),
-                      QCoreApplication::translate("CommandLine", "one action"));
-
-    const bool force = parser.isSet(QStringLiteral("force"));
-    if (force && parser.isSet(QStringLiteral("no-force")))
-        return refuse(
-            QCoreApplication::translate("CommandLine", "--force and --no-force cannot be combined"),
-            QCoreApplication::translate("CommandLine", "one of them"));
-    if (force || parser.isSet(QStringLiteral("no-force")))
-        run.force = force ? 1 : 0;
-
-    const QStringList counts = parser.positionalArguments();
-    const bool at = parser.isSet(QStringLiteral("at"));
-    if (counts.size() > 1 || (at && !counts.isEmpty()))
-        return refuse(QCoreApplication::translate("CommandLine", "more than one count ('%1')")
-                          .arg((at ? QStringList{QStringLiteral("--at")} + counts : counts)
-                                   .join(QStringLiteral("', '"))),
-                      QCoreApplication::translate("CommandLine", "one COUNT or one --at HH:MM"));
-    if (!counts.isEmpty()) {
-        const std::optional<Count> count = parseCount(counts.first());
-        if (!count)
-            return refuse(
-                QCoreApplication::translate("CommandLine", "count '%1' not understood")
-                    .arg(counts.first()),
-                QCoreApplication::translate(
-                    "CommandLine",
-                    "a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)"));
-        if (count->value > MaxCount)
-            return refuse(QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000")
-                              .arg(counts.first()),
-                          QCoreApplication::translate("CommandLine", "0 to 3000"));
-        run.count = count->value;
-        if (count->unitCode)
-            run.unitCode = count->unitCode;
-    }
-    if (at) {
-        const QString text = parser.value(QStringLiteral("at"));
-        static const QRegularExpression pattern(
-            QStringLiteral("^([01]?[0-9]|2[0-3]):([0-5][0-9])$"));
-        const QRegularExpressionMatch match = pattern.match(text);
-        if (!match.hasMatch())
-            return refuse(
-                QCoreApplication::translate("CommandLine", "--at '%1' not understood").arg(text),
-                QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59"));
-        const QTime time(match.captured(1).toInt(), match.captured(2).toInt());
-        const QDateTime from = now.toLocalTime();
-        QDate day = from.date();
-        QDateTime target(day, time);
-        if (target.isValid() && target <= from)
-            target = QDateTime(day = day.addDays(1), time);
-        // A time the clock skips when it changes has no moment to count to.
-        if (!target.isValid())
-            return refuse(QCoreApplication::translate(
-                              "CommandLine", "--at %1 does not occur on %2: the clock skips it")
-                              .arg(text, day.toString(Qt::ISODate)),
-                          QCoreApplication::translate("CommandLine", "a local time that occurs"));
-        // At most a day and an hour away: always within the 3000 minutes.
-        run.count = int((from.msecsTo(target) + 59999) / 60000);
-        run.unitCode = 2;
-    }
-    run.go = parser.isSet(QStringLiteral("go"));
     return result;
 }

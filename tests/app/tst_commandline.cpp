@@ -17,6 +17,7 @@ private slots:
     void helpAndVersionExitWithoutWindow();
     void atCountsMinutesToLocalTime_data();
     void atCountsMinutesToLocalTime();
+    void atRefusesTimeTheClockSkips_data();
     void atRefusesTimeTheClockSkips();
 };
 
@@ -60,6 +61,13 @@ void tst_CommandLine::startsWindowWith_data()
     QTest::newRow("zero") << QStringList{"0s"} << overrides(0, 1);
     QTest::newRow("the limit") << QStringList{"3000h"} << overrides(3000, 3);
     QTest::newRow("leading zeros") << QStringList{"0045m"} << overrides(45, 2);
+    // Two or three units count in the smallest of them.
+    QTest::newRow("hours and minutes") << QStringList{"1h30m"} << overrides(90, 2);
+    QTest::newRow("minutes and seconds") << QStringList{"2m30s"} << overrides(150, 1);
+    QTest::newRow("hours and seconds") << QStringList{"0h50s"} << overrides(50, 1);
+    QTest::newRow("all three") << QStringList{"0h45m30s"} << overrides(2730, 1);
+    QTest::newRow("a zero part") << QStringList{"2h0m"} << overrides(120, 2);
+    QTest::newRow("combined to the limit") << QStringList{"50m0s"} << overrides(3000, 1);
     QTest::newRow("suspend") << QStringList{"--suspend"} << overrides({}, {}, 1);
     QTest::newRow("hibernate") << QStringList{"--hibernate"} << overrides({}, {}, 2);
     QTest::newRow("shutdown") << QStringList{"--shutdown"} << overrides({}, {}, 3);
@@ -90,20 +98,53 @@ void tst_CommandLine::startsWindowWith()
 void tst_CommandLine::refusesWithOneLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("named"); // what the line must name
+    QTest::addColumn<QString>("named"); // what the line must say
 
     QTest::newRow("one past the limit") << QStringList{"3001"} << "'3001'";
     QTest::newRow("wraps to 1 in 32 bits") << QStringList{"4294967297s"} << "'4294967297s'";
     QTest::newRow("too long for any integer")
         << QStringList{"99999999999999999999999m"} << "'99999999999999999999999m'";
-    QTest::newRow("negative") << QStringList{"--", "-5"} << "'-5'";
+    QTest::newRow("negative after --")
+        << QStringList{"--", "-5"} << "count '-5' cannot be negative";
+    QTest::newRow("negative, as the parser sees an option")
+        << QStringList{"--go", "-5m"} << "count '-5m' cannot be negative";
+    QTest::newRow("negative in two units")
+        << QStringList{"-1h30m"} << "count '-1h30m' cannot be negative";
+    QTest::newRow("--at given what looks negative")
+        << QStringList{"--at", "-5"} << "--at '-5' not understood";
     QTest::newRow("signed") << QStringList{"+5"} << "'+5'";
     QTest::newRow("unknown unit") << QStringList{"45x"} << "'45x'";
     QTest::newRow("unit in capitals") << QStringList{"45M"} << "'45M'";
     QTest::newRow("unit without number") << QStringList{"m"} << "'m'";
     QTest::newRow("empty count") << QStringList{""} << "''";
+    QTest::newRow("trailing newline") << QStringList{"5\n"} << "count '5 ' not understood";
+    QTest::newRow("escape sequence is not echoed")
+        << QStringList{"5\x1b[2J"} << "count '5 [2J' not understood";
+    QTest::newRow("control in an unknown option") << QStringList{"--bo\rgus"} << "'bo gus'";
+    QTest::newRow("two units beyond the limit")
+        << QStringList{"1h30s"} << "count '1h30s' comes to 3630s, beyond 3000";
+    QTest::newRow("two units one past the limit")
+        << QStringList{"50m1s"} << "count '50m1s' comes to 3001s, beyond 3000";
+    QTest::newRow("one of two units beyond the limit")
+        << QStringList{"99999999999999999999h30m"}
+        << "count '99999999999999999999h30m' is beyond 3000";
+    QTest::newRow("units out of order") << QStringList{"30m1h"} << "count '30m1h' not understood";
+    QTest::newRow("a unit twice") << QStringList{"1m1m"} << "count '1m1m' not understood";
+    QTest::newRow("bare number after a unit")
+        << QStringList{"1h30"} << "count '1h30' not understood";
+    QTest::newRow("action word without its dashes")
+        << QStringList{"shutdown", "10m"} << "'shutdown' is not a count (the option is --shutdown)";
+    QTest::newRow("action word alone")
+        << QStringList{"suspend"} << "'suspend' is not a count (the option is --suspend)";
+    QTest::newRow("at without its dashes")
+        << QStringList{"at", "19:00"} << "'at' is not a count (the option is --at HH:MM)";
     QTest::newRow("two counts") << QStringList{"5s", "6s"} << "'5s', '6s'";
-    QTest::newRow("count and --at") << QStringList{"--at", "10:00", "5m"} << "--at";
+    QTest::newRow("count and --at")
+        << QStringList{"--at", "19:00", "30m"} << "count '30m' and --at 19:00 cannot be combined";
+    QTest::newRow("--at twice") << QStringList{"--at", "19:00", "--at=20:00"}
+                                << "more than one --at ('19:00', '20:00')";
+    QTest::newRow("--at with a trailing newline")
+        << QStringList{"--at", "10:00\n"} << "--at '10:00 ' not understood";
     QTest::newRow("unknown long option") << QStringList{"--bogus"} << "bogus";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'";
     QTest::newRow("value on a switch") << QStringList{"--go=yes"} << "--go";
@@ -176,6 +217,18 @@ void tst_CommandLine::atCountsMinutesToLocalTime_data()
         << QDateTime(QDate(2026, 3, 29), QTime(1, 30)) << "03:30" << 60;
     QTest::newRow("clock goes back")
         << QDateTime(QDate(2026, 10, 25), QTime(1, 30)) << "03:30" << 180;
+    // 02:00 to 02:59 come twice that night, first in summer time (UTC+2).
+    const QDate back(2026, 10, 25);
+    QTest::newRow("clock goes back: the first of the two")
+        << QDateTime(back, QTime(1, 30)) << "02:45" << 75;
+    QTest::newRow("clock goes back, the day before: the first")
+        << QDateTime(back.addDays(-1), QTime(12, 0)) << "02:45" << 885;
+    QTest::newRow("clock goes back, the first passed: the second")
+        << QDateTime(back, QTime(0, 50), Qt::UTC) << "02:45" << 55; // 02:50 summer time
+    QTest::newRow("clock goes back, in the second hour")
+        << QDateTime(back, QTime(1, 10), Qt::UTC) << "02:45" << 35; // 02:10 winter time
+    QTest::newRow("clock goes forward, skipped time passed: tomorrow's")
+        << QDateTime(QDate(2026, 3, 29), QTime(10, 0)) << "02:30" << 990;
     QTest::newRow("from another time zone")
         << QDateTime(day, QTime(9, 0), Qt::UTC) << "11:00" << 60; // 10:00 in Berlin
 }
@@ -190,11 +243,20 @@ void tst_CommandLine::atCountsMinutesToLocalTime()
     QVERIFY2(result.run == overrides(minutes, 2, 3, {}, true), qPrintable(describe(result.run)));
 }
 
+void tst_CommandLine::atRefusesTimeTheClockSkips_data()
+{
+    QTest::addColumn<QDateTime>("now");
+
+    // 02:00 to 02:59 do not happen on 29 March: counting to them must not
+    // become a count of 0, nor quietly tomorrow's while tonight's is ahead.
+    QTest::newRow("tonight") << QDateTime(QDate(2026, 3, 29), QTime(1, 0));
+    QTest::newRow("tomorrow, today's passed") << QDateTime(QDate(2026, 3, 28), QTime(10, 0));
+}
+
 void tst_CommandLine::atRefusesTimeTheClockSkips()
 {
-    // 02:30 does not happen on that night: counting to it must not become a count of 0.
-    const CommandLine result =
-        parse({"--at", "02:30", "--go"}, QDateTime(QDate(2026, 3, 29), QTime(1, 0)));
+    QFETCH(QDateTime, now);
+    const CommandLine result = parse({"--at", "02:30", "--go"}, now);
     QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
     QVERIFY2(result.standardError.startsWith("noctavo2: --at 02:30 does not occur on 2026-03-29"),
              qPrintable(result.standardError));
