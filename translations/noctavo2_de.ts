@@ -433,9 +433,10 @@ Examples:
 
 Files:
   ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
 
 Exit status:
   0  the window closed, or --help or --version
@@ -455,9 +456,10 @@ Beispiele:
 
 Dateien:
   ~/.config/Quillfern/noctavo2.conf
-                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das gesetzt ist);
-                 festgelegt unter „Vorgaben festlegen“ im Fenstermenü
-                 (Rechtsklick ins Fenster, Umschalt+F10 oder die Menütaste)
+                                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das
+                                 gesetzt ist); festgelegt unter „Vorgaben
+                                 festlegen“ im Fenstermenü (Rechtsklick ins
+                                 Fenster, Umschalt+F10 oder die Menütaste)
 
 Rückgabewert:
   0  das Fenster wurde geschlossen, oder --help bzw. --version

@@ -432,9 +432,10 @@ Examples:
 
 Files:
   ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
 
 Exit status:
   0  the window closed, or --help or --version
@@ -454,9 +455,11 @@ Ejemplos:
 
 Archivos:
   ~/.config/Quillfern/noctavo2.conf
-                 los valores predeterminados (en $XDG_CONFIG_HOME si está
-                 definido); se fijan en «Valores predeterminados» del menú de la
-                 ventana (clic derecho en la ventana, Mayús+F10 o la tecla Menú)
+                                 los valores predeterminados (en
+                                 $XDG_CONFIG_HOME si está definido); se fijan en
+                                 «Valores predeterminados» del menú de la
+                                 ventana (clic derecho en la ventana, Mayús+F10
+                                 o la tecla Menú)
 
 Estado de salida:
   0  la ventana se cerró, o --help o --version

@@ -433,9 +433,10 @@ Examples:
 
 Files:
   ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
 
 Exit status:
   0  the window closed, or --help or --version
@@ -455,9 +456,10 @@ Exemples :
 
 Fichiers :
   ~/.config/Quillfern/noctavo2.conf
-                 les valeurs par défaut (dans $XDG_CONFIG_HOME s’il est défini) ;
-                 à régler sous « Valeurs par défaut » dans le menu de la fenêtre
-                 (clic droit dans la fenêtre, Maj+F10 ou la touche Menu)
+                                 les valeurs par défaut (dans $XDG_CONFIG_HOME
+                                 s’il est défini) ; à régler sous « Valeurs par
+                                 défaut » dans le menu de la fenêtre (clic droit
+                                 dans la fenêtre, Maj+F10 ou la touche Menu)
 
 Code de sortie :
   0  la fenêtre a été fermée, ou --help ou --version
@@ -573,8 +575,8 @@ Code de sortie :
     <message numerus="yes">
         <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
         <translation>
-            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minute de plus.</numerusform>
-            <numerusform>« Annuler » ne fait que suspendre le décompte. « Reporter » : %n minutes de plus.</numerusform>
+            <numerusform>«&#xa0;Annuler&#xa0;» ne fait que suspendre le décompte. «&#xa0;Reporter&#xa0;»&#xa0;: %n minute de plus.</numerusform>
+            <numerusform>«&#xa0;Annuler&#xa0;» ne fait que suspendre le décompte. «&#xa0;Reporter&#xa0;»&#xa0;: %n minutes de plus.</numerusform>
         </translation>
     </message>
 </context>

@@ -432,9 +432,10 @@ Examples:
 
 Files:
   ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
 
 Exit status:
   0  the window closed, or --help or --version
@@ -454,10 +455,11 @@ Esempi:
 
 File:
   ~/.config/Quillfern/noctavo2.conf
-                 le impostazioni predefinite (in $XDG_CONFIG_HOME se impostato);
-                 si scelgono in «Impostazioni predefinite» nel menu della
-                 finestra (clic destro nella finestra, Maiusc+F10 o il tasto
-                 Menu)
+                                 le impostazioni predefinite (in
+                                 $XDG_CONFIG_HOME se impostato); si scelgono in
+                                 «Impostazioni predefinite» nel menu della
+                                 finestra (clic destro nella finestra,
+                                 Maiusc+F10 o il tasto Menu)
 
 Stato di uscita:
   0  la finestra è stata chiusa, oppure --help o --version

@@ -433,9 +433,10 @@ Examples:
 
 Files:
   ~/.config/Quillfern/noctavo2.conf
-                 the defaults (in $XDG_CONFIG_HOME when that is set); set them
-                 under Configure Defaults in the window&apos;s menu (right-click the
-                 window, Shift+F10 or the Menu key)
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
 
 Exit status:
   0  the window closed, or --help or --version
@@ -455,9 +456,10 @@ Exemplos:
 
 Arquivos:
   ~/.config/Quillfern/noctavo2.conf
-                 os padrões (em $XDG_CONFIG_HOME, quando definido); defina-os em
-                 “Configurar padrões” no menu da janela (clique direito na
-                 janela, Shift+F10 ou a tecla Menu)
+                                 os padrões (em $XDG_CONFIG_HOME, quando
+                                 definido); defina-os em “Configurar padrões” no
+                                 menu da janela (clique direito na janela,
+                                 Shift+F10 ou a tecla Menu)
 
 Status de saída:
   0  a janela foi fechada, ou --help ou --version
