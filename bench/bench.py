@@ -327,6 +327,11 @@ def run(args, scratch):
             coarse_job = pool.submit(bench.countdown, bench.coarse_program)
             idle_job = pool.submit(side.idle, args.countdown, True)
             coarse, idle = coarse_job.result(), idle_job.result()
+        # Qt's coarse timer may fire up to 5 % of a period early or late: a
+        # build that ticks as exactly as the program did not get its timer.
+        if abs(coarse["zero"]) < 10 * max(1.0, abs(precise["zero"])):
+            sys.exit(f"the coarse-timer build is off by only {coarse['zero']:+.2f} ms at zero: "
+                     "its wrap of QTimer::setTimerType did not take, so it is no reference")
         rows.append(("tick error against Go + k s, worst (median)",
                      f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
                      f"{coarse['worst']:+.2f} ({coarse['median']:+.2f}) ms (coarse)",
