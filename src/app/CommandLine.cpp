@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
 
 #include <QCommandLineParser>
@@ -107,6 +108,12 @@ CommandLine exitWith(int code, const QString &out, const QString &err = {})
     return result;
 }
 
+// An argument as a refusal quotes it: one short line that cannot steer the terminal.
+QString echoed(const QString &argument)
+{
+    return QString::fromStdString(platform::shortLine(argument.toStdString()));
+}
+
 CommandLine refuse(const QString &problem, const QString &accepted)
 {
     return exitWith(
@@ -152,7 +159,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
         parser.addOption(qtOption);
     }
     if (!parser.parse(arguments)) {
-        QString problem = parser.errorText();
+        QString problem = echoed(parser.errorText());
         if (problem.endsWith(QLatin1Char('.')))
             problem.chop(1);
         return refuse(problem, acceptedOptions());
@@ -188,21 +195,21 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
     const bool at = parser.isSet(QStringLiteral("at"));
     if (counts.size() > 1 || (at && !counts.isEmpty()))
         return refuse(QCoreApplication::translate("CommandLine", "more than one count ('%1')")
-                          .arg((at ? QStringList{QStringLiteral("--at")} + counts : counts)
-                                   .join(QStringLiteral("', '"))),
+                          .arg(echoed((at ? QStringList{QStringLiteral("--at")} + counts : counts)
+                                          .join(QStringLiteral("', '")))),
                       QCoreApplication::translate("CommandLine", "one COUNT or one --at HH:MM"));
     if (!counts.isEmpty()) {
         const std::optional<Count> count = parseCount(counts.first());
         if (!count)
             return refuse(
                 QCoreApplication::translate("CommandLine", "count '%1' not understood")
-                    .arg(counts.first()),
+                    .arg(echoed(counts.first())),
                 QCoreApplication::translate(
                     "CommandLine",
                     "a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h)"));
         if (count->value > MaxCount)
             return refuse(QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000")
-                              .arg(counts.first()),
+                              .arg(echoed(counts.first())),
                           QCoreApplication::translate("CommandLine", "0 to 3000"));
         run.count = count->value;
         if (count->unitCode)
@@ -214,9 +221,9 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
             QStringLiteral("^([01]?[0-9]|2[0-3]):([0-5][0-9])$"));
         const QRegularExpressionMatch match = pattern.match(text);
         if (!match.hasMatch())
-            return refuse(
-                QCoreApplication::translate("CommandLine", "--at '%1' not understood").arg(text),
-                QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59"));
+            return refuse(QCoreApplication::translate("CommandLine", "--at '%1' not understood")
+                              .arg(echoed(text)),
+                          QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59"));
         const QTime time(match.captured(1).toInt(), match.captured(2).toInt());
         const QDateTime from = now.toLocalTime();
         QDate day = from.date();
