@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 // What another program may call itself and its reason when it holds an
 // action back, and what a message must show of them: plain, filtered, a line
@@ -37,4 +40,16 @@ inline void addHostileInhibitorRows()
     QTest::newRow("10,000 inhibitors") << "Updater"
                                        << "Installing updates" << 10000 << "Updater"
                                        << "Installing updates";
+}
+
+// What a message lists of that many blockers, each shown as shown: the
+// first five, then how many more.
+inline QStringList expectedNames(const QString &shown, int copies)
+{
+    QStringList names;
+    for (int i = 0; i < std::min(copies, 5); ++i)
+        names << shown;
+    if (copies > 5)
+        names << QStringLiteral("and %1 more").arg(copies - 5);
+    return names;
 }

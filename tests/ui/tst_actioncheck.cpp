@@ -249,13 +249,9 @@ void tst_ActionCheck::blockersAreShownPlainShortAndFew()
     f.click(IDOK);
     QTRY_COMPARE(shown.boxes.size(), 1);
 
-    QStringList lines{"Shutting down is held back now by:"};
-    for (int i = 0; i < std::min(copies, 5); ++i)
-        lines << shownWho + ": " + shownWhy;
-    if (copies > 5)
-        lines << QString("and %1 more").arg(copies - 5);
-    lines << ""
-          << "Check Force Close? to override it.";
+    const QStringList lines = QStringList{"Shutting down is held back now by:"} +
+                              expectedNames(shownWho + ": " + shownWhy, copies) +
+                              QStringList{"", "Check Force Close? to override it."};
     QCOMPARE(shown.boxes.constFirst().format, Qt::PlainText);
     QVERIFY(shown.boxes.constFirst().onScreen);
     QCOMPARE(shown.boxes.constFirst().text, lines.join('\n'));

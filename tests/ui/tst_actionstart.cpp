@@ -176,11 +176,7 @@ void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
     QCOMPARE(shown.boxes.size(), 1);
     QCOMPARE(shown.boxes.constFirst().format, Qt::PlainText);
     QVERIFY(shown.boxes.constFirst().onScreen);
-    QStringList named;
-    for (int i = 0; i < std::min(copies, 5); ++i)
-        named << shownWho + " (" + shownWhy + ")";
-    if (copies > 5)
-        named << QString("and %1 more").arg(copies - 5);
+    const QStringList named = expectedNames(shownWho + " (" + shownWhy + ")", copies);
     QCOMPARE(shown.boxes.constFirst().text,
              "Could not shut down: held by " + named.join("; ") + ".");
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
