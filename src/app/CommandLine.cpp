@@ -124,6 +124,12 @@ struct Refusal
 
 using Verdict = std::optional<Refusal>;
 
+// An argument as a refusal quotes it: short, since the whole problem is one line.
+QString echoed(const QString &argument)
+{
+    return QString::fromStdString(platform::shortLine(argument.toStdString()));
+}
+
 // The problem echoes the user's argument: a control or format character in it
 // must neither break the one line nor steer the terminal.
 CommandLine refuse(const Refusal &refusal)
@@ -191,24 +197,24 @@ std::variant<Count, Refusal> readCount(const QString &text)
         smallest = &unit;
     }
     if (!smallest)
-        return Refusal{
-            QCoreApplication::translate("CommandLine", "count '%1' not understood").arg(text),
-            countsAccepted()};
+        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' not understood")
+                           .arg(echoed(text)),
+                       countsAccepted()};
     if (!match.captured(1).isEmpty())
-        return Refusal{
-            QCoreApplication::translate("CommandLine", "count '%1' cannot be negative").arg(text),
-            countsAccepted()};
+        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' cannot be negative")
+                           .arg(echoed(text)),
+                       countsAccepted()};
     const QString range = QCoreApplication::translate("CommandLine", "0 to 3000");
     if (partBeyond)
-        return Refusal{
-            QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000").arg(text),
-            range};
+        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000")
+                           .arg(echoed(text)),
+                       range};
     // Exact: each larger unit is a whole number of the smaller ones.
     const qint64 value = seconds / smallest->seconds;
     if (value > MaxCount)
         return Refusal{
             QCoreApplication::translate("CommandLine", "count '%1' comes to %2, beyond 3000")
-                .arg(text, QString::number(value) + QLatin1String(smallest->letter)),
+                .arg(echoed(text), QString::number(value) + QLatin1String(smallest->letter)),
             range};
     return Count{int(value), smallest->unitCode};
 }
@@ -311,7 +317,7 @@ Verdict noBareOptionName(const Given &given, RunOverrides &)
             if (count == QLatin1String(option.longName))
                 return Refusal{QCoreApplication::translate("CommandLine",
                                                            "'%1' is not a count (the option is %2)")
-                                   .arg(count, spelling(option)),
+                                   .arg(echoed(count), spelling(option)),
                                acceptedOptions()};
         }
     }
@@ -327,16 +333,16 @@ Verdict oneCount(const Given &given, RunOverrides &)
     const QString list = QStringLiteral("', '");
     if (counts.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one count ('%1')")
-                           .arg(counts.join(list)),
+                           .arg(echoed(counts.join(list))),
                        accepted};
     if (ats.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one --at ('%1')")
-                           .arg(ats.join(list)),
+                           .arg(echoed(ats.join(list))),
                        accepted};
     if (!counts.isEmpty() && !ats.isEmpty())
         return Refusal{
             QCoreApplication::translate("CommandLine", "count '%1' and --at %2 cannot be combined")
-                .arg(counts.first(), ats.first()),
+                .arg(echoed(counts.first()), echoed(ats.first())),
             accepted};
     return std::nullopt;
 }
@@ -363,16 +369,16 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
     static const QRegularExpression pattern = whole("([01]?[0-9]|2[0-3]):([0-5][0-9])");
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
-        return Refusal{
-            QCoreApplication::translate("CommandLine", "--at '%1' not understood").arg(text),
-            QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59")};
+        return Refusal{QCoreApplication::translate("CommandLine", "--at '%1' not understood")
+                           .arg(echoed(text)),
+                       QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59")};
     const QDateTime from = given.now.toLocalTime();
     const std::variant<QDateTime, QDate> target =
         nextShowing(from, QTime(match.captured(1).toInt(), match.captured(2).toInt()));
     if (const QDate *day = std::get_if<QDate>(&target))
         return Refusal{QCoreApplication::translate(
                            "CommandLine", "--at %1 does not occur on %2: the clock skips it")
-                           .arg(text, day->toString(Qt::ISODate)),
+                           .arg(echoed(text), day->toString(Qt::ISODate)),
                        QCoreApplication::translate("CommandLine", "a local time that occurs")};
     // At most a day and an hour away: always within the 3000 minutes.
     run.count = int((from.msecsTo(std::get<QDateTime>(target)) + 59999) / 60000);
@@ -407,7 +413,7 @@ void addOptions(QCommandLineParser &parser)
 
 Refusal unknownOption(const QCommandLineParser &parser)
 {
-    QString problem = parser.errorText();
+    QString problem = echoed(parser.errorText());
     if (problem.endsWith(QLatin1Char('.')))
         problem.chop(1);
     return Refusal{problem, acceptedOptions()};

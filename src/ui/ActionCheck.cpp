@@ -1,8 +1,8 @@
 #include "ui/ActionCheck.h"
 
-#include "platform/core/PrintableText.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/ActionTexts.h"
+#include "ui/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,11 +27,6 @@ QString translated(const char *text)
     return QCoreApplication::translate(Context, text);
 }
 
-QString outside(const std::string &text)
-{
-    return QString::fromStdString(platform::printableLine(text));
-}
-
 bool cannot(const std::string &answer)
 {
     return answer == "na" || answer == "no";
@@ -52,13 +47,13 @@ QString cannotMessage(PowerAction action, const std::string &answer)
 
 QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
 {
+    const auto name = [](const platform::Inhibitor &blocker) {
+        return blocker.why.empty() ? outsideText(blocker.who)
+                                   : QCoreApplication::translate("ActionCheck", "%1: %2")
+                                         .arg(outsideText(blocker.who), outsideText(blocker.why));
+    };
     QStringList lines{translated(textsOf(action).heldBack)};
-    for (const platform::Inhibitor &blocker : blockers) {
-        lines << (blocker.why.empty() ? outside(blocker.who)
-                                      : QCoreApplication::translate("ActionCheck", "%1: %2")
-                                            .arg(outside(blocker.who), outside(blocker.why)));
-    }
-    lines << QString()
+    lines << namedBlockers(blockers, name) << QString()
           << QCoreApplication::translate("ActionCheck", "Check Force Close? to override it.");
     return lines.join(QLatin1Char('\n'));
 }

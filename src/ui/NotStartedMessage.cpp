@@ -1,29 +1,28 @@
 #include "ui/NotStartedMessage.h"
 
 #include "platform/core/PowerRequest.h"
-#include "platform/core/PrintableText.h"
 #include "ui/ActionTexts.h"
+#include "ui/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString text(const std::string &fromOutside)
-{
-    return QString::fromStdString(platform::printableLine(fromOutside));
-}
+// The login manager's answer, or the blockers the core named: at most
+// platform::NamedBlockers of them, each of two short parts.
+constexpr std::size_t RefusalLength = (2 * platform::NamedBlockers + 1) * platform::LineLength;
 
 QString reasonFor(const PowerOutcome &outcome, const QString &verb)
 {
     if (!outcome.refusal.empty())
-        return text(outcome.refusal);
+        return outsideText(outcome.refusal, RefusalLength);
     if (!outcome.blockers.empty()) {
-        QStringList blockers;
-        for (const platform::Inhibitor &blocker : outcome.blockers)
-            blockers << text(platform::describe(blocker));
+        const auto name = [](const platform::Inhibitor &blocker) {
+            return QString::fromStdString(platform::describe(blocker));
+        };
         return QCoreApplication::translate("CTimerDlg", "held by %1")
-            .arg(blockers.join(QStringLiteral("; ")));
+            .arg(namedBlockers(outcome.blockers, name).join(QStringLiteral("; ")));
     }
     const QString answer = QString::fromStdString(outcome.canAnswer);
     const QString asked =

@@ -13,6 +13,8 @@ private slots:
     void startsWindowWith();
     void refusesWithOneLine_data();
     void refusesWithOneLine();
+    void quotesArgumentsFilteredAndShort_data();
+    void quotesArgumentsFilteredAndShort();
     void helpAndVersionExitWithoutWindow_data();
     void helpAndVersionExitWithoutWindow();
     void atCountsMinutesToLocalTime_data();
@@ -173,6 +175,44 @@ void tst_CommandLine::refusesWithOneLine()
              qPrintable(line));
     QVERIFY2(line.contains(named), qPrintable(line));
     QVERIFY2(line.contains("; accepted: "), qPrintable(line));
+}
+
+void tst_CommandLine::quotesArgumentsFilteredAndShort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("quoted"); // what the line must quote, exactly
+
+    QTest::newRow("terminal title sequence")
+        << QStringList{"\x1b]2;owned\x07"} << "count ' ]2;owned ' not understood";
+    QTest::newRow("C1 CSI") << QStringList{QStringLiteral("5\u009b2J")}
+                            << "count '5 2J' not understood";
+    QTest::newRow("bidi override")
+        << QStringList{QStringLiteral("5\u202em")} << "count '5 m' not understood";
+    QTest::newRow("newline in --at")
+        << QStringList{"--at", "10:00\nFAKE"} << "--at '10:00 FAKE' not understood";
+    QTest::newRow("newline in an unknown option")
+        << QStringList{"--bo\ngus\u2066"} << "Unknown option 'bo gus '";
+    QTest::newRow("zero width in two counts")
+        << QStringList{"5s", QStringLiteral("6\u200bs")} << "more than one count ('5s', '6 s')";
+    QTest::newRow("a count of 100,000 digits")
+        << QStringList{QString(100000, '9')}
+        << "count '" + QString(79, '9') + QChar(0x2026) + "' is beyond 3000";
+    QTest::newRow("long, in many-byte characters")
+        << QStringList{QString(100, QChar(0x00E4))}
+        << "count '" + QString(79, QChar(0x00E4)) + QChar(0x2026) + "' not understood";
+}
+
+// What the line quotes of an argument cannot steer the terminal, break the
+// line or turn it around, and stays short.
+void tst_CommandLine::quotesArgumentsFilteredAndShort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, quoted);
+    const CommandLine result = parse(arguments);
+    QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
+    const QString line = result.standardError;
+    QVERIFY2(line.startsWith("noctavo2: " + quoted + "; accepted: "), qPrintable(line));
+    QVERIFY2(line.endsWith('\n') && line.count('\n') == 1, qPrintable(line));
 }
 
 void tst_CommandLine::helpAndVersionExitWithoutWindow_data()

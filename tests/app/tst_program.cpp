@@ -16,6 +16,7 @@ private slots:
     void commandLineExitsNeedNoDisplay_data();
     void commandLineExitsNeedNoDisplay();
     void commandLineChoicesRunButAreNotSaved();
+    void commandLineQuotesRawBytesSafely();
     void linesWithoutWindowSpeakTheUserLanguage_data();
     void linesWithoutWindowSpeakTheUserLanguage();
 };
@@ -127,6 +128,25 @@ void tst_Program::commandLineChoicesRunButAreNotSaved()
     const QString text = QString::fromUtf8(file.readAll());
     for (auto it = stored.begin(); it != stored.end(); ++it)
         QVERIFY2(text.contains(it.key() + '=' + it.value() + '\n'), qPrintable(text));
+}
+
+// The bytes of an argument as they come, not as QProcess would encode them:
+// an escape sequence, a bell, an 8-bit CSI and a byte that is no UTF-8.
+void tst_Program::commandLineQuotesRawBytesSafely()
+{
+    ProgramCopy run({});
+    run.process.setProcessEnvironment(withoutDisplay(run));
+    run.process.setProgram("/bin/sh");
+    run.process.setArguments(
+        {"-c", R"sh(exec "$0" "$(printf '\033]2;owned\007\233\377')")sh", run.program()});
+    run.process.start();
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitCode(), 2);
+    const QByteArray said = run.process.readAllStandardError();
+    QVERIFY2(said.startsWith("noctavo2: count ' ]2;owned \xef\xbf\xbd\xef\xbf\xbd' not "
+                             "understood; accepted: "),
+             said.constData());
+    QVERIFY2(said.endsWith('\n') && said.count('\n') == 1, said.constData());
 }
 
 void tst_Program::linesWithoutWindowSpeakTheUserLanguage_data()

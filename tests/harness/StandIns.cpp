@@ -19,6 +19,19 @@ QString raising(const char *errorName, const char *message)
         .arg(QLatin1String(message), QLatin1String(errorName));
 }
 
+// A Python literal of any text: what is not printable ASCII goes by its code point.
+QString pythonString(const QString &text)
+{
+    QString literal = QStringLiteral("'");
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'')
+            literal += QChar(c);
+        else
+            literal += QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+    }
+    return literal + QLatin1Char('\'');
+}
+
 DBusMock::Service serviceOf(Desktop desktop)
 {
     if (desktop == Desktop::Gnome)
@@ -120,6 +133,16 @@ void StandInLoginManager::releaseInhibitors()
         QThread::msleep(10);
     }
     qWarning("the stand-in login manager still lists inhibitors");
+}
+
+void StandInLoginManager::listInhibitors(const QString &what, const QString &who,
+                                         const QString &why, int copies)
+{
+    addMethod(QStringLiteral("ListInhibitors"), QString(),
+              QStringLiteral("ret = [(%1, %2, %3, 'block', 1000, 4242)] * %4")
+                  .arg(pythonString(what), pythonString(who), pythonString(why))
+                  .arg(copies),
+              QStringLiteral("a(ssssuu)"));
 }
 
 void StandInLoginManager::announce(const QString &signal, bool starting)

@@ -39,6 +39,10 @@ public:
                  const QString &mode = QStringLiteral("block"));
     // Lets go of them all; returns once the stand-in lists none.
     void releaseInhibitors();
+    // From now on (until behaveLike()) ListInhibitors answers with that many
+    // block inhibitors of the lock, each named who and why: texts and
+    // numbers no program could hold through Inhibit.
+    void listInhibitors(const QString &what, const QString &who, const QString &why, int copies);
     // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.
     void announce(const QString &signal, bool starting = true);
 

@@ -1,5 +1,6 @@
 #include "harness/PowerTestBed.h"
 #include "platform/core/PowerRequest.h"
+#include "support/HostileInhibitors.h"
 
 #include <QTest>
 
@@ -30,12 +31,15 @@ private slots:
     void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
     void logOffWithoutSessionBusAsksLogind();
     void refusalTextIsPrintedAsOneSafeLine();
+    void refusalTextOfMegabytesIsCut();
     void noAnswerEndsAtTheBound_data();
     void noAnswerEndsAtTheBound();
     void withoutSystemBusFailsAtOnce();
     void blockInhibitorHoldsPlainButNotForced_data();
     void blockInhibitorHoldsPlainButNotForced();
     void desktopInhibitorHoldsPlainLogOff();
+    void blockersAreNamedShortAndFew_data();
+    void blockersAreNamedShortAndFew();
 
 private:
     PowerCall request(PowerAction action, bool force)
@@ -232,6 +236,21 @@ void tst_PowerRequest::refusalTextIsPrintedAsOneSafeLine()
                     "denied fake: reboot done [2J   1m!"});
 }
 
+void tst_PowerRequest::refusalTextOfMegabytesIsCut()
+{
+    m_bed.loginManager().addMethod("RebootWithFlags", "t",
+                                   "raise dbus.exceptions.DBusException('x' * 2000000,"
+                                   " name='org.freedesktop.DBus.Error.AccessDenied')");
+
+    const PowerCall call = request(PowerAction::Reboot, false);
+
+    QCOMPARE(call.result, 0);
+    QCOMPARE(
+        call.errorLines,
+        QStringList{"tst_powerrequest: reboot failed: org.freedesktop.DBus.Error.AccessDenied: " +
+                    QString(159, 'x') + QChar(0x2026)});
+}
+
 void tst_PowerRequest::noAnswerEndsAtTheBound_data()
 {
     QTest::addColumn<bool>("stallTheBus");
@@ -360,6 +379,30 @@ void tst_PowerRequest::desktopInhibitorHoldsPlainLogOff()
 
     QCOMPARE(forced.result, 1);
     QCOMPARE(gnome.callTexts(), QStringList{"Logout(2)"});
+}
+
+void tst_PowerRequest::blockersAreNamedShortAndFew_data()
+{
+    addHostileInhibitorRows();
+}
+
+// The line that names what holds a plain request back stays one short line
+// however the blockers call themselves and however many there are.
+void tst_PowerRequest::blockersAreNamedShortAndFew()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, why);
+    QFETCH(int, copies);
+    QFETCH(QString, shownWho);
+    QFETCH(QString, shownWhy);
+    m_bed.loginManager().listInhibitors("shutdown", who, why, copies);
+
+    const PowerCall plain = request(PowerAction::PowerOff, false);
+
+    QCOMPARE(plain.result, 0);
+    const QStringList named = expectedNames(shownWho + " (" + shownWhy + ")", copies);
+    QCOMPARE(plain.errorLines,
+             QStringList{"tst_powerrequest: power off failed: held by " + named.join("; ")});
 }
 
 QTEST_GUILESS_MAIN(tst_PowerRequest)

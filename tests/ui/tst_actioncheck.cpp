@@ -1,3 +1,5 @@
+#include "support/HostileInhibitors.h"
+#include "support/ShownMessages.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
@@ -30,6 +32,8 @@ private slots:
     void choosingAnotherActionWhileCountingAsksAgain();
     void blockInhibitorIsNamedUnlessForced_data();
     void blockInhibitorIsNamedUnlessForced();
+    void blockersAreShownPlainShortAndFew_data();
+    void blockersAreShownPlainShortAndFew();
     void silentLoginManagerHoldsNothingUpAndSaysNothing();
 
 private:
@@ -222,6 +226,36 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
     QVERIFY(f.counting());
     if (force == "1")
         QVERIFY(!logind().callTexts().contains("ListInhibitors()"));
+}
+
+void tst_ActionCheck::blockersAreShownPlainShortAndFew_data()
+{
+    addHostileInhibitorRows();
+}
+
+// What a blocker calls itself cannot forge the message, reverse it, break it
+// into lines, or make it too long to read or too tall for the screen.
+void tst_ActionCheck::blockersAreShownPlainShortAndFew()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, why);
+    QFETCH(int, copies);
+    QFETCH(QString, shownWho);
+    QFETCH(QString, shownWhy);
+
+    logind().listInhibitors("shutdown", who, why, copies);
+    TimerDlgFixture f(countdownSettings("30", "2", "3", "0", {{"WarnBefore", "0"}}));
+    ShownMessages shown;
+    f.click(IDOK);
+    QTRY_COMPARE(shown.boxes.size(), 1);
+
+    const QStringList lines = QStringList{"Shutting down is held back now by:"} +
+                              expectedNames(shownWho + ": " + shownWhy, copies) +
+                              QStringList{"", "Check Force Close? to override it."};
+    QCOMPARE(shown.boxes.constFirst().format, Qt::PlainText);
+    QVERIFY(shown.boxes.constFirst().onScreen);
+    QCOMPARE(shown.boxes.constFirst().text, lines.join('\n'));
+    QVERIFY(f.counting());
 }
 
 void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()

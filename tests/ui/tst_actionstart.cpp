@@ -1,3 +1,5 @@
+#include "support/HostileInhibitors.h"
+#include "support/ShownMessages.h"
 #include "support/StderrCapture.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -21,6 +23,8 @@ private slots:
     void cleanup();
     void actionThatNeverBeginsKeepsTheWindowAtZero_data();
     void actionThatNeverBeginsKeepsTheWindowAtZero();
+    void blockersAtZeroAreShownPlainShortAndFew_data();
+    void blockersAtZeroAreShownPlainShortAndFew();
     void withoutSystemBusEndsAfterTheCall();
     void closingWhileInFlightDoesNotWait_data();
     void closingWhileInFlightDoesNotWait();
@@ -138,6 +142,44 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     QCOMPARE(f.shownText(IDOK), "Go");
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.powerCalls(), QStringList{entry});
+}
+
+void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew_data()
+{
+    addHostileInhibitorRows();
+}
+
+// The message at zero names what the login manager lists as holding the
+// action: however the blockers call themselves, and however many there are,
+// it comes at once, plain, a line each, and fits on the screen.
+void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, why);
+    QFETCH(int, copies);
+    QFETCH(QString, shownWho);
+    QFETCH(QString, shownWhy);
+
+    TimerDlgFixture f(countdownSettings("1", "1", "3", "0", {{"Minimize", "1"}}));
+    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    f.setAnnouncing(false);
+    f.click(IDOK);
+    // The early word at Go has found nothing to say before the blockers come.
+    QTRY_VERIFY(logind.callTexts().contains("ListInhibitors()"));
+    QTest::qWait(100);
+    logind.listInhibitors("shutdown", who, why, copies);
+    ShownMessages shown;
+
+    f.tick();
+
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown"});
+    QCOMPARE(shown.boxes.size(), 1);
+    QCOMPARE(shown.boxes.constFirst().format, Qt::PlainText);
+    QVERIFY(shown.boxes.constFirst().onScreen);
+    const QStringList named = expectedNames(shownWho + " (" + shownWhy + ")", copies);
+    QCOMPARE(shown.boxes.constFirst().text,
+             "Could not shut down: held by " + named.join("; ") + ".");
+    QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
 }
 
 // With no system bus there is no sign to wait for.

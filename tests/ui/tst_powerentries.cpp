@@ -1,3 +1,5 @@
+#include "support/HostileInhibitors.h"
+#include "support/ShownMessages.h"
 #include "support/StderrCapture.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -22,6 +24,8 @@ private slots:
     void logOffAndRebootAreTheProgramsOwnRequest();
     void ownRequestThatFailsKeepsTheWindowAtZero_data();
     void ownRequestThatFailsKeepsTheWindowAtZero();
+    void ownRequestNamesItsBlockersPlainShortAndFew_data();
+    void ownRequestNamesItsBlockersPlainShortAndFew();
     void cleanup();
 };
 
@@ -177,6 +181,42 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
     QCOMPARE(f.shownText(IDOK), "Pause");
     // The request's own line, when it failed, stays.
     QCOMPARE(stderrText.text().count('\n'), logind == harness::Logind::Silent ? 0 : 1);
+}
+
+void tst_PowerEntries::ownRequestNamesItsBlockersPlainShortAndFew_data()
+{
+    addHostileInhibitorRows();
+}
+
+// The program's own plain reboot, held back: the reason comes from the
+// request itself, and is as plain and short as the module's.
+void tst_PowerEntries::ownRequestNamesItsBlockersPlainShortAndFew()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, why);
+    QFETCH(int, copies);
+    QFETCH(QString, shownWho);
+    QFETCH(QString, shownWhy);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+
+    TimerDlgFixture f(countdownSettings("1", "1", "5", "0"));
+    auto &loginManager = TimerDlgFixture::testBed().loginManager();
+    loginManager.behaveLike(harness::Logind::Since257);
+    f.click(IDOK);
+    QTRY_VERIFY(loginManager.callTexts().contains("ListInhibitors()"));
+    QTest::qWait(100);
+    loginManager.listInhibitors("shutdown", who, why, copies);
+    ShownMessages shown;
+    f.tick();
+
+    QVERIFY(!f.closed());
+    QCOMPARE(shown.boxes.size(), 1);
+    QCOMPARE(shown.boxes.constFirst().format, Qt::PlainText);
+    QVERIFY(shown.boxes.constFirst().onScreen);
+    QCOMPARE(shown.boxes.constFirst().text,
+             "Could not reboot: held by " +
+                 expectedNames(shownWho + " (" + shownWhy + ")", copies).join("; ") + ".");
+    QCOMPARE(loginManager.requestTexts(), QStringList{});
 }
 
 QTEST_MAIN(tst_PowerEntries)

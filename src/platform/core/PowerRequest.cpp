@@ -29,6 +29,9 @@ constexpr uint64_t AnswerTimeoutUsec = 60 * 1000000ull;
 constexpr uint64_t CheckInhibitorsEvenForRoot = 0x01;
 constexpr uint64_t SkipInhibitors = 0x10; // logind 257 and later
 
+// An error's text from the bus is kept to two lines.
+constexpr size_t ErrorTextLength = 2 * LineLength;
+
 constexpr const char *Login1 = "org.freedesktop.login1";
 constexpr const char *Login1Path = "/org/freedesktop/login1";
 constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
@@ -150,7 +153,9 @@ private:
         pending->answered = true;
         if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
             pending->outcome.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
-            pending->outcome.message = error->message ? error->message : "";
+            // Cut as it is read: whoever answers may say megabytes.
+            pending->outcome.message =
+                error->message ? shortLine(error->message, ErrorTextLength) : "";
         } else {
             pending->reply = sd_bus_message_ref(answer);
         }
@@ -318,7 +323,7 @@ bool logindBlockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t 
     int r;
     while ((r = sd_bus_message_read(reply, "(ssssuu)", &what, &who, &why, &mode, &uid, &pid)) > 0) {
         if (std::strcmp(mode, "block") == 0 && covers(what, lock))
-            found.push_back({who, why});
+            found.push_back({shortLine(who), shortLine(why)}); // cut as read, however long
     }
     return r == 0;
 }
@@ -359,9 +364,9 @@ bool logOutBlockers(std::vector<Inhibitor> &found, uint64_t timeoutUsec)
             continue;
         Inhibitor blocker;
         if (session.call(inhibitor("GetAppId"), "").accepted())
-            blocker.who = readString(session);
+            blocker.who = shortLine(readString(session));
         if (session.call(inhibitor("GetReason"), "").accepted())
-            blocker.why = readString(session);
+            blocker.why = shortLine(readString(session));
         found.push_back(blocker);
     }
     if (found.size() == before) // inhibited, though none would say by whom
@@ -386,8 +391,11 @@ Outcome heldBy(PowerAction action)
     if (blockers.empty())
         return {};
     std::string reason = "held by ";
-    for (const Inhibitor &blocker : blockers)
-        reason += (&blocker == &blockers.front() ? "" : "; ") + describe(blocker);
+    const size_t named = std::min(blockers.size(), NamedBlockers);
+    for (size_t i = 0; i < named; ++i)
+        reason += (i ? "; " : "") + describe(blockers[i]);
+    if (blockers.size() > named)
+        reason += "; and " + std::to_string(blockers.size() - named) + " more";
     return {"", reason};
 }
 
@@ -449,8 +457,8 @@ bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int t
 
 std::string describe(const Inhibitor &blocker)
 {
-    const std::string who = printableLine(blocker.who.empty() ? "someone" : blocker.who);
-    return blocker.why.empty() ? who : who + " (" + printableLine(blocker.why) + ")";
+    const std::string who = shortLine(blocker.who.empty() ? "someone" : blocker.who);
+    return blocker.why.empty() ? who : who + " (" + shortLine(blocker.why) + ")";
 }
 
 } // namespace platform

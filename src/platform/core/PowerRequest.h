@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,18 @@ std::string canPerform(PowerAction action, int timeoutMs);
 // The login manager's method canPerform asks, as a message may name it.
 std::string canMethodOf(PowerAction action);
 
-// A block inhibitor, as it names itself.
+// A block inhibitor, as it names itself, each part cut to a line (shortLine()).
 struct Inhibitor
 {
     std::string who;
     std::string why;
 };
 
-// "who (why)", printable, as messages name a blocker.
+// "who (why)", printable and short, as messages name a blocker.
 std::string describe(const Inhibitor &blocker);
+
+// A message names at most this many blockers, and counts the rest.
+inline constexpr size_t NamedBlockers = 5;
 
 // The block inhibitors that hold the action now: logind's that cover
 // "shutdown" (power off, reboot) or "sleep" (suspend, hibernate); for log off,

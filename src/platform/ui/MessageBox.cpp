@@ -15,6 +15,8 @@ MessageBoxHandler &currentHandler()
 void showRealBox(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    // Never rich text: messages carry what other programs call themselves.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 } // namespace

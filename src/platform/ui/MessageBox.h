@@ -9,7 +9,8 @@ class QWidget;
 namespace platform {
 
 // Shows a modal message with an exclamation icon, an OK button and the
-// application's name as its title. Every message of the program goes through here.
+// application's name as its title, as plain text whatever it holds. Every
+// message of the program goes through here.
 void messageBox(QWidget *parent, const QString &text);
 
 // Replaces what messageBox does (tests record messages instead of showing

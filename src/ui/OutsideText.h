@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/PowerRequest.h"
+#include "platform/core/PrintableText.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// Text from another program as a message shows it: one line of at most
+// maxChars characters, filtered (platform::shortLine()).
+QString outsideText(std::string_view text, std::size_t maxChars = platform::LineLength);
+
+// The first platform::NamedBlockers blockers, each as name() puts it, then
+// "and N more" for the rest: however many there are, the message fits on
+// the screen.
+QStringList namedBlockers(const std::vector<platform::Inhibitor> &blockers,
+                          const std::function<QString(const platform::Inhibitor &)> &name);
