@@ -3,6 +3,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/ActionTexts.h"
+#include "ui/MissingEntryText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -50,6 +51,16 @@ QString cannotMessage(PowerAction action, const std::string &answer)
                "The countdown goes on: you may choose another action while it counts.");
 }
 
+QString missingMessage(ModuleEntry entry, const MissingEntry &missing)
+{
+    return QCoreApplication::translate("ActionCheck", "Nothing will be done at zero: %1.")
+               .arg(missingEntryText(missing, entry)) +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ActionCheck",
+               "The countdown goes on: you may choose another action while it counts.");
+}
+
 QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
 {
     QStringList lines{translated(textsOf(action).heldBack)};
@@ -84,12 +95,16 @@ ActionCheck::~ActionCheck()
     m_mailbox->receiver = nullptr;
 }
 
-void ActionCheck::check(PowerAction action, bool force)
+void ActionCheck::check(ModuleEntry entry)
 {
     const unsigned generation = ++m_generation;
-    const auto ask = [mailbox = m_mailbox, generation, action, force] {
+    const auto ask = [mailbox = m_mailbox, generation, entry] {
+        const PowerAction action = rowOf(entry).action;
+        const bool force = rowOf(entry).forced;
         Findings findings;
-        findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
+        findings.missing = missingEntry(entry);
+        if (!findings.missing)
+            findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
         // Not asked: no answer, an action that cannot happen anyway, or inhibitors forced aside.
         if (!force && !findings.canPerform.empty() && !cannot(findings.canPerform) &&
             !platform::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
@@ -97,7 +112,7 @@ void ActionCheck::check(PowerAction action, bool force)
         std::lock_guard lock(mailbox->mutex);
         if (ActionCheck *receiver = mailbox->receiver)
             QMetaObject::invokeMethod(
-                receiver, [=] { receiver->report(generation, action, findings); },
+                receiver, [=] { receiver->report(generation, entry, findings); },
                 Qt::QueuedConnection);
     };
     try {
@@ -107,11 +122,14 @@ void ActionCheck::check(PowerAction action, bool force)
     }
 }
 
-void ActionCheck::report(unsigned generation, PowerAction action, const Findings &findings)
+void ActionCheck::report(unsigned generation, ModuleEntry entry, const Findings &findings)
 {
     if (generation != m_generation)
         return;
-    if (cannot(findings.canPerform))
+    const PowerAction action = rowOf(entry).action;
+    if (findings.missing)
+        platform::messageBox(m_window, missingMessage(entry, *findings.missing));
+    else if (cannot(findings.canPerform))
         platform::messageBox(m_window, cannotMessage(action, findings.canPerform));
     else if (!findings.blockers.empty())
         platform::messageBox(m_window, heldBackMessage(action, findings.blockers));

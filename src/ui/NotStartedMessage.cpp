@@ -3,9 +3,16 @@
 #include "platform/core/PowerRequest.h"
 #include "platform/core/PrintableText.h"
 #include "ui/ActionTexts.h"
+#include "ui/MissingEntryText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+using platform::RequestOutcome;
 
 namespace {
 
@@ -14,17 +21,80 @@ QString text(const std::string &fromOutside)
     return QString::fromStdString(platform::printableLine(fromOutside));
 }
 
+QString heldBy(const std::vector<platform::Inhibitor> &blockers, std::size_t unlisted)
+{
+    QStringList named;
+    for (const platform::Inhibitor &blocker : blockers)
+        named << text(platform::describe(blocker));
+    if (unlisted > 0)
+        named << QCoreApplication::translate("CTimerDlg", "%n more", nullptr, int(unlisted));
+    return QCoreApplication::translate("CTimerDlg", "held by %1")
+        .arg(named.join(QStringLiteral("; ")));
+}
+
+// What the login manager's error means, in words; its own text follows where
+// it may say more than the name.
+QString refusedBecause(const RequestOutcome &request, const QString &verb)
+{
+    const std::string_view name = request.errorName;
+    const auto is = [&](std::initializer_list<std::string_view> names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (is({"org.freedesktop.DBus.Error.ServiceUnknown",
+            "org.freedesktop.DBus.Error.NameHasNoOwner"}))
+        return QCoreApplication::translate("CTimerDlg", "cannot reach the system's login manager");
+    if (is({"org.freedesktop.DBus.Error.UnknownMethod", "org.freedesktop.DBus.Error.UnknownObject",
+            "org.freedesktop.DBus.Error.UnknownInterface",
+            "org.freedesktop.DBus.Error.InvalidArgs"}))
+        return QCoreApplication::translate(
+            "CTimerDlg", "the system's login manager does not understand the request");
+    if (is({"org.freedesktop.DBus.Error.NotSupported",
+            "org.freedesktop.login1.SleepVerbNotSupported"}))
+        return QCoreApplication::translate("CTimerDlg", "this system cannot %1").arg(verb);
+    QString reason;
+    if (is({"org.freedesktop.DBus.Error.AccessDenied"}))
+        reason = QCoreApplication::translate("CTimerDlg",
+                                             "the system refused it: you may not do this here");
+    else if (is({"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"}))
+        reason = QCoreApplication::translate(
+            "CTimerDlg", "the system refused it: it needs a password, and none could be asked for");
+    else if (is({"org.freedesktop.login1.OperationInProgress"}))
+        reason = QCoreApplication::translate("CTimerDlg",
+                                             "another shutdown or sleep is already under way");
+    else
+        reason = QCoreApplication::translate("CTimerDlg", "the system refused it");
+    if (const QString said = text(request.errorText); !said.isEmpty())
+        reason = QCoreApplication::translate("CTimerDlg", "%1 (the login manager said: %2)")
+                     .arg(reason, said);
+    return reason;
+}
+
+QString requestFailure(const RequestOutcome &request, const QString &verb)
+{
+    switch (request.kind) {
+    case RequestOutcome::Kind::Accepted:
+        break;
+    case RequestOutcome::Kind::Refused:
+        return refusedBecause(request, verb);
+    case RequestOutcome::Kind::HeldBack:
+        return heldBy(request.blockers, request.unlistedBlockers);
+    case RequestOutcome::Kind::NoBus:
+        return QCoreApplication::translate("CTimerDlg", "cannot reach the system's login manager");
+    case RequestOutcome::Kind::NoAnswer:
+        return QCoreApplication::translate("CTimerDlg",
+                                           "the system's login manager did not answer in time");
+    }
+    return {};
+}
+
 QString reasonFor(const PowerOutcome &outcome, const QString &verb)
 {
-    if (!outcome.refusal.empty())
-        return text(outcome.refusal);
-    if (!outcome.blockers.empty()) {
-        QStringList blockers;
-        for (const platform::Inhibitor &blocker : outcome.blockers)
-            blockers << text(platform::describe(blocker));
-        return QCoreApplication::translate("CTimerDlg", "held by %1")
-            .arg(blockers.join(QStringLiteral("; ")));
-    }
+    if (outcome.kind == PowerOutcome::Kind::NothingCalled)
+        return missingEntryText(outcome.missing, outcome.entry);
+    if (outcome.request && !outcome.request->accepted())
+        return requestFailure(*outcome.request, verb);
+    if (!outcome.blockers.empty())
+        return heldBy(outcome.blockers, 0);
     const QString answer = QString::fromStdString(outcome.canAnswer);
     const QString asked =
         QString::fromStdString(platform::canMethodOf(rowOf(outcome.entry).action)) +

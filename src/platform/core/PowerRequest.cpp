@@ -46,6 +46,7 @@ struct Outcome
 {
     std::string name;
     std::string message;
+    bool noBus = false; // there was no bus to ask on, or it went away
 
     bool accepted() const { return name.empty() && message.empty(); }
     bool is(const char *errorName) const { return name == errorName; }
@@ -57,9 +58,9 @@ struct Outcome
                is(SD_BUS_ERROR_UNKNOWN_METHOD);
     }
 
-    static Outcome fromErrno(const char *what, int negativeErrno)
+    static Outcome fromErrno(const char *what, int negativeErrno, bool noBus = false)
     {
-        return {"", std::string(what) + ": " + std::strerror(-negativeErrno)};
+        return {"", std::string(what) + ": " + std::strerror(-negativeErrno), noBus};
     }
 };
 
@@ -83,7 +84,7 @@ public:
             m_bus = nullptr;
             m_failure = Outcome::fromErrno(bus == Bus::System ? "cannot connect to the system bus"
                                                               : "cannot connect to the session bus",
-                                           r);
+                                           r, true);
             return;
         }
         if (timeoutUsec)
@@ -170,7 +171,7 @@ private:
                                                          std::to_string(m_timeoutUsec / 1000000) +
                                                          " s"};
         else if (r < 0)
-            pending.outcome = Outcome::fromErrno("lost the bus connection", r);
+            pending.outcome = Outcome::fromErrno("lost the bus connection", r, true);
         sd_bus_slot_unref(slot);
         m_reply = pending.reply;
         return pending.outcome;
@@ -369,45 +370,63 @@ bool logOutBlockers(std::vector<Inhibitor> &found, uint64_t timeoutUsec)
     return true;
 }
 
+RequestOutcome outcomeOf(const Outcome &answer)
+{
+    RequestOutcome outcome;
+    if (answer.accepted())
+        return outcome;
+    outcome.kind = answer.noBus                      ? RequestOutcome::Kind::NoBus
+                   : answer.is(SD_BUS_ERROR_TIMEOUT) ? RequestOutcome::Kind::NoAnswer
+                                                     : RequestOutcome::Kind::Refused;
+    outcome.errorName = answer.name;
+    outcome.errorText = answer.message;
+    return outcome;
+}
+
 // Plain means what it says also where logind would let polkit override a
 // block inhibitor: nothing is asked for while one holds the action. Listing
 // shares the request's own bound; a login manager that did not answer it is
 // not asked again, and one that cannot list leaves the decision to the request.
-Outcome heldBy(PowerAction action)
+RequestOutcome heldBy(PowerAction action)
 {
-    std::vector<Inhibitor> blockers;
+    RequestOutcome outcome;
     if (action == PowerAction::LogOff) {
         constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
-        if (!logOutBlockers(blockers, SessionQueryTimeoutUsec))
+        if (!logOutBlockers(outcome.blockers, SessionQueryTimeoutUsec))
             return {};
-    } else if (Outcome failure; !logindBlockers(action, blockers, 0, &failure)) {
-        return failure.is(SD_BUS_ERROR_TIMEOUT) ? failure : Outcome{};
+    } else if (Outcome failure; !logindBlockers(action, outcome.blockers, 0, &failure)) {
+        return failure.is(SD_BUS_ERROR_TIMEOUT) ? outcomeOf(failure) : RequestOutcome{};
     }
-    if (blockers.empty())
-        return {};
-    std::string reason = "held by ";
-    for (const Inhibitor &blocker : blockers)
-        reason += (&blocker == &blockers.front() ? "" : "; ") + describe(blocker);
-    return {"", reason};
+    if (!outcome.blockers.empty())
+        outcome.kind = RequestOutcome::Kind::HeldBack;
+    return outcome;
+}
+
+std::string reasonLine(const RequestOutcome &outcome)
+{
+    if (outcome.kind == RequestOutcome::Kind::HeldBack) {
+        std::string reason = "held by ";
+        for (const Inhibitor &blocker : outcome.blockers)
+            reason += (&blocker == &outcome.blockers.front() ? "" : "; ") + describe(blocker);
+        return reason;
+    }
+    return outcome.errorName + (outcome.errorName.empty() ? "" : ": ") + outcome.errorText;
 }
 
 } // namespace
 
-bool requestPower(PowerAction action, bool force, std::string *failure)
+RequestOutcome requestPower(PowerAction action, bool force)
 {
-    Outcome outcome = force ? Outcome{} : heldBy(action);
+    RequestOutcome outcome = force ? RequestOutcome{} : heldBy(action);
     if (outcome.accepted())
-        outcome = action == PowerAction::LogOff ? logOff(force)
-                                                : shutDownOrSleep(namesOf(action).verb, force);
-    if (outcome.accepted())
-        return true;
-    const std::string reason = outcome.name + (outcome.name.empty() ? "" : ": ") + outcome.message;
-    // The error's name and text come from the bus.
-    std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
-                 namesOf(action).name, force ? " (forced)" : "", printableLine(reason).c_str());
-    if (failure)
-        *failure = reason;
-    return false;
+        outcome =
+            outcomeOf(action == PowerAction::LogOff ? logOff(force)
+                                                    : shutDownOrSleep(namesOf(action).verb, force));
+    if (!outcome.accepted()) // the error's name and text come from the bus
+        std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
+                     namesOf(action).name, force ? " (forced)" : "",
+                     printableLine(reasonLine(outcome)).c_str());
+    return outcome;
 }
 
 std::string canMethodOf(PowerAction action)
