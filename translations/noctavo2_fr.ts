@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Nothing will be done at zero: %1.</source>
-        <translation>Rien ne sera fait à zéro : %1.</translation>
+        <translation>Rien ne sera fait à zéro&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>the system refused it: you may not do this here</source>
-        <translation>le système a refusé : vous n’y êtes pas autorisé ici</translation>
+        <translation>le système a refusé&#xa0;: vous n’y êtes pas autorisé ici</translation>
     </message>
     <message>
         <source>the system refused it: it needs a password, and none could be asked for</source>
-        <translation>le système a refusé : il faut un mot de passe, qui n’a pas pu être demandé</translation>
+        <translation>le système a refusé&#xa0;: il faut un mot de passe, qui n’a pas pu être demandé</translation>
     </message>
     <message>
         <source>another shutdown or sleep is already under way</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>%1 (the login manager said: %2)</source>
-        <translation>%1 (le gestionnaire de sessions a répondu : %2)</translation>
+        <translation>%1 (le gestionnaire de sessions a répondu&#xa0;: %2)</translation>
     </message>
     <message>
         <source>the system&apos;s login manager did not answer in time</source>

@@ -38,6 +38,15 @@ bool cannot(const std::string &answer)
     return answer == "na" || answer == "no";
 }
 
+// After what cannot happen at zero: another action still can.
+QString goesOn()
+{
+    return QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ActionCheck",
+               "The countdown goes on: you may choose another action while it counts.");
+}
+
 QString cannotMessage(PowerAction action, const std::string &answer)
 {
     const QString reason =
@@ -45,20 +54,14 @@ QString cannotMessage(PowerAction action, const std::string &answer)
                              "ActionCheck", "The login manager says it is not available here.")
                        : QCoreApplication::translate("ActionCheck",
                                                      "The login manager says you may not do it.");
-    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
-           QCoreApplication::translate(
-               "ActionCheck",
-               "The countdown goes on: you may choose another action while it counts.");
+    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + goesOn();
 }
 
 QString missingMessage(ModuleEntry entry, const MissingEntry &missing)
 {
     return QCoreApplication::translate("ActionCheck", "Nothing will be done at zero: %1.")
                .arg(missingEntryText(missing, entry)) +
-           QStringLiteral("\n\n") +
-           QCoreApplication::translate(
-               "ActionCheck",
-               "The countdown goes on: you may choose another action while it counts.");
+           goesOn();
 }
 
 QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)

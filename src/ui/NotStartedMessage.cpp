@@ -8,10 +8,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
-#include <initializer_list>
-#include <string_view>
-
 using platform::RequestOutcome;
 
 namespace {
@@ -32,37 +28,41 @@ QString heldBy(const std::vector<platform::Inhibitor> &blockers, std::size_t unl
         .arg(named.join(QStringLiteral("; ")));
 }
 
-// What the login manager's error means, in words; its own text follows where
-// it may say more than the name.
+// No bus, or no login manager on it.
+QString unreachable()
+{
+    return QCoreApplication::translate("CTimerDlg", "cannot reach the system's login manager");
+}
+
+// What the login manager's refusal means, in words; its own text follows
+// where it may say more than its kind.
 QString refusedBecause(const RequestOutcome &request, const QString &verb)
 {
-    const std::string_view name = request.errorName;
-    const auto is = [&](std::initializer_list<std::string_view> names) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    if (is({"org.freedesktop.DBus.Error.ServiceUnknown",
-            "org.freedesktop.DBus.Error.NameHasNoOwner"}))
-        return QCoreApplication::translate("CTimerDlg", "cannot reach the system's login manager");
-    if (is({"org.freedesktop.DBus.Error.UnknownMethod", "org.freedesktop.DBus.Error.UnknownObject",
-            "org.freedesktop.DBus.Error.UnknownInterface",
-            "org.freedesktop.DBus.Error.InvalidArgs"}))
+    QString reason;
+    switch (request.refusal()) {
+    case RequestOutcome::Refusal::Unreachable:
+        return unreachable();
+    case RequestOutcome::Refusal::NotUnderstood:
         return QCoreApplication::translate(
             "CTimerDlg", "the system's login manager does not understand the request");
-    if (is({"org.freedesktop.DBus.Error.NotSupported",
-            "org.freedesktop.login1.SleepVerbNotSupported"}))
+    case RequestOutcome::Refusal::NotSupported:
         return QCoreApplication::translate("CTimerDlg", "this system cannot %1").arg(verb);
-    QString reason;
-    if (is({"org.freedesktop.DBus.Error.AccessDenied"}))
+    case RequestOutcome::Refusal::NotAllowed:
         reason = QCoreApplication::translate("CTimerDlg",
                                              "the system refused it: you may not do this here");
-    else if (is({"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"}))
+        break;
+    case RequestOutcome::Refusal::NeedsPassword:
         reason = QCoreApplication::translate(
             "CTimerDlg", "the system refused it: it needs a password, and none could be asked for");
-    else if (is({"org.freedesktop.login1.OperationInProgress"}))
+        break;
+    case RequestOutcome::Refusal::Busy:
         reason = QCoreApplication::translate("CTimerDlg",
                                              "another shutdown or sleep is already under way");
-    else
+        break;
+    case RequestOutcome::Refusal::Other:
         reason = QCoreApplication::translate("CTimerDlg", "the system refused it");
+        break;
+    }
     if (const QString said = text(request.errorText); !said.isEmpty())
         reason = QCoreApplication::translate("CTimerDlg", "%1 (the login manager said: %2)")
                      .arg(reason, said);
@@ -79,7 +79,7 @@ QString requestFailure(const RequestOutcome &request, const QString &verb)
     case RequestOutcome::Kind::HeldBack:
         return heldBy(request.blockers, request.unlistedBlockers);
     case RequestOutcome::Kind::NoBus:
-        return QCoreApplication::translate("CTimerDlg", "cannot reach the system's login manager");
+        return unreachable();
     case RequestOutcome::Kind::NoAnswer:
         return QCoreApplication::translate("CTimerDlg",
                                            "the system's login manager did not answer in time");

@@ -32,6 +32,9 @@ constexpr uint64_t SkipInhibitors = 0x10; // logind 257 and later
 constexpr const char *Login1 = "org.freedesktop.login1";
 constexpr const char *Login1Path = "/org/freedesktop/login1";
 constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+// logind's own errors.
+constexpr const char *SleepVerbNotSupported = "org.freedesktop.login1.SleepVerbNotSupported";
+constexpr const char *OperationInProgress = "org.freedesktop.login1.OperationInProgress";
 
 struct Method
 {
@@ -414,6 +417,24 @@ std::string reasonLine(const RequestOutcome &outcome)
 }
 
 } // namespace
+
+RequestOutcome::Refusal RequestOutcome::refusal() const
+{
+    const Outcome answer{errorName, errorText};
+    if (answer.is(SD_BUS_ERROR_SERVICE_UNKNOWN) || answer.is(SD_BUS_ERROR_NAME_HAS_NO_OWNER))
+        return Refusal::Unreachable;
+    if (answer.absent() || answer.is(SD_BUS_ERROR_INVALID_ARGS))
+        return Refusal::NotUnderstood;
+    if (answer.is(SD_BUS_ERROR_ACCESS_DENIED))
+        return Refusal::NotAllowed;
+    if (answer.is(SD_BUS_ERROR_INTERACTIVE_AUTHORIZATION_REQUIRED))
+        return Refusal::NeedsPassword;
+    if (answer.is(SD_BUS_ERROR_NOT_SUPPORTED) || answer.is(SleepVerbNotSupported))
+        return Refusal::NotSupported;
+    if (answer.is(OperationInProgress))
+        return Refusal::Busy;
+    return Refusal::Other;
+}
 
 RequestOutcome requestPower(PowerAction action, bool force)
 {

@@ -34,6 +34,17 @@ struct RequestOutcome
         NoBus,    // no system bus (or session bus, for log off) to ask on
         NoAnswer, // nothing came back within the bound
     };
+    // What a refusal's error name means.
+    enum class Refusal
+    {
+        Other,
+        NotAllowed,    // polkit, or a block inhibitor logind itself applies
+        NeedsPassword, // and none could be asked for
+        NotSupported,  // not on this system
+        Busy,          // another shutdown or sleep is under way
+        NotUnderstood, // no such method, or not these arguments
+        Unreachable,   // no login manager on the bus
+    };
     Kind kind = Kind::Accepted;
     std::string errorName;            // Refused, NoAnswer: the D-Bus error's name
     std::string errorText;            // its text, or what failed on the way
@@ -41,6 +52,7 @@ struct RequestOutcome
     std::size_t unlistedBlockers = 0; // HeldBack: more that held it than are listed
 
     bool accepted() const { return kind == Kind::Accepted; }
+    Refusal refusal() const;
 };
 
 // Asks the login manager (or, for log off, the desktop session manager) to
