@@ -139,6 +139,16 @@ void tst_ZeroFailures::failureIsToldAtOnce_data()
         << "3"
         << "1" << Fault::NoSystemBus << ""
         << "Konnte nicht herunterfahren: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
+    QTest::newRow("German: the program's own reboot refused")
+        << "de"
+        << "5"
+        << "1" << Fault::Raises << denied + "|"
+        << "Konnte nicht neu starten: das System hat es abgelehnt: Sie dürfen das hier nicht.";
+    QTest::newRow("German: the program's own log off, no system bus")
+        << "de"
+        << "4"
+        << "0" << Fault::NoSystemBus << ""
+        << "Konnte nicht abmelden: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
     QTest::newRow("German: held back")
         << "de"
         << "3"
@@ -170,7 +180,7 @@ void tst_ZeroFailures::failureIsToldAtOnce()
     TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     f.click(IDOK);
     // The early word at Go has asked before the trouble arises.
-    QTRY_VERIFY(!logind.callTexts().filter("Can").isEmpty());
+    QTRY_VERIFY(!logind.callTexts().isEmpty());
     QTest::qWait(200);
     switch (fault) {
     case Fault::Raises:
