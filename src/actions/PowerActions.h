@@ -110,7 +110,7 @@ struct PowerOutcome
     };
     Kind kind = Kind::NothingCalled;
     ModuleEntry entry{};
-    MissingEntry missing;
+    MissingEntry missing; // NothingCalled: why
     // How the request went, where the program knows: its own request, or
     // the module's account. Anything but accepted is told at once.
     std::optional<platform::RequestOutcome> request;
@@ -126,9 +126,8 @@ struct PowerOutcome
 // not to be accepted ends it at once; otherwise it waits, bounded, for the
 // login manager's sign that the action has begun (log off has none: its
 // acceptance is the sign). Where there is no sign to wait for (no system
-// bus) and no account of the request, the action counts as started. Says on
-// standard error when nothing could be called. Blocks: call it off the
-// window's thread.
+// bus), a request accepted or untold counts as started. Says on standard
+// error when nothing could be called. Blocks: call it off the window's thread.
 PowerOutcome performPowerAction(ModuleEntry entry);
 
 // How long performPowerAction() waits for the sign, from the call on:
