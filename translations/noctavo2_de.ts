@@ -63,6 +63,10 @@
         <source>Check Force Close? to override it.</source>
         <translation>Kreuzen Sie „Erzwingen?“ an, um es zu übergehen.</translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Bei null wird nichts ausgeführt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -303,6 +307,46 @@
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
         <translation>Es wurde nichts ausgeführt: Die Zahl wurde beim Start des Countdowns abgelehnt.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>die Anmeldeverwaltung des Systems ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>die Anmeldeverwaltung des Systems versteht die Anfrage nicht</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>dieses System kann nicht %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>das System hat es abgelehnt: Sie dürfen das hier nicht</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>das System hat es abgelehnt: es braucht ein Passwort, und keines konnte erfragt werden</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>ein anderes Herunterfahren oder Schlafen ist schon im Gange</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>das System hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (die Anmeldeverwaltung sagte: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>die Anmeldeverwaltung des Systems hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Warten…</translation>
     </message>
 </context>
 <context>
@@ -588,6 +632,21 @@ Rückgabewert:
             <numerusform>„Abbrechen“ hält den Countdown nur an. „Aufschieben“: %n Minute mehr.</numerusform>
             <numerusform>„Abbrechen“ hält den Countdown nur an. „Aufschieben“: %n Minuten mehr.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll wurde nicht gefunden (gesucht in %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll konnte nicht aus %1 geladen werden</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll hat kein %1</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Rebooting is held back now by:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -302,6 +306,46 @@
     </message>
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -556,6 +600,21 @@ Exit status:
             <numerusform>Cancel only pauses the countdown. Postpone: %n more minute.</numerusform>
             <numerusform>Cancel only pauses the countdown. Postpone: %n more minutes.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Check Force Close? to override it.</source>
         <translation>Marque «¿Forzar?» para pasarlo por alto.</translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>No se hará nada al llegar a cero: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -303,6 +307,46 @@
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
         <translation>No se hizo nada: el número se rechazó al iniciar la cuenta atrás.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>no se puede contactar con el gestor de sesiones del sistema</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>el gestor de sesiones del sistema no entiende la petición</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>este sistema no puede %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>el sistema lo rechazó: aquí usted no puede hacerlo</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>el sistema lo rechazó: hace falta una contraseña y no se pudo pedir</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>ya hay otro apagado o suspensión en curso</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>el sistema lo rechazó</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (el gestor de sesiones dijo: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>el gestor de sesiones del sistema no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Esperando…</translation>
     </message>
 </context>
 <context>
@@ -588,6 +632,21 @@ Estado de salida:
             <numerusform>«Cancelar» solo pausa la cuenta atrás. «Aplazar»: %n minuto más.</numerusform>
             <numerusform>«Cancelar» solo pausa la cuenta atrás. «Aplazar»: %n minutos más.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>no se encontró Shutdown.dll (buscado en %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>no se pudo cargar Shutdown.dll desde %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll no tiene %1</translation>
     </message>
 </context>
 <context>

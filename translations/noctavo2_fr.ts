@@ -63,6 +63,10 @@
         <source>Check Force Close? to override it.</source>
         <translation>Cochez «&#xa0;Forcer&#xa0;?&#xa0;» pour passer outre.</translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Rien ne sera fait à zéro&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -303,6 +307,46 @@
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
         <translation>Rien n’a été fait&#xa0;: le nombre a été refusé au démarrage du compte à rebours.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>le gestionnaire de sessions du système est injoignable</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>le gestionnaire de sessions du système ne comprend pas la demande</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>ce système ne peut pas %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>le système a refusé&#xa0;: vous n’y êtes pas autorisé ici</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>le système a refusé&#xa0;: il faut un mot de passe, qui n’a pas pu être demandé</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>un autre arrêt ou une autre mise en veille est déjà en cours</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>le système a refusé</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (le gestionnaire de sessions a répondu&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>le gestionnaire de sessions du système n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Attente…</translation>
     </message>
 </context>
 <context>
@@ -588,6 +632,21 @@ Code de sortie :
             <numerusform>«&#xa0;Annuler&#xa0;» ne fait que suspendre le décompte. «&#xa0;Reporter&#xa0;»&#xa0;: %n minute de plus.</numerusform>
             <numerusform>«&#xa0;Annuler&#xa0;» ne fait que suspendre le décompte. «&#xa0;Reporter&#xa0;»&#xa0;: %n minutes de plus.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll est introuvable (cherché dans %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll n’a pas pu être chargé depuis %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll n’a pas de %1</translation>
     </message>
 </context>
 <context>

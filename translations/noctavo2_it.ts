@@ -63,6 +63,10 @@
         <source>Check Force Close? to override it.</source>
         <translation>Selezionare «Forza?» per ignorarlo.</translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>A zero non verrà fatto nulla: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -303,6 +307,46 @@
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
         <translation>Non è stato fatto nulla: il numero è stato rifiutato all’avvio del conto alla rovescia.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>il gestore delle sessioni del sistema non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>il gestore delle sessioni del sistema non capisce la richiesta</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>questo sistema non può %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>il sistema ha rifiutato: qui non è consentito</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>il sistema ha rifiutato: serve una password, e non è stato possibile chiederla</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>è già in corso un altro spegnimento o sospensione</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>il sistema ha rifiutato</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (il gestore delle sessioni ha detto: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>il gestore delle sessioni del sistema non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>In attesa…</translation>
     </message>
 </context>
 <context>
@@ -588,6 +632,21 @@ Stato di uscita:
             <numerusform>«Annulla» mette solo in pausa il conto alla rovescia. «Rimanda»: %n minuto in più.</numerusform>
             <numerusform>«Annulla» mette solo in pausa il conto alla rovescia. «Rimanda»: %n minuti in più.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll non è stato trovato (cercato in %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>non è stato possibile caricare Shutdown.dll da %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll non ha %1</translation>
     </message>
 </context>
 <context>

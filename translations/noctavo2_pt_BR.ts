@@ -63,6 +63,10 @@
         <source>Check Force Close? to override it.</source>
         <translation>Marque “Forçar?” para ignorá-lo.</translation>
     </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Nada será feito no zero: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Blockers</name>
@@ -303,6 +307,46 @@
     <message>
         <source>Nothing was done: the count was refused when counting started.</source>
         <translation>Nada foi feito: o número foi recusado quando a contagem começou.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>não foi possível contatar o gerenciador de sessões do sistema</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>o gerenciador de sessões do sistema não entende o pedido</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>este sistema não pode %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>o sistema recusou: você não tem permissão para isso aqui</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>o sistema recusou: é preciso uma senha, e não foi possível pedi-la</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>outro desligamento ou suspensão já está em andamento</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>o sistema recusou</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (o gerenciador de sessões disse: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>o gerenciador de sessões do sistema não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Aguardando…</translation>
     </message>
 </context>
 <context>
@@ -588,6 +632,21 @@ Status de saída:
             <numerusform>“Cancelar” só pausa a contagem regressiva. “Adiar”: mais %n minuto.</numerusform>
             <numerusform>“Cancelar” só pausa a contagem regressiva. “Adiar”: mais %n minutos.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll não foi encontrado (procurado em %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>não foi possível carregar Shutdown.dll de %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll não tem %1</translation>
     </message>
 </context>
 <context>

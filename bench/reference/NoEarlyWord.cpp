@@ -2,7 +2,4 @@
 // without asking the login manager anything beforehand.
 #include "ui/ActionCheck.h"
 
-extern "C" void __wrap__ZN11ActionCheck5checkEN8platform11PowerActionEb(ActionCheck *,
-                                                                        platform::PowerAction, bool)
-{
-}
+extern "C" void __wrap__ZN11ActionCheck5checkE11ModuleEntry(ActionCheck *, ModuleEntry) {}

@@ -2,8 +2,10 @@
 
 #include "platform/core/ActionStart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -28,20 +30,67 @@ constexpr int QueryTimeoutMs = 2000;
 // folder is never searched: the loader takes an empty or relative part of
 // LD_LIBRARY_PATH for it, and so the program carries no RUNPATH and leaves
 // the loader no search of its own.
-platform::LibraryHandle loadPowerModule()
+platform::LibraryHandle loadPowerModule(ModuleSearch &search)
 {
-    std::vector<std::string> candidates;
-    if (const std::string folder = platform::programFolder(); !folder.empty()) {
-        candidates.push_back(folder + PowerModuleFileName);
-        candidates.push_back(folder + NOCTAVO_MODULE_DIR_FROM_PROGRAM + "/" + PowerModuleFileName);
+    if (std::string folder = platform::programFolder(); !folder.empty()) {
+        folder.pop_back(); // its trailing slash
+        search.lookedIn.push_back(folder);
+        search.lookedIn.push_back(folder + "/" + NOCTAVO_MODULE_DIR_FROM_PROGRAM);
     }
     for (const std::string &folder : platform::absoluteSearchFolders())
-        candidates.push_back(folder + "/" + PowerModuleFileName);
-    for (const std::string &candidate : candidates) {
-        if (access(candidate.c_str(), F_OK) == 0)
-            return platform::loadCompleteLibrary(candidate);
+        search.lookedIn.push_back(folder);
+    for (const std::string &folder : search.lookedIn) {
+        const std::string candidate = folder + "/" + PowerModuleFileName;
+        if (access(candidate.c_str(), F_OK) == 0) {
+            search.found = candidate;
+            const platform::LibraryHandle module = platform::loadCompleteLibrary(candidate);
+            search.loaded = module;
+            return module;
+        }
     }
     return nullptr;
+}
+
+// The module's account of the request just made; nothing when it gives none.
+std::optional<platform::RequestOutcome> accountOfLastRequest()
+{
+    const LastRequestResultFunction ask = powerActions().lastRequestResult;
+    ShutdownRequestResult result{};
+    result.size = sizeof result;
+    if (!ask || ask(&result) != 1)
+        return std::nullopt;
+    using Kind = platform::RequestOutcome::Kind;
+    platform::RequestOutcome outcome;
+    switch (result.kind) {
+    case SHUTDOWN_REQUEST_ACCEPTED:
+        return outcome;
+    case SHUTDOWN_REQUEST_REFUSED:
+        outcome.kind = Kind::Refused;
+        break;
+    case SHUTDOWN_REQUEST_HELD_BACK:
+        outcome.kind = Kind::HeldBack;
+        break;
+    case SHUTDOWN_REQUEST_NO_BUS:
+        outcome.kind = Kind::NoBus;
+        break;
+    case SHUTDOWN_REQUEST_NO_ANSWER:
+        outcome.kind = Kind::NoAnswer;
+        break;
+    default: // a kind this program does not know: as if untold
+        return std::nullopt;
+    }
+    // Only what lies within the arrays counts, terminated or not.
+    const auto text = [](const auto &field) {
+        return std::string(field, strnlen(field, sizeof field));
+    };
+    outcome.errorName = text(result.errorName);
+    outcome.errorText = text(result.errorText);
+    const std::size_t listed =
+        std::min<std::size_t>(result.blockerCount, SHUTDOWN_REQUEST_MAX_BLOCKERS);
+    for (std::size_t i = 0; i < listed; ++i)
+        outcome.blockers.push_back({text(result.blockers[i].who), text(result.blockers[i].why)});
+    outcome.unlistedBlockers = result.blockerCount - listed;
+    return outcome;
 }
 
 } // namespace
@@ -63,31 +112,52 @@ void bindPowerActions()
 {
     static std::once_flag bound;
     std::call_once(bound, [] {
-        const platform::LibraryHandle module = loadPowerModule();
+        PowerActions &table = powerActions();
+        const platform::LibraryHandle module = loadPowerModule(table.module);
         for (size_t i = 0; i < ModuleEntries.size(); ++i)
-            powerActions().entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
+            table.entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
+        table.lastRequestResult = reinterpret_cast<LastRequestResultFunction>(
+            platform::findSymbol(module, SHUTDOWN_LAST_REQUEST_RESULT));
     });
+}
+
+std::optional<MissingEntry> missingEntry(ModuleEntry entry)
+{
+    bindPowerActions();
+    const PowerActions &table = powerActions();
+    if (table[entry] || rowOf(entry).ownRequest)
+        return std::nullopt;
+    MissingEntry missing;
+    missing.kind = table.module.found.empty() ? MissingEntry::Kind::NoModule
+                   : !table.module.loaded     ? MissingEntry::Kind::UnusableModule
+                                              : MissingEntry::Kind::NoSuchEntry;
+    missing.module = table.module;
+    return missing;
 }
 
 PowerOutcome performPowerAction(ModuleEntry entry)
 {
-    bindPowerActions();
     PowerOutcome outcome;
     outcome.entry = entry;
     const ModuleEntryRow &row = rowOf(entry);
-    const platform::EntryPoint entryPoint = powerActions()[entry];
-    if (!entryPoint && !row.ownRequest) {
+    if (const std::optional<MissingEntry> missing = missingEntry(entry)) {
         std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
                      row.name);
+        outcome.missing = *missing;
         return outcome;
     }
+    const platform::EntryPoint entryPoint = powerActions()[entry];
     const platform::PowerAction action = row.action;
     const uint64_t deadline = platform::monotonicUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
     platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = PowerOutcome::Kind::NotStarted;
-    if (entryPoint)
+    if (entryPoint) {
         entryPoint(); // returns 1 whatever happened
-    else if (!platform::requestPower(action, row.forced, &outcome.refusal))
+        outcome.request = accountOfLastRequest();
+    } else {
+        outcome.request = platform::requestPower(action, row.forced);
+    }
+    if (outcome.request && !outcome.request->accepted())
         return outcome;
     if (!watch.watching() || watch.waitForStart(deadline)) {
         outcome.kind = PowerOutcome::Kind::Started;

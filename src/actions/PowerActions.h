@@ -2,9 +2,11 @@
 
 #include "platform/core/Library.h"
 #include "platform/core/PowerRequest.h"
+#include "power/RequestResult.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,21 @@ constexpr const ModuleEntryRow &rowOf(ModuleEntry entry)
 
 inline constexpr const char *PowerModuleFileName = "Shutdown.dll";
 
-// The module's entry points as bound, one per ModuleEntry.
+// Where the module was looked for, and what was found.
+struct ModuleSearch
+{
+    std::vector<std::string> lookedIn; // the folders, in the order tried
+    std::string found;                 // the first file of that name, empty when none
+    bool loaded = false;               // false also when that file is no whole library
+};
+
+// The module's entry points as bound, one per ModuleEntry, and its account
+// of the last request where it gives one (a module swapped in may not).
 struct PowerActions
 {
     std::array<platform::EntryPoint, ModuleEntries.size()> entries{};
+    LastRequestResultFunction lastRequestResult = nullptr;
+    ModuleSearch module;
 
     platform::EntryPoint operator[](ModuleEntry entry) const { return entries[std::size_t(entry)]; }
 };
@@ -69,31 +82,51 @@ struct PowerActions
 PowerActions &powerActions();
 void bindPowerActions();
 
+// Why an entry cannot be called, for one the program makes no request of its own for.
+struct MissingEntry
+{
+    enum class Kind
+    {
+        NoModule,       // no file of that name where it was looked for
+        UnusableModule, // module.found is no library that loads
+        NoSuchEntry,    // the module does not export it
+    };
+    Kind kind = Kind::NoModule;
+    ModuleSearch module;
+};
+
+// Binds the module first if that has not been done yet; nothing when the
+// entry can be called.
+std::optional<MissingEntry> missingEntry(ModuleEntry entry);
+
 // What came of the action at zero.
 struct PowerOutcome
 {
     enum class Kind
     {
         Started,       // the login manager began it, or there was no way to tell
-        NothingCalled, // the entry is empty and the program has no request of its own for it
+        NothingCalled, // see missing
         NotStarted,
     };
     Kind kind = Kind::NothingCalled;
     ModuleEntry entry{};
-    // Why it did not start, as far as the program can find out: the login
-    // manager's refusal of the program's own request, else the block
-    // inhibitors holding the action, else logind's Can* answer.
-    std::string refusal;
+    MissingEntry missing; // NothingCalled: why
+    // How the request went, where the program knows: its own request, or
+    // the module's account. Anything but accepted is told at once.
+    std::optional<platform::RequestOutcome> request;
+    // Asked after waiting in vain for an accepted (or untold) request to
+    // begin: the block inhibitors holding the action, else logind's Can* answer.
     std::vector<platform::Inhibitor> blockers;
     std::string canAnswer;
 };
 
 // Carries out the action at zero (binding the module first if that has not
 // been done yet): the bound entry point, or, for log off and reboot, which
-// the module does not provide, the program's own request. Then
-// waits, bounded, for the login manager's sign that the action has begun
-// (log off has none: its acceptance is the sign). Without a system bus there
-// is no sign to wait for, and the action counts as started. Says on standard
+// the module does not provide, the program's own request. A request known
+// not to be accepted ends it at once; otherwise it waits, bounded, for the
+// login manager's sign that the action has begun (log off has none: its
+// acceptance is the sign). Where there is no sign to wait for (no system
+// bus), a request accepted or untold counts as started. Says on standard
 // error when nothing could be called. Blocks: call it off the window's thread.
 PowerOutcome performPowerAction(ModuleEntry entry);
 

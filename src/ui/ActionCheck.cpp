@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "ui/ActionTexts.h"
+#include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,15 @@ bool cannot(const std::string &answer)
     return answer == "na" || answer == "no";
 }
 
+// After what cannot happen at zero: another action still can.
+QString goesOn()
+{
+    return QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ActionCheck",
+               "The countdown goes on: you may choose another action while it counts.");
+}
+
 QString cannotMessage(PowerAction action, const std::string &answer)
 {
     const QString reason =
@@ -39,10 +49,14 @@ QString cannotMessage(PowerAction action, const std::string &answer)
                              "ActionCheck", "The login manager says it is not available here.")
                        : QCoreApplication::translate("ActionCheck",
                                                      "The login manager says you may not do it.");
-    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + QStringLiteral("\n\n") +
-           QCoreApplication::translate(
-               "ActionCheck",
-               "The countdown goes on: you may choose another action while it counts.");
+    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + goesOn();
+}
+
+QString missingMessage(ModuleEntry entry, const MissingEntry &missing)
+{
+    return QCoreApplication::translate("ActionCheck", "Nothing will be done at zero: %1.")
+               .arg(missingEntryText(missing, entry)) +
+           goesOn();
 }
 
 QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
@@ -79,12 +93,16 @@ ActionCheck::~ActionCheck()
     m_mailbox->receiver = nullptr;
 }
 
-void ActionCheck::check(PowerAction action, bool force)
+void ActionCheck::check(ModuleEntry entry)
 {
     const unsigned generation = ++m_generation;
-    const auto ask = [mailbox = m_mailbox, generation, action, force] {
+    const auto ask = [mailbox = m_mailbox, generation, entry] {
+        const PowerAction action = rowOf(entry).action;
+        const bool force = rowOf(entry).forced;
         Findings findings;
-        findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
+        findings.missing = missingEntry(entry);
+        if (!findings.missing)
+            findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
         // Not asked: no answer, an action that cannot happen anyway, or inhibitors forced aside.
         if (!force && !findings.canPerform.empty() && !cannot(findings.canPerform) &&
             !platform::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
@@ -92,7 +110,7 @@ void ActionCheck::check(PowerAction action, bool force)
         std::lock_guard lock(mailbox->mutex);
         if (ActionCheck *receiver = mailbox->receiver)
             QMetaObject::invokeMethod(
-                receiver, [=] { receiver->report(generation, action, findings); },
+                receiver, [=] { receiver->report(generation, entry, findings); },
                 Qt::QueuedConnection);
     };
     try {
@@ -102,11 +120,14 @@ void ActionCheck::check(PowerAction action, bool force)
     }
 }
 
-void ActionCheck::report(unsigned generation, PowerAction action, const Findings &findings)
+void ActionCheck::report(unsigned generation, ModuleEntry entry, const Findings &findings)
 {
     if (generation != m_generation)
         return;
-    if (cannot(findings.canPerform))
+    const PowerAction action = rowOf(entry).action;
+    if (findings.missing)
+        platform::messageBox(m_window, missingMessage(entry, *findings.missing));
+    else if (cannot(findings.canPerform))
         platform::messageBox(m_window, cannotMessage(action, findings.canPerform));
     else if (!findings.blockers.empty())
         platform::messageBox(m_window, heldBackMessage(action, findings.blockers));

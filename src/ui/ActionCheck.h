@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/PowerRequest.h"
+#include "actions/PowerActions.h"
 
 #include <QObject>
 
@@ -8,9 +8,10 @@
 
 class QWidget;
 
-// The early word at Go: asks the login manager, off the window's thread,
-// whether the chosen action can happen here and whether a block inhibitor
-// holds it, and says so in a message. Go never waits for it; no answer
+// The early word at Go: finds out, off the window's thread, whether the
+// module can do the chosen entry at all, asks the login manager whether the
+// action can happen here and whether a block inhibitor holds it, and says so
+// in a message. Go never waits for it; no answer
 // within the bound, or no bus, says nothing.
 class ActionCheck : public QObject
 {
@@ -19,17 +20,18 @@ public:
     ~ActionCheck() override;
 
     // A newer check makes an older one's answer void.
-    void check(platform::PowerAction action, bool force);
+    void check(ModuleEntry entry);
 
 private:
     struct Mailbox;
     struct Findings
     {
+        std::optional<MissingEntry> missing; // then nothing else is asked
         std::string canPerform;
         std::vector<platform::Inhibitor> blockers;
     };
 
-    void report(unsigned generation, platform::PowerAction action, const Findings &findings);
+    void report(unsigned generation, ModuleEntry entry, const Findings &findings);
 
     QWidget *m_window;
     std::shared_ptr<Mailbox> m_mailbox;

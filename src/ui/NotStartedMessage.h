@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// The message shown when the action at zero did not happen: the action and
-// the reason, in the user's language.
+// The message shown when the action at zero did not happen (nothing could be
+// called, or it did not start): the action and the reason, in the user's
+// language.
 QString notStartedMessage(const PowerOutcome &outcome);

@@ -15,7 +15,8 @@
 QString outsideText(std::string_view text, std::size_t maxChars = platform::LineLength);
 
 // The first platform::NamedBlockers blockers, each as name() puts it, then
-// "and N more" for the rest: however many there are, the message fits on
-// the screen.
+// "and N more" for the rest and for those unlisted (known only by their
+// number): however many there are, the message fits on the screen.
 QStringList namedBlockers(const std::vector<platform::Inhibitor> &blockers,
-                          const std::function<QString(const platform::Inhibitor &)> &name);
+                          const std::function<QString(const platform::Inhibitor &)> &name,
+                          std::size_t unlisted = 0);

@@ -63,6 +63,12 @@ QString pauseText()
     return QCoreApplication::translate("CTimerDlg", "&Pause");
 }
 
+// While the request at zero is in flight: nothing to pause, and Escape still closes.
+QString waitingText()
+{
+    return QCoreApplication::translate("CTimerDlg", "Waiting…");
+}
+
 constexpr int CountdownTimer = 0;
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
@@ -234,7 +240,7 @@ bool CTimerDlg::counting() const
 void CTimerDlg::checkChosenAction()
 {
     if (const std::optional<ModuleEntry> chosen = chosenEntry())
-        m_actionCheck->check(rowOf(*chosen).action, rowOf(*chosen).forced);
+        m_actionCheck->check(*chosen);
 }
 
 void CTimerDlg::pauseCounting()
@@ -302,26 +308,25 @@ void CTimerDlg::actAtZero()
     if (m_action.running())
         return;
     m_actionEntry = chosen;
+    m_btnGo.setText(waitingText());
+    item(IDOK)->setEnabled(false);
     const std::optional<PowerOutcome> outcome =
         m_action.run([chosen] { return performPowerAction(chosen); });
     if (!outcome)
         return; // the window closed meanwhile
-    switch (outcome->kind) {
-    case PowerOutcome::Kind::Started:
+    if (outcome->kind == PowerOutcome::Kind::Started) {
         stopTimer(CountdownTimer);
         endDialog(IDCANCEL);
-        break;
-    case PowerOutcome::Kind::NothingCalled:
-        break; // stay open at zero, so it shows
-    case PowerOutcome::Kind::NotStarted:
-        stayAtZeroSayingWhy(*outcome);
-        break;
+        return;
     }
+    stayAtZeroSayingWhy(*outcome);
 }
 
 // As at a zero without an action: the button reads "Pause" and goes to Idle.
 void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
 {
+    m_btnGo.setText(pauseText());
+    item(IDOK)->setEnabled(true);
     bringToFront();
     messageBox(this, notStartedMessage(outcome));
 }

@@ -7,9 +7,10 @@
 using harness::Logind;
 using harness::PowerTestBed;
 
-// The real program with the real module, when the login manager is not there,
-// refuses, or never answers: nothing begins, so the program stays open at
-// zero (its window says why), and says in one line what went wrong.
+// The real program with the real module, when the system bus or the login
+// manager is not there, refuses, or never answers: nothing begins, so the
+// program stays open at zero (its window says why), and says in one line what
+// went wrong. Before, with no bus, it ended as if the action had begun.
 class tst_LoginManagerFaults : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ namespace {
 
 enum class Fault
 {
+    NoSystemBus,
     Absent,
     AccessDenied,
     InteractiveAuthorizationRequired,
@@ -78,6 +80,8 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy_data()
         Fault fault;
         const char *error;
     } faults[] = {
+        {"no system bus", Fault::NoSystemBus,
+         "cannot connect to the system bus: No such file or directory"},
         {"absent", Fault::Absent,
          "org.freedesktop.DBus.Error.NameHasNoOwner: Name \"org.freedesktop.login1\" does not "
          "exist"},
@@ -120,6 +124,9 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
 
     harness::StandInLoginManager &logind = m_bed.loginManager();
     switch (fault) {
+    case Fault::NoSystemBus:
+        m_bed.systemBus().stop();
+        break;
     case Fault::Absent:
         logind.stop();
         break;

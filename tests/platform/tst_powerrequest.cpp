@@ -44,7 +44,7 @@ private slots:
 private:
     PowerCall request(PowerAction action, bool force)
     {
-        return m_bed.call([=] { return int(platform::requestPower(action, force)); });
+        return m_bed.call([=] { return int(platform::requestPower(action, force).accepted()); });
     }
 
     PowerTestBed m_bed;

@@ -1,12 +1,15 @@
 #include "harness/PowerTestBed.h"
 #include "harness/SoundSink.h"
 #include "harness/ToneMeasure.h"
+#include "power/RequestResult.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <dlfcn.h>
 
 using namespace harness;
@@ -57,11 +60,17 @@ private slots:
     void loginManagerThatNeverAnswersIsGivenUpAtTheBound();
     void plainEntryRespectsBlockInhibitors_data();
     void plainEntryRespectsBlockInhibitors();
+    void lastRequestResultTellsHowItWent_data();
+    void lastRequestResultTellsHowItWent();
+    void lastRequestResultHoldsEveryBlockerWithinItsFields();
+    void lastRequestResultFillsNoSmallerStruct();
 
 private:
     void addEntryRows();
     // The entry point, or a test failure when the module lacks it.
     EntryPoint entryPoint(const QString &name) const;
+    // The module's account of the last request on this thread.
+    int lastRequestResult(ShutdownRequestResult &result) const;
 
     PowerTestBed m_bed;
     void *m_module = nullptr;
@@ -256,6 +265,128 @@ void tst_ShutdownModule::plainEntryRespectsBlockInhibitors()
                                             "(Installing updates)")
                                  .arg(QLatin1String(row.action))});
     }
+}
+
+int tst_ShutdownModule::lastRequestResult(ShutdownRequestResult &result) const
+{
+    const auto ask =
+        reinterpret_cast<LastRequestResultFunction>(dlsym(m_module, SHUTDOWN_LAST_REQUEST_RESULT));
+    if (!ask) {
+        QTest::qFail("the module has no LastRequestResult", __FILE__, __LINE__);
+        return -1;
+    }
+    return ask(&result);
+}
+
+Q_DECLARE_METATYPE(ShutdownRequestKind)
+
+void tst_ShutdownModule::lastRequestResultTellsHowItWent_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Logind>("logind");
+    QTest::addColumn<QString>("fault"); // "no bus", "inhibited"
+    QTest::addColumn<ShutdownRequestKind>("kind");
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("errorText");
+
+    QTest::newRow("accepted") << "Shutdown" << Logind::Since257 << "" << SHUTDOWN_REQUEST_ACCEPTED
+                              << ""
+                              << "";
+    QTest::newRow("refused") << "Suspend_Force" << Logind::Refusing << ""
+                             << SHUTDOWN_REQUEST_REFUSED
+                             << "org.freedesktop.DBus.Error.AccessDenied"
+                             << "Access denied";
+    QTest::newRow("held back") << "Hibernate" << Logind::Since257 << "inhibited"
+                               << SHUTDOWN_REQUEST_HELD_BACK << ""
+                               << "";
+    QTest::newRow("no bus") << "Shutdown_Force" << Logind::Since257 << "no bus"
+                            << SHUTDOWN_REQUEST_NO_BUS << ""
+                            << "cannot connect to the system bus: No such file or directory";
+}
+
+// Filled from the request the entry just made, and forgotten once told.
+void tst_ShutdownModule::lastRequestResultTellsHowItWent()
+{
+    QFETCH(QString, entry);
+    QFETCH(Logind, logind);
+    QFETCH(QString, fault);
+    QFETCH(ShutdownRequestKind, kind);
+    QFETCH(QString, errorName);
+    QFETCH(QString, errorText);
+    m_bed.loginManager().behaveLike(logind);
+    if (fault == "inhibited")
+        QVERIFY(m_bed.loginManager().inhibit("sleep", "Updater", "Installing updates"));
+    if (fault == "no bus")
+        m_bed.systemBus().stop();
+
+    ShutdownRequestResult result{};
+    result.size = sizeof result;
+    const PowerCall call = m_bed.call([&] {
+        const int returned = entryPoint(entry)();
+        return returned == 1 && lastRequestResult(result) == 1 ? 1 : 0;
+    });
+
+    QCOMPARE(call.result, 1);
+    QCOMPARE(result.size, uint32_t(sizeof result));
+    QCOMPARE(result.kind, uint32_t(kind));
+    QCOMPARE(QString::fromUtf8(result.errorName), errorName);
+    QCOMPARE(QString::fromUtf8(result.errorText), errorText);
+    if (fault == "inhibited") {
+        QCOMPARE(result.blockerCount, 1u);
+        QCOMPARE(QString::fromUtf8(result.blockers[0].who), "Updater");
+        QCOMPARE(QString::fromUtf8(result.blockers[0].why), "Installing updates");
+    } else {
+        QCOMPARE(result.blockerCount, 0u);
+    }
+    ShutdownRequestResult again{};
+    again.size = sizeof again;
+    QCOMPARE(lastRequestResult(again), 0);
+}
+
+// More blockers than fit are counted; each text is cut short at a
+// character's edge, never inside one, and ends within its field.
+void tst_ShutdownModule::lastRequestResultHoldsEveryBlockerWithinItsFields()
+{
+    m_bed.loginManager().behaveLike(Logind::Since257);
+    const QString longName = QString(300, QChar(0x00e9)); // é: two bytes each
+    const int held = SHUTDOWN_REQUEST_MAX_BLOCKERS + 3;
+    for (int i = 0; i < held; ++i)
+        QVERIFY(m_bed.loginManager().inhibit("shutdown", longName, "Holder " + QString::number(i)));
+
+    ShutdownRequestResult result{};
+    result.size = sizeof result;
+    const PowerCall call = m_bed.call([&] {
+        entryPoint("Shutdown")();
+        return lastRequestResult(result);
+    });
+
+    QCOMPARE(call.result, 1);
+    QCOMPARE(result.kind, uint32_t(SHUTDOWN_REQUEST_HELD_BACK));
+    QCOMPARE(result.blockerCount, uint32_t(held));
+    for (const ShutdownBlocker &blocker : result.blockers) {
+        QVERIFY(QString::fromUtf8(blocker.why).startsWith("Holder "));
+        // Cut to a line as it was read, then again to the field.
+        const QByteArray who(blocker.who, qsizetype(strnlen(blocker.who, sizeof blocker.who)));
+        QVERIFY(who.size() < qsizetype(sizeof blocker.who));
+        QVERIFY2(who.size() >= qsizetype(sizeof blocker.who) - 2, who.constData());
+        QCOMPARE(QString::fromUtf8(who), QString(who.size() / 2, QChar(0x00e9)));
+    }
+}
+
+// A caller built against a smaller struct is not written past its end.
+void tst_ShutdownModule::lastRequestResultFillsNoSmallerStruct()
+{
+    m_bed.loginManager().behaveLike(Logind::Refusing);
+    ShutdownRequestResult result{};
+    result.size = offsetof(ShutdownRequestResult, blockers);
+    const PowerCall call = m_bed.call([&] {
+        entryPoint("Suspend")();
+        return lastRequestResult(result);
+    });
+
+    QCOMPARE(call.result, 0);
+    QCOMPARE(result.kind, 0u);
+    QCOMPARE(result.errorName[0], '\0');
 }
 
 QTEST_GUILESS_MAIN(tst_ShutdownModule)

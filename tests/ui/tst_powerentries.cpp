@@ -43,22 +43,28 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("force");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("verb");
 
     QTest::newRow("Suspend_Force") << "1"
                                    << "1"
-                                   << "Suspend_Force";
+                                   << "Suspend_Force"
+                                   << "suspend";
     QTest::newRow("Hibernate") << "2"
                                << "0"
-                               << "Hibernate";
+                               << "Hibernate"
+                               << "hibernate";
     QTest::newRow("Hibernate_Force") << "2"
                                      << "1"
-                                     << "Hibernate_Force";
+                                     << "Hibernate_Force"
+                                     << "hibernate";
     QTest::newRow("Shutdown") << "3"
                               << "0"
-                              << "Shutdown";
+                              << "Shutdown"
+                              << "shut down";
     QTest::newRow("Shutdown_Force") << "3"
                                     << "1"
-                                    << "Shutdown_Force";
+                                    << "Shutdown_Force"
+                                    << "shut down";
 }
 
 void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
@@ -67,14 +73,23 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
     QFETCH(QString, force);
     QFETCH(QString, entry);
 
+    QFETCH(QString, verb);
+
     TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     f.click(IDOK);
+    // Said at Go already, as the early word does.
+    QTRY_COMPARE(f.messages().texts.size(), 1);
     StderrCapture stderrText;
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.dialog().isVisible());
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
+    QCOMPARE(f.messages().texts,
+             (QStringList{"Nothing will be done at zero: Shutdown.dll has no " + entry +
+                              ".\n\nThe countdown goes on: you may choose another action while it "
+                              "counts.",
+                          "Could not " + verb + ": Shutdown.dll has no " + entry + "."}));
     QCOMPARE(stderrText.text(),
              "noctavo2: Shutdown.dll provides no " + entry + "; nothing was done\n");
 }
@@ -135,7 +150,8 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero_data()
     QTest::addColumn<bool>("inhibited");
     QTest::addColumn<QString>("message");
 
-    const QString denied = "org.freedesktop.DBus.Error.AccessDenied: Access denied.";
+    const QString denied =
+        "the system refused it: you may not do this here (the login manager said: Access denied).";
     QTest::newRow("reboot refused")
         << "5"
         << "1" << harness::Logind::Refusing << false << "Could not reboot: " + denied;

@@ -503,11 +503,11 @@ void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
     TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
     f.click(IDOK);
     bool handledDuringCall = false;
+    bool pausedDuringCall = false;
     QTimer::singleShot(50, [&] {
-        handledDuringCall = f.powerCalls().isEmpty();
-        f.click(IDOK); // pause, then Go again from zero: no second request
-        f.click(IDOK);
-        f.tick();
+        handledDuringCall = f.powerCalls().isEmpty() && f.shownText(IDOK) == "Waiting…";
+        f.click(IDOK); // nothing to pause, nor to start again: no second request
+        pausedDuringCall = f.counting() || f.shownText(IDOK) != "Waiting…";
     });
     QElapsedTimer clock;
     clock.start();
@@ -515,6 +515,7 @@ void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
     qunsetenv("FAKE_SHUTDOWN_DELAY_MS");
     QVERIFY(clock.elapsed() >= 300);
     QVERIFY(handledDuringCall);
+    QVERIFY(!pausedDuringCall);
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
     QVERIFY(f.closed());
 }

@@ -104,8 +104,9 @@ void tst_WindowFaults::staysResponsiveWhileLoginManagerNeverAnswers()
     QVERIFY(handledDuringRequest);
     // Nothing began: the window stays at zero and says so.
     QVERIFY(!f.closed());
-    QCOMPARE(f.messages().texts,
-             QStringList{"Could not shut down: the system did not start to shut down."});
+    QCOMPARE(
+        f.messages().texts,
+        QStringList{"Could not shut down: the system's login manager did not answer in time."});
     QCOMPARE(said.text(), "tst_windowfaults: power off failed: "
                           "org.freedesktop.DBus.Error.Timeout: no answer within 2 s\n");
 }

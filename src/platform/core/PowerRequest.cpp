@@ -35,6 +35,9 @@ constexpr size_t ErrorTextLength = 2 * LineLength;
 constexpr const char *Login1 = "org.freedesktop.login1";
 constexpr const char *Login1Path = "/org/freedesktop/login1";
 constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+// logind's own errors.
+constexpr const char *SleepVerbNotSupported = "org.freedesktop.login1.SleepVerbNotSupported";
+constexpr const char *OperationInProgress = "org.freedesktop.login1.OperationInProgress";
 
 struct Method
 {
@@ -49,6 +52,7 @@ struct Outcome
 {
     std::string name;
     std::string message;
+    bool noBus = false; // there was no bus to ask on, or it went away
 
     bool accepted() const { return name.empty() && message.empty(); }
     bool is(const char *errorName) const { return name == errorName; }
@@ -60,9 +64,9 @@ struct Outcome
                is(SD_BUS_ERROR_UNKNOWN_METHOD);
     }
 
-    static Outcome fromErrno(const char *what, int negativeErrno)
+    static Outcome fromErrno(const char *what, int negativeErrno, bool noBus = false)
     {
-        return {"", std::string(what) + ": " + std::strerror(-negativeErrno)};
+        return {"", std::string(what) + ": " + std::strerror(-negativeErrno), noBus};
     }
 };
 
@@ -86,7 +90,7 @@ public:
             m_bus = nullptr;
             m_failure = Outcome::fromErrno(bus == Bus::System ? "cannot connect to the system bus"
                                                               : "cannot connect to the session bus",
-                                           r);
+                                           r, true);
             return;
         }
         if (timeoutUsec)
@@ -175,7 +179,7 @@ private:
                                                          std::to_string(m_timeoutUsec / 1000000) +
                                                          " s"};
         else if (r < 0)
-            pending.outcome = Outcome::fromErrno("lost the bus connection", r);
+            pending.outcome = Outcome::fromErrno("lost the bus connection", r, true);
         sd_bus_slot_unref(slot);
         m_reply = pending.reply;
         return pending.outcome;
@@ -374,48 +378,85 @@ bool logOutBlockers(std::vector<Inhibitor> &found, uint64_t timeoutUsec)
     return true;
 }
 
+RequestOutcome outcomeOf(const Outcome &answer)
+{
+    RequestOutcome outcome;
+    if (answer.accepted())
+        return outcome;
+    outcome.kind = answer.noBus                      ? RequestOutcome::Kind::NoBus
+                   : answer.is(SD_BUS_ERROR_TIMEOUT) ? RequestOutcome::Kind::NoAnswer
+                                                     : RequestOutcome::Kind::Refused;
+    outcome.errorName = answer.name;
+    outcome.errorText = answer.message;
+    return outcome;
+}
+
 // Plain means what it says also where logind would let polkit override a
 // block inhibitor: nothing is asked for while one holds the action. Listing
 // shares the request's own bound; a login manager that did not answer it is
 // not asked again, and one that cannot list leaves the decision to the request.
-Outcome heldBy(PowerAction action)
+RequestOutcome heldBy(PowerAction action)
 {
-    std::vector<Inhibitor> blockers;
+    RequestOutcome outcome;
     if (action == PowerAction::LogOff) {
         constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
-        if (!logOutBlockers(blockers, SessionQueryTimeoutUsec))
+        if (!logOutBlockers(outcome.blockers, SessionQueryTimeoutUsec))
             return {};
-    } else if (Outcome failure; !logindBlockers(action, blockers, 0, &failure)) {
-        return failure.is(SD_BUS_ERROR_TIMEOUT) ? failure : Outcome{};
+    } else if (Outcome failure; !logindBlockers(action, outcome.blockers, 0, &failure)) {
+        return failure.is(SD_BUS_ERROR_TIMEOUT) ? outcomeOf(failure) : RequestOutcome{};
     }
-    if (blockers.empty())
-        return {};
-    std::string reason = "held by ";
-    const size_t named = std::min(blockers.size(), NamedBlockers);
-    for (size_t i = 0; i < named; ++i)
-        reason += (i ? "; " : "") + describe(blockers[i]);
-    if (blockers.size() > named)
-        reason += "; and " + std::to_string(blockers.size() - named) + " more";
-    return {"", reason};
+    if (!outcome.blockers.empty())
+        outcome.kind = RequestOutcome::Kind::HeldBack;
+    return outcome;
+}
+
+std::string reasonLine(const RequestOutcome &outcome)
+{
+    if (outcome.kind == RequestOutcome::Kind::HeldBack) {
+        const std::vector<Inhibitor> &blockers = outcome.blockers;
+        std::string reason = "held by ";
+        const size_t named = std::min(blockers.size(), NamedBlockers);
+        for (size_t i = 0; i < named; ++i)
+            reason += (i ? "; " : "") + describe(blockers[i]);
+        if (const size_t more = blockers.size() - named + outcome.unlistedBlockers)
+            reason += "; and " + std::to_string(more) + " more";
+        return reason;
+    }
+    return outcome.errorName + (outcome.errorName.empty() ? "" : ": ") + outcome.errorText;
 }
 
 } // namespace
 
-bool requestPower(PowerAction action, bool force, std::string *failure)
+RequestOutcome::Refusal RequestOutcome::refusal() const
 {
-    Outcome outcome = force ? Outcome{} : heldBy(action);
+    const Outcome answer{errorName, errorText};
+    if (answer.is(SD_BUS_ERROR_SERVICE_UNKNOWN) || answer.is(SD_BUS_ERROR_NAME_HAS_NO_OWNER))
+        return Refusal::Unreachable;
+    if (answer.absent() || answer.is(SD_BUS_ERROR_INVALID_ARGS))
+        return Refusal::NotUnderstood;
+    if (answer.is(SD_BUS_ERROR_ACCESS_DENIED))
+        return Refusal::NotAllowed;
+    if (answer.is(SD_BUS_ERROR_INTERACTIVE_AUTHORIZATION_REQUIRED))
+        return Refusal::NeedsPassword;
+    if (answer.is(SD_BUS_ERROR_NOT_SUPPORTED) || answer.is(SleepVerbNotSupported))
+        return Refusal::NotSupported;
+    if (answer.is(OperationInProgress))
+        return Refusal::Busy;
+    return Refusal::Other;
+}
+
+RequestOutcome requestPower(PowerAction action, bool force)
+{
+    RequestOutcome outcome = force ? RequestOutcome{} : heldBy(action);
     if (outcome.accepted())
-        outcome = action == PowerAction::LogOff ? logOff(force)
-                                                : shutDownOrSleep(namesOf(action).verb, force);
-    if (outcome.accepted())
-        return true;
-    const std::string reason = outcome.name + (outcome.name.empty() ? "" : ": ") + outcome.message;
-    // The error's name and text come from the bus.
-    std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
-                 namesOf(action).name, force ? " (forced)" : "", printableLine(reason).c_str());
-    if (failure)
-        *failure = reason;
-    return false;
+        outcome =
+            outcomeOf(action == PowerAction::LogOff ? logOff(force)
+                                                    : shutDownOrSleep(namesOf(action).verb, force));
+    if (!outcome.accepted()) // the error's name and text come from the bus
+        std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
+                     namesOf(action).name, force ? " (forced)" : "",
+                     printableLine(reasonLine(outcome)).c_str());
+    return outcome;
 }
 
 std::string canMethodOf(PowerAction action)

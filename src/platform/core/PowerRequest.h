@@ -15,15 +15,54 @@ enum class PowerAction
     LogOff,
 };
 
+// A block inhibitor, as it names itself, each part cut to a line (shortLine()).
+struct Inhibitor
+{
+    std::string who;
+    std::string why;
+};
+
+// How a power request went. The names and texts are the login manager's own,
+// or the bus's; turning them into words is the window's business.
+struct RequestOutcome
+{
+    enum class Kind
+    {
+        Accepted,
+        Refused,  // the login manager answered with an error
+        HeldBack, // a plain request that block inhibitors hold: nothing was asked
+        NoBus,    // no system bus (or session bus, for log off) to ask on
+        NoAnswer, // nothing came back within the bound
+    };
+    // What a refusal's error name means.
+    enum class Refusal
+    {
+        Other,
+        NotAllowed,    // polkit, or a block inhibitor logind itself applies
+        NeedsPassword, // and none could be asked for
+        NotSupported,  // not on this system
+        Busy,          // another shutdown or sleep is under way
+        NotUnderstood, // no such method, or not these arguments
+        Unreachable,   // no login manager on the bus
+    };
+    Kind kind = Kind::Accepted;
+    std::string errorName;            // Refused, NoAnswer: the D-Bus error's name
+    std::string errorText;            // its text, or what failed on the way
+    std::vector<Inhibitor> blockers;  // HeldBack
+    std::size_t unlistedBlockers = 0; // HeldBack: more that held it than are listed
+
+    bool accepted() const { return kind == Kind::Accepted; }
+    Refusal refusal() const;
+};
+
 // Asks the login manager (or, for log off, the desktop session manager) to
 // carry out the action, forced or plain. A plain request is not made while a
-// block inhibitor holds the action; a forced one overrides them. Returns true
-// when the request was accepted; otherwise writes one line naming the action
-// and the reason to standard error, gives the reason in *failure if asked,
-// and returns false. An absent bus fails at once; an answer
-// is awaited at most 60 s (polkit may first ask for a password), or as long
-// as $SYSTEMD_BUS_TIMEOUT says.
-bool requestPower(PowerAction action, bool force, std::string *failure = nullptr);
+// block inhibitor holds the action; a forced one overrides them. Unless the
+// request was accepted, writes one line naming the action and the reason to
+// standard error. An absent bus fails at once; an answer is awaited at most
+// 60 s (polkit may first ask for a password), or as long as
+// $SYSTEMD_BUS_TIMEOUT says.
+RequestOutcome requestPower(PowerAction action, bool force);
 
 // What the login manager says of an action before it is asked for it. Each
 // query waits at most timeoutMs, and fails at once without a bus.
@@ -36,13 +75,6 @@ bool requestPower(PowerAction action, bool force, std::string *failure = nullptr
 std::string canPerform(PowerAction action, int timeoutMs);
 // The login manager's method canPerform asks, as a message may name it.
 std::string canMethodOf(PowerAction action);
-
-// A block inhibitor, as it names itself, each part cut to a line (shortLine()).
-struct Inhibitor
-{
-    std::string who;
-    std::string why;
-};
 
 // "who (why)", printable and short, as messages name a blocker.
 std::string describe(const Inhibitor &blocker);

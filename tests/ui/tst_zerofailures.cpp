@@ -1,0 +1,246 @@
+#include "platform/ui/Translations.h"
+#include "support/StderrCapture.h"
+#include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+using harness::Logind;
+using platform::IDOK;
+
+// With the real module: each way a request at zero fails reaches the window
+// at once, in words, instead of after the whole wait for the start sign.
+class tst_ZeroFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void failureIsToldAtOnce_data();
+    void failureIsToldAtOnce();
+    void acceptedRequestWaitsShowingSo();
+};
+
+namespace {
+
+enum class Fault
+{
+    Raises,       // every request raises the error in detail
+    HeldBack,     // a block inhibitor holds a plain request
+    Absent,       // no login manager on the bus
+    NoSystemBus,  // no bus at all
+    NeverAnswers, // the request is never answered
+};
+
+// Zero would wait this long for a sign that cannot come.
+constexpr int StartTimeoutMs = 30000;
+// Told at once: the bus's round trips, on a loaded machine.
+constexpr int AtOnceMs = 8000;
+
+QString raising(const QString &errorName, const QString &text)
+{
+    return QStringLiteral("raise dbus.exceptions.DBusException('%1', name='%2')")
+        .arg(text, errorName);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+void tst_ZeroFailures::cleanup()
+{
+    qunsetenv("NOCTAVO2_START_TIMEOUT_MS");
+    qunsetenv("SYSTEMD_BUS_TIMEOUT");
+    QString error;
+    QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
+}
+
+void tst_ZeroFailures::failureIsToldAtOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("message");
+
+    const QString denied = "org.freedesktop.DBus.Error.AccessDenied";
+    QTest::newRow("suspend refused")
+        << "en"
+        << "1"
+        << "0" << Fault::Raises << denied + "|Access denied"
+        << "Could not suspend: the system refused it: you may not do this here (the login "
+           "manager said: Access denied).";
+    QTest::newRow("forced shut down refused without a text")
+        << "en"
+        << "3"
+        << "1" << Fault::Raises << denied + "|"
+        << "Could not shut down: the system refused it: you may not do this here.";
+    QTest::newRow("hibernate not supported")
+        << "en"
+        << "2"
+        << "1" << Fault::Raises << "org.freedesktop.DBus.Error.NotSupported|Not supported"
+        << "Could not hibernate: this system cannot hibernate.";
+    QTest::newRow("hibernate: sleep verb not supported")
+        << "en"
+        << "2"
+        << "0" << Fault::Raises << "org.freedesktop.login1.SleepVerbNotSupported|No swap"
+        << "Could not hibernate: this system cannot hibernate.";
+    QTest::newRow("password that could not be asked for")
+        << "en"
+        << "3"
+        << "1" << Fault::Raises
+        << "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired|Interactive "
+           "authentication required."
+        << "Could not shut down: the system refused it: it needs a password, and none could be "
+           "asked for (the login manager said: Interactive authentication required.).";
+    QTest::newRow("another action under way")
+        << "en"
+        << "1"
+        << "1" << Fault::Raises
+        << "org.freedesktop.login1.OperationInProgress|There is already a shutdown or sleep "
+           "operation in progress"
+        << "Could not suspend: another shutdown or sleep is already under way (the login manager "
+           "said: There is already a shutdown or sleep operation in progress).";
+    QTest::newRow("unknown error keeps its text, not its name")
+        << "en"
+        << "3"
+        << "0" << Fault::Raises << "com.example.Odd|Odd things"
+        << "Could not shut down: the system refused it (the login manager said: Odd things).";
+    QTest::newRow("held back") << "en"
+                               << "2"
+                               << "0" << Fault::HeldBack << "sleep"
+                               << "Could not hibernate: held by Updater (Installing updates).";
+    QTest::newRow("login manager absent")
+        << "en"
+        << "3"
+        << "0" << Fault::Absent << ""
+        << "Could not shut down: cannot reach the system's login manager.";
+    QTest::newRow("no system bus") << "en"
+                                   << "1"
+                                   << "1" << Fault::NoSystemBus << ""
+                                   << "Could not suspend: cannot reach the system's login manager.";
+    QTest::newRow("never answers")
+        << "en"
+        << "2"
+        << "1" << Fault::NeverAnswers << ""
+        << "Could not hibernate: the system's login manager did not answer in time.";
+    QTest::newRow("German: refused")
+        << "de"
+        << "1"
+        << "0" << Fault::Raises << denied + "|Access denied"
+        << "Konnte nicht in Bereitschaft gehen: das System hat es abgelehnt: Sie dürfen das hier "
+           "nicht (die Anmeldeverwaltung sagte: Access denied).";
+    QTest::newRow("German: no system bus")
+        << "de"
+        << "3"
+        << "1" << Fault::NoSystemBus << ""
+        << "Konnte nicht herunterfahren: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
+    QTest::newRow("German: the program's own reboot refused")
+        << "de"
+        << "5"
+        << "1" << Fault::Raises << denied + "|"
+        << "Konnte nicht neu starten: das System hat es abgelehnt: Sie dürfen das hier nicht.";
+    QTest::newRow("German: the program's own log off, no system bus")
+        << "de"
+        << "4"
+        << "0" << Fault::NoSystemBus << ""
+        << "Konnte nicht abmelden: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
+    QTest::newRow("German: held back")
+        << "de"
+        << "3"
+        << "0" << Fault::HeldBack << "shutdown"
+        << "Konnte nicht herunterfahren: aufgehalten von Updater (Installing updates).";
+}
+
+void tst_ZeroFailures::failureIsToldAtOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mode);
+    QFETCH(QString, force);
+    QFETCH(Fault, fault);
+    QFETCH(QString, detail);
+    QFETCH(QString, message);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(StartTimeoutMs));
+    qputenv("SYSTEMD_BUS_TIMEOUT", "2");
+    std::unique_ptr<platform::Translations> translations;
+    if (language != "en")
+        translations = std::make_unique<platform::Translations>("noctavo2", QLocale(language));
+
+    harness::PowerTestBed &bed = TimerDlgFixture::testBed();
+    harness::StandInLoginManager &logind = bed.loginManager();
+    if (fault == Fault::Raises)
+        logind.behaveLike(Logind::Since257,
+                          raising(detail.section('|', 0, 0), detail.section('|', 1)));
+    else
+        logind.behaveLike(Logind::Since257);
+    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    f.click(IDOK);
+    // The early word at Go has asked before the trouble arises.
+    QTRY_VERIFY(!logind.callTexts().isEmpty());
+    QTest::qWait(200);
+    switch (fault) {
+    case Fault::Raises:
+        break;
+    case Fault::HeldBack:
+        QVERIFY(logind.inhibit(detail, "Updater", "Installing updates"));
+        break;
+    case Fault::Absent:
+        logind.stop();
+        break;
+    case Fault::NoSystemBus:
+        bed.systemBus().stop();
+        break;
+    case Fault::NeverAnswers:
+        logind.freeze();
+        break;
+    }
+    StderrCapture said;
+    QElapsedTimer clock;
+    clock.start();
+
+    f.tick();
+
+    QVERIFY2(clock.elapsed() < AtOnceMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(f.messages().texts, QStringList{message});
+    QVERIFY(!f.closed());
+    QVERIFY(f.dialog().windowTitle().startsWith("0 "));
+    QVERIFY(f.button(IDOK)->isEnabled());
+    // What the login manager said stays on standard error, in one line.
+    QCOMPARE(said.text().count('\n'), 1);
+}
+
+// An accepted request that never begins is waited for, bounded, and the
+// button says it is waiting meanwhile, with nothing to pause.
+void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
+{
+    constexpr int WaitMs = 1500;
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(WaitMs));
+    TimerDlgFixture::testBed().loginManager().behaveLike(Logind::Silent);
+    TimerDlgFixture f(countdownSettings("1", "1", "3", "1"));
+    f.click(IDOK);
+    QString shownWhileWaiting;
+    bool enabledWhileWaiting = true;
+    QTimer::singleShot(WaitMs / 2, [&] {
+        shownWhileWaiting = f.shownText(IDOK);
+        enabledWhileWaiting = f.button(IDOK)->isEnabled();
+    });
+    QElapsedTimer clock;
+    clock.start();
+
+    f.tick();
+
+    QVERIFY2(clock.elapsed() >= WaitMs - 100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shownWhileWaiting, "Waiting…");
+    QVERIFY(!enabledWhileWaiting);
+    QCOMPARE(f.messages().texts,
+             QStringList{"Could not shut down: the system did not start to shut down."});
+    QCOMPARE(f.shownText(IDOK), "Pause");
+    QVERIFY(f.button(IDOK)->isEnabled());
+}
+
+QTEST_MAIN(tst_ZeroFailures)
+#include "tst_zerofailures.moc"
