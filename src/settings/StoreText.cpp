@@ -228,10 +228,13 @@ QByteArray withKeysOf(const QByteArray &old, const QByteArray &rewritten, const 
     };
     QMap<qsizetype, Edit> edits;
     QList<std::pair<QString, QByteArray>> newSections;
+    bool lastLineEnded = !endsOpen;
     const auto insert = [&](qsizetype at, const QByteArray &bytes) {
         Edit &edit = edits[at];
-        if (edit.bytes.isEmpty() && at == old.size() && endsOpen)
-            edit.bytes = eol;
+        if (at == old.size() && !lastLineEnded) {
+            edit.bytes += eol;
+            lastLineEnded = true;
+        }
         edit.bytes += bytes;
     };
 
@@ -246,7 +249,10 @@ QByteArray withKeysOf(const QByteArray &old, const QByteArray &rewritten, const 
             if (line.header || line.key != key)
                 continue;
             const auto [from, to] = valueOf(old, line);
-            edits[from] = {to - from, value};
+            // Before anything added at the same place: the end of the text.
+            Edit &edit = edits[from];
+            edit.length = to - from;
+            edit.bytes.prepend(value);
             found = true;
         }
         if (found)
@@ -268,12 +274,9 @@ QByteArray withKeysOf(const QByteArray &old, const QByteArray &rewritten, const 
         section->second += entry;
     }
 
-    // A blank line before each new section, as QSettings writes them.
-    bool first = old.isEmpty();
-    for (const auto &[name, block] : newSections) {
-        insert(old.size(), first ? block : eol + block);
-        first = false;
-    }
+    // A blank line between sections, as QSettings writes them.
+    for (qsizetype i = 0; i < newSections.size(); ++i)
+        insert(old.size(), (old.isEmpty() && i == 0 ? QByteArray() : eol) + newSections[i].second);
 
     QByteArray text;
     qsizetype copied = 0;
