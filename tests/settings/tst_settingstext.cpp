@@ -134,6 +134,10 @@ void tst_SettingsText::saveChangesOnlyItsOwnLines_data()
     QTest::newRow("last line without its line end")
         << "[Settings]\nBeep=0"_qba << Save::TimeValueRead
         << "[Settings]\nBeep=0\nTimeValue=60\n"_qba;
+    QTest::newRow("empty last value without its line end, more added after it")
+        << "[Settings]\nTimeValue="_qba << Save::AllEight
+        << "[Settings]\nTimeValue=30\nAutoStart=1\nBeep=1\nForceClose=0\nMinimize=0\n"
+           "ShutdownMode=5\nTimeUnits=1\nTransparency=200\n"_qba;
     QTest::newRow("line ends of another system")
         << "; mine\r\n[Settings]\r\nBeep=0\r\n\r\n[Window]\r\nLeft=1\r\n"_qba << Save::TimeValueRead
         << "; mine\r\n[Settings]\r\nBeep=0\r\nTimeValue=60\r\n\r\n[Window]\r\nLeft=1\r\n"_qba;
