@@ -6,7 +6,8 @@
 //   quoted: any printable text in quotes, with \ and " escaped; the value
 //           read is the rule's, of the text between the quotes;
 //   raw:    any bytes but line ends; only what must hold for any text.
-// Always: the other settings stand, and reading again changes nothing.
+// Always: the other settings and the lines before the value's stand, and
+// reading again changes nothing.
 #include "ReferenceInteger.h"
 #include "settings/Settings.h"
 
@@ -117,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!afterRead.contains(line))
             ruleBroken("line kept as typed, file length", afterRead.size(), line.size());
     }
+    // A save changes only the lines of the keys it writes.
+    if (!afterRead.startsWith(Before.chopped(QByteArrayView("TimeValue=").size())))
+        ruleBroken("lines before the value's kept, file length", afterRead.size(), Before.size());
     if (ReadSetting("Settings", "TimeValue", "60") != read)
         ruleBroken("second read", 0, read);
     if (fileBytes() != afterRead)

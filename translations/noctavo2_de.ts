@@ -683,6 +683,10 @@ Rückgabewert:
         <source>the text did not read back as written</source>
         <translation>der gelesene Text weicht vom geschriebenen ab</translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>die neuen Werte lassen sich nicht hinzufügen, ohne von Hand geschriebene Zeilen zu ändern</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

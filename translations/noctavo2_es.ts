@@ -683,6 +683,10 @@ Estado de salida:
         <source>the text did not read back as written</source>
         <translation>el texto leído no coincide con el escrito</translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>los valores nuevos no se pueden añadir sin cambiar líneas escritas a mano</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -683,6 +683,10 @@ Code de sortie :
         <source>the text did not read back as written</source>
         <translation>le texte relu ne correspond pas à ce qui a été écrit</translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>les nouvelles valeurs ne peuvent pas être ajoutées sans modifier des lignes écrites à la main</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -683,6 +683,10 @@ Stato di uscita:
         <source>the text did not read back as written</source>
         <translation>il testo riletto non corrisponde a quello scritto</translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>i nuovi valori non si possono aggiungere senza modificare righe scritte a mano</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

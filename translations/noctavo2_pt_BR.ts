@@ -683,6 +683,10 @@ Status de saída:
         <source>the text did not read back as written</source>
         <translation>o texto lido não corresponde ao que foi gravado</translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>os novos valores não podem ser adicionados sem alterar linhas escritas à mão</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -3,6 +3,7 @@
 #include "platform/core/IntegerText.h"
 #include "platform/core/PrintableText.h"
 #include "settings/StoreFile.h"
+#include "settings/StoreText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,10 +138,11 @@ bool writeCopy(const QString &path, const QByteArray &bytes)
 
 using Change = std::function<void(QSettings &)>;
 
-// The stored text with the change made, as QSettings writes it (other
-// readers rely on its format). QSettings does its work on scratch copies
-// beside the file: it reports no error for a write cut short, so each copy
-// is read back.
+// The stored text with the change made. Only the lines of the keys changed
+// are QSettings' own (other readers rely on its format); every other line
+// stays as it was written. QSettings does its work on scratch copies beside
+// the file: it reports no error for a write cut short, so each copy is read
+// back, and the new text must read as the old one with the change made.
 std::optional<QByteArray> changedText(const QString &fileName, const QByteArray &old,
                                       const Change &change, QString *error)
 {
@@ -152,14 +154,30 @@ std::optional<QByteArray> changedText(const QString &fileName, const QByteArray 
         return std::nullopt;
     }
     QSettings settings(work, QSettings::IniFormat);
+    const QMap<QString, QVariant> before = everything(settings);
     change(settings);
     const QMap<QString, QVariant> intended = everything(settings);
+    if (intended == before)
+        return old;
+    QStringList changed;
+    for (auto it = intended.cbegin(); it != intended.cend(); ++it)
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            changed << it.key();
     settings.sync();
-    QByteArray text;
+    QByteArray rewritten;
     // A FormatError is the old text's (QSettings still read what it could).
-    if (settings.status() == QSettings::AccessError || !storefile::readAll(work, &text, error) ||
-        !writeCopy(check, text) || everything(QSettings(check, QSettings::IniFormat)) != intended) {
+    const bool rewrote =
+        settings.status() != QSettings::AccessError && storefile::readAll(work, &rewritten, error);
+    const QByteArray text = storetext::withKeysOf(old, rewritten, changed);
+    if (!rewrote || !writeCopy(check, text)) {
         *error = QCoreApplication::translate("Settings", "the new text did not come out whole");
+        return std::nullopt;
+    }
+    // A line QSettings reads its own way (an open quote running to the end)
+    // could take in what was added; the file is then left as written.
+    if (everything(QSettings(check, QSettings::IniFormat)) != intended) {
+        *error = QCoreApplication::translate(
+            "Settings", "the new values cannot be added without changing lines written by hand");
         return std::nullopt;
     }
     return text;

@@ -239,8 +239,9 @@ void tst_SettingsFaults::unusableLocationUsesDefaultsAtOnce()
 
     if (!restore.isEmpty())
         QFile::setPermissions(restore, ReadWrite);
+    // Keys in the order they were first stored.
     if (writable)
-        QCOMPARE(readBytes(home + "/Quillfern/noctavo2.conf"), "[Settings]\nBeep=1\nTimeValue=7\n");
+        QCOMPARE(readBytes(home + "/Quillfern/noctavo2.conf"), "[Settings]\nTimeValue=7\nBeep=1\n");
     else
         QCOMPARE(contentsOf(scratch.folder()), before);
 }
