@@ -308,7 +308,8 @@ void CTimerDlg::actAtZero()
     switch (outcome->kind) {
     case PowerOutcome::Kind::Started:
         stopTimer(CountdownTimer);
-        endDialog(IDCANCEL);
+        // A dialog or message the user has open stays theirs; the window ends once it closes.
+        endDialogAfterOpenDialogs(IDCANCEL);
         break;
     case PowerOutcome::Kind::NothingCalled:
         break; // stay open at zero, so it shows

@@ -45,6 +45,36 @@ void CDialog::endDialog(int result)
     done(result);
 }
 
+void CDialog::endDialogAfterOpenDialogs(int result)
+{
+    m_ended = true;
+    const QList<QDialog *> open = openOwnedDialogs();
+    if (open.isEmpty()) {
+        endDialog(result);
+        return;
+    }
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible() && !qobject_cast<QDialog *>(child))
+            child->close();
+    }
+    for (QDialog *dialog : open) {
+        connect(dialog, &QDialog::finished, this, [this, result] {
+            if (openOwnedDialogs().isEmpty())
+                endDialog(result);
+        });
+    }
+}
+
+QList<QDialog *> CDialog::openOwnedDialogs() const
+{
+    QList<QDialog *> open;
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible())
+            open << dialog;
+    }
+    return open;
+}
+
 void CDialog::closeOwnedWindows()
 {
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
