@@ -41,7 +41,7 @@ int CDialog::doModal()
 void CDialog::endDialog(int result)
 {
     m_ended = true;
-    closeOwnedWindows();
+    closeOwnedWindows(true);
     done(result);
 }
 
@@ -53,10 +53,7 @@ void CDialog::endDialogAfterOpenDialogs(int result)
         endDialog(result);
         return;
     }
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() && child->isVisible() && !qobject_cast<QDialog *>(child))
-            child->close();
-    }
+    closeOwnedWindows(false);
     for (QDialog *dialog : open) {
         connect(dialog, &QDialog::finished, this, [this, result] {
             if (openOwnedDialogs().isEmpty())
@@ -75,11 +72,12 @@ QList<QDialog *> CDialog::openOwnedDialogs() const
     return open;
 }
 
-void CDialog::closeOwnedWindows()
+void CDialog::closeOwnedWindows(bool dialogsToo)
 {
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
-        if (!child->isWindow() || !child->isVisible())
+        if (!child->isWindow() || !child->isVisible() ||
+            (!dialogsToo && qobject_cast<QDialog *>(child)))
             continue;
         if (auto *dialog = dynamic_cast<CDialog *>(child))
             dialog->endDialog(IDCANCEL);

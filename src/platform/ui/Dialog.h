@@ -113,7 +113,8 @@ private:
     void bindMessageMap();
     void connectControl(Message message, int id);
     void dispatch(Message message, int id);
-    void closeOwnedWindows();
+    // Its menu, and unless told otherwise its dialogs and messages too.
+    void closeOwnedWindows(bool dialogsToo);
     QList<QDialog *> openOwnedDialogs() const;
     void runAfterFirstPaint();
 

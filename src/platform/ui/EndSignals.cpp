@@ -35,8 +35,8 @@ EndSignals::EndSignals(std::function<void(int signal)> onEnd, QObject *parent)
 {
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the signals keep their default effect
-    m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPending);
+    auto *notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &EndSignals::readPending);
     for (std::size_t i = 0; i < Handled.size(); ++i) {
         struct sigaction action = {};
         action.sa_handler = onSignal;

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QSocketNotifier;
-
 namespace platform {
 
 // SIGTERM, SIGHUP (the terminal the program was started from closed) and
@@ -24,7 +22,6 @@ private:
     void readPending();
 
     std::function<void(int)> m_onEnd;
-    QSocketNotifier *m_notifier = nullptr;
 };
 
 } // namespace platform
