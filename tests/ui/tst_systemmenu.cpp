@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,7 @@ private slots:
     void countdownReachesZeroWhileDialogOpen_data();
     void countdownReachesZeroWhileDialogOpen();
     void messageOpenWhenActionBeginsStaysWithItsDialog();
+    void realMessageOpenAtZeroStaysUntilOk();
     void menuOpenWhenCountdownEndsCloses();
     void aboutBox();
     void helpThatCannotStartSaysSo();
@@ -365,6 +367,35 @@ void tst_SystemMenu::messageOpenWhenActionBeginsStaysWithItsDialog()
     QCOMPARE(asked, (QStringList{IntegerMessage, IntegerMessage}));
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
     QVERIFY(defaultsStayed);
+    QVERIFY(windowStayed);
+    QVERIFY(f.closed());
+}
+
+// The real box, as the early word's message at Go may still be open at zero:
+// it stays until OK, and then the window closes.
+void tst_SystemMenu::realMessageOpenAtZeroStaysUntilOk()
+{
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
+    f.click(IDOK);
+    const platform::MessageBoxHandler recorder = platform::setMessageBoxHandler({});
+    bool messageStayed = false;
+    bool windowStayed = false;
+    const Opened seen =
+        whileModal([&] { platform::messageBox(&f.dialog(), "Open at zero."); },
+                   [&](QDialog *modal) {
+                       f.tick();
+                       QCoreApplication::processEvents();
+                       messageStayed = modal->isVisible();
+                       windowStayed = !f.closed();
+                       QTest::mouseClick(static_cast<QMessageBox *>(modal)->button(QMessageBox::Ok),
+                                         Qt::LeftButton);
+                   });
+    platform::setMessageBoxHandler(recorder);
+
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.owner, &f.dialog());
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(messageStayed);
     QVERIFY(windowStayed);
     QVERIFY(f.closed());
 }
