@@ -651,6 +651,10 @@ Exit status:
         <source>the text did not read back as written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

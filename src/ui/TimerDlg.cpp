@@ -316,7 +316,8 @@ void CTimerDlg::actAtZero()
         return; // the window closed meanwhile
     if (outcome->kind == PowerOutcome::Kind::Started) {
         stopTimer(CountdownTimer);
-        endDialog(IDCANCEL);
+        // A dialog or message the user has open stays theirs; the window ends once it closes.
+        endDialogAfterOpenDialogs(IDCANCEL);
         return;
     }
     stayAtZeroSayingWhy(*outcome);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using harness::Desktop;
 using harness::Logind;
 using harness::PowerTestBed;
@@ -21,6 +23,8 @@ private slots:
     void countsDownRequestsTheActionAndEnds_data();
     void countsDownRequestsTheActionAndEnds();
     void warnsAtGoAndWithdrawsTheWarningAsItEnds();
+    void endSignalEndsAsClosingDoes_data();
+    void endSignalEndsAsClosingDoes();
 
 private:
     PowerTestBed m_bed;
@@ -121,6 +125,53 @@ void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
             seen << call.toString();
     }
     QCOMPARE(seen, (QStringList{"Suspend in 2 seconds", "CloseNotification(1)"}));
+}
+
+void tst_EndToEnd::endSignalEndsAsClosingDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP: its terminal closed") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// Asked to end while the last warning shows: the notification goes with the
+// program, and nothing is requested, as when its window is closed.
+void tst_EndToEnd::endSignalEndsAsClosingDoes()
+{
+    QFETCH(int, signal);
+    harness::StandInNotificationServer notifications(m_bed.sessionBus());
+    QString error;
+    QVERIFY2(notifications.start(&error), qPrintable(error));
+    m_bed.loginManager().clearCalls();
+
+    // Far from zero, but within the warning's lead: it shows at Go.
+    ProgramCopy program(NOCTAVO_MODULE);
+    program.writeAutoStart(30, "3", "1");
+    QProcessEnvironment environment = program.environment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
+    bool warned = false;
+    const harness::ProgramRun outcome =
+        m_bed.run(program.program(), environment, 20000, [&](QProcess &process) {
+            warned = QTest::qWaitFor(
+                [&] {
+                    const QList<harness::MockCall> calls = notifications.calls();
+                    return std::any_of(calls.begin(), calls.end(),
+                                       [](const auto &call) { return call.method == "Notify"; });
+                },
+                15000);
+            ::kill(pid_t(process.processId()), signal);
+        });
+
+    QVERIFY2(warned, "no warning was shown");
+    QVERIFY2(outcome.finished, "the program did not end");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(outcome.errorLines), QStringList());
+    QCOMPARE(m_bed.loginManager().requestTexts(), QStringList());
+    QStringList seen;
+    for (const harness::MockCall &call : notifications.calls())
+        seen << (call.method == "Notify" ? call.args.value(3).toString() : call.toString());
+    QCOMPARE(seen, (QStringList{"Forced shut down in 30 seconds", "CloseNotification(1)"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

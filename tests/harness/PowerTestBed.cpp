@@ -80,7 +80,8 @@ PowerCall PowerTestBed::call(const std::function<int()> &powerCall) const
 }
 
 ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &additions,
-                             int timeLimitMs) const
+                             int timeLimitMs,
+                             const std::function<void(QProcess &)> &whileRunning) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(additions);
@@ -94,7 +95,10 @@ ProgramRun PowerTestBed::run(const QString &program, const QProcessEnvironment &
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, {});
     ProgramRun outcome;
-    outcome.finished = process.waitForStarted(5000) && process.waitForFinished(timeLimitMs);
+    const bool started = process.waitForStarted(5000);
+    if (started && whileRunning)
+        whileRunning(process);
+    outcome.finished = started && process.waitForFinished(timeLimitMs);
     if (!outcome.finished) {
         process.kill();
         process.waitForFinished(5000);

@@ -3,6 +3,7 @@
 #include "harness/PrivateBus.h"
 #include "harness/StandIns.h"
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -54,8 +55,9 @@ public:
     PowerCall call(const std::function<int()> &powerCall) const;
     // Runs a program with this bed's buses, the rest of the environment from
     // this process with the additions given; kills it at the time limit.
-    ProgramRun run(const QString &program, const QProcessEnvironment &additions,
-                   int timeLimitMs) const;
+    // whileRunning, when given, is called once it has started.
+    ProgramRun run(const QString &program, const QProcessEnvironment &additions, int timeLimitMs,
+                   const std::function<void(QProcess &)> &whileRunning = {}) const;
 
 private:
     PrivateBus m_systemBus;

@@ -16,6 +16,8 @@ private slots:
     void f1Opens_data();
     void f1Opens();
     void stuckHandlerLookupIsBoundedAndWindowAnswers();
+    void actionBeginningWhileTheDesktopIsAskedEndsIt_data();
+    void actionBeginningWhileTheDesktopIsAskedEndsIt();
 };
 
 namespace {
@@ -24,12 +26,15 @@ const QString Failed = QStringLiteral("Failed to launch help.");
 
 struct DesktopSetup
 {
-    QStringList handled; // types the handler lookup names a program for
-    bool opener = true;  // an xdg-open to hand addresses to
-    bool pages = false;  // the help viewer's pages installed
-    bool html = false;   // the HTML copy installed
-    bool lookupHangs = false;
+    QStringList handled;   // types the handler lookup names a program for
+    bool opener = true;    // an xdg-open to hand addresses to
+    bool pages = false;    // the help viewer's pages installed
+    bool html = false;     // the HTML copy installed
+    int lookupSeconds = 0; // how long the handler lookup takes to answer
 };
+
+// Far beyond the lookup's bound.
+constexpr int HangingLookup = 30;
 
 // Points PATH and the XDG data folders of this process at a scratch desktop
 // for as long as it lives.
@@ -40,15 +45,15 @@ public:
     {
         QDir root(m_dir.path());
         root.mkpath("bin");
-        writeScript(
-            "bin/xdg-mime",
-            setup.lookupHangs
-                ? "exec /bin/sleep 30\n"
-                : QStringLiteral("case ' %1 ' in *\" $3 \"*) echo stand-in.desktop;; esac\n")
-                      .arg(setup.handled.join(' ')));
+        writeScript("bin/xdg-mime",
+                    QStringLiteral("printf '%s\\n' \"$3\" >> '%1'\n/bin/sleep %2\n"
+                                   "case ' %3 ' in *\" $3 \"*) echo stand-in.desktop;; esac\n")
+                        .arg(log("lookups.log"))
+                        .arg(setup.lookupSeconds)
+                        .arg(setup.handled.join(' ')));
         if (setup.opener)
             writeScript("bin/xdg-open",
-                        QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(log()));
+                        QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(log("opened.log")));
         if (setup.pages)
             writeFile("system/help/C/noctavo2/index.page");
         if (setup.html)
@@ -70,16 +75,19 @@ public:
     {
         return "file://" + QDir(m_dir.path()).filePath("home/noctavo2/help/index.html");
     }
-    QStringList opened() const
+    QStringList opened() const { return linesOf("opened.log"); }
+    // The types the handler lookup was asked about.
+    QStringList lookedUp() const { return linesOf("lookups.log"); }
+
+private:
+    QString log(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    QStringList linesOf(const QString &logName) const
     {
-        QFile file(log());
+        QFile file(log(logName));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
-
-private:
-    QString log() const { return QDir(m_dir.path()).filePath("opened.log"); }
     void writeScript(const QString &path, const QString &body)
     {
         writeFile(path, "#!/bin/sh\n" + body);
@@ -146,7 +154,7 @@ void tst_Help::f1Opens()
 void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
 {
     TimerDlgFixture f;
-    StandInDesktop desktop({{}, true, true, true, true});
+    StandInDesktop desktop({{}, true, true, true, HangingLookup});
     int answered = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] { ++answered; });
@@ -158,6 +166,34 @@ void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(answered >= 5, qPrintable(QString::number(answered)));
     QCOMPARE(f.messages().texts, QStringList{Failed});
+    QCOMPARE(desktop.opened(), QStringList{});
+}
+
+void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt_data()
+{
+    QTest::addColumn<QStringList>("handled");
+    QTest::newRow("help cannot start") << QStringList{};
+    QTest::newRow("help viewer found") << QStringList{"x-scheme-handler/help", "text/html"};
+}
+
+// F1, and zero comes while the desktop is still asked for a help viewer: the
+// action begins, and then nothing more is shown, neither the help nor a
+// message that it failed, and the window's end waits for nothing else.
+void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt()
+{
+    QFETCH(QStringList, handled);
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", {{"WarnBefore", "0"}}));
+    StandInDesktop desktop({handled, true, true, true, 1});
+    f.click(platform::IDOK);
+    QTimer::singleShot(200, [&] { f.tick(); });
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(f.closed());
+    QCOMPARE(f.messages().texts, QStringList{});
+    // The lookup under way when the action began was the last.
+    QCOMPARE(desktop.lookedUp(), QStringList{"x-scheme-handler/help"});
+    QTest::qWait(200); // an opener started by mistake would have written by now
     QCOMPARE(desktop.opened(), QStringList{});
 }
 

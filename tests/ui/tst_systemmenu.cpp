@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,7 +101,8 @@ private slots:
     void menuByRightClick();
     void countdownReachesZeroWhileDialogOpen_data();
     void countdownReachesZeroWhileDialogOpen();
-    void messageOpenWhenCountdownEndsIsNotAskedAgain();
+    void messageOpenWhenActionBeginsStaysWithItsDialog();
+    void realMessageOpenAtZeroStaysUntilOk();
     void menuOpenWhenCountdownEndsCloses();
     void aboutBox();
     void helpThatCannotStartSaysSo();
@@ -274,26 +276,38 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen_data()
 }
 
 // As in the program: the countdown window runs modally, the command opens a
-// dialog inside it, and the ticks go on. At zero the action is taken, the
-// open dialog ends with the window, and the window's own loop returns.
+// dialog inside it, and the ticks go on. At zero the action is taken, but the
+// open dialog stays the user's, with what they typed in it: Save still saves.
+// The window's own loop returns once the user closes that dialog.
 void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
 {
     QFETCH(unsigned, command);
 
     TimerDlgFixture f(countdownSettings("3", "1", "1", "0", NoWarning));
     QStringList captions;
-    bool closedWithWindow = false;
+    bool dialogStayed = false;
+    bool windowStayed = false;
+    bool windowClosedWithIt = false;
     Opened seen;
     QTimer::singleShot(0, [&] {
         f.click(IDOK);
-        seen = whileModal([&] { f.dialog().sendSysCommand(command); },
-                          [&](QDialog *modal) {
-                              for (int i = 0; i < 3; ++i) {
-                                  f.tick();
-                                  captions << f.dialog().windowTitle();
-                              }
-                              closedWithWindow = !modal->isVisible();
-                          });
+        seen =
+            whileModal([&] { f.dialog().sendSysCommand(command); },
+                       [&](QDialog *modal) {
+                           auto *dialog = static_cast<platform::CDialog *>(modal);
+                           if (dynamic_cast<CDefaultsDlg *>(modal))
+                               dialog->item<QLineEdit>(IDC_DEF_VALUE)->setText("45");
+                           for (int i = 0; i < 3; ++i) {
+                               f.tick();
+                               captions << f.dialog().windowTitle();
+                           }
+                           QCoreApplication::processEvents();
+                           dialogStayed = modal->isVisible();
+                           windowStayed = f.dialog().isVisible();
+                           // OK in the About box, Save in Default Settings.
+                           QTest::mouseClick(dialog->item<QAbstractButton>(IDOK), Qt::LeftButton);
+                           windowClosedWithIt = !f.dialog().isVisible();
+                       });
     });
     bool hung = false;
     QTimer watchdog;
@@ -313,14 +327,19 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
     QVERIFY(seen.opened);
     QCOMPARE(captions, (QStringList{"2 Seconds", "1 Seconds", "0 Seconds"}));
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
-    QVERIFY(closedWithWindow);
+    QVERIFY(dialogStayed);
+    QVERIFY(windowStayed);
+    QVERIFY(windowClosedWithIt);
     QCOMPARE(result, IDCANCEL);
     QVERIFY(f.closed());
+    QCOMPARE(f.settings().storedLines().value("TimeValue"), seen.isDefaults ? "45" : "3");
 }
 
-// A message of the Default Settings dialog is open when the countdown ends:
-// it closes with the window, and Save, carrying on, asks nothing more.
-void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
+// A message of the Default Settings dialog is open when the action begins:
+// it and its dialog stay the user's. Save carries on as ever (the bad field
+// is asked for again, the dialog stays), and the window ends once the
+// dialog is closed.
+void tst_SystemMenu::messageOpenWhenActionBeginsStaysWithItsDialog()
 {
     TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
     f.click(IDOK);
@@ -328,23 +347,56 @@ void tst_SystemMenu::messageOpenWhenCountdownEndsIsNotAskedAgain()
     platform::MessageBoxHandler recorder =
         platform::setMessageBoxHandler([&](QWidget *, const QString &text, const QString &) {
             asked << text;
-            f.tick();
+            if (asked.size() == 1)
+                f.tick();
         });
-    bool defaultsClosed = false;
+    bool defaultsStayed = false;
+    bool windowStayed = false;
     const Opened seen =
         whileModal([&] { f.dialog().sendSysCommand(IDM_CONFIGURE); },
                    [&](QDialog *modal) {
                        auto *defaults = static_cast<CDefaultsDlg *>(modal);
                        defaults->item<QLineEdit>(IDC_DEF_VALUE)->clear();
                        QTest::mouseClick(defaults->item<QAbstractButton>(IDOK), Qt::LeftButton);
-                       defaultsClosed = !defaults->isVisible() && defaults->hasEnded();
+                       defaultsStayed = defaults->isVisible() && !defaults->hasEnded();
+                       windowStayed = !f.closed();
                    });
     platform::setMessageBoxHandler(recorder);
 
     QVERIFY(seen.isDefaults);
-    QCOMPARE(asked, QStringList{IntegerMessage});
+    QCOMPARE(asked, (QStringList{IntegerMessage, IntegerMessage}));
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
-    QVERIFY(defaultsClosed);
+    QVERIFY(defaultsStayed);
+    QVERIFY(windowStayed);
+    QVERIFY(f.closed());
+}
+
+// The real box, as the early word's message at Go may still be open at zero:
+// it stays until OK, and then the window closes.
+void tst_SystemMenu::realMessageOpenAtZeroStaysUntilOk()
+{
+    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
+    f.click(IDOK);
+    const platform::MessageBoxHandler recorder = platform::setMessageBoxHandler({});
+    bool messageStayed = false;
+    bool windowStayed = false;
+    const Opened seen =
+        whileModal([&] { platform::messageBox(&f.dialog(), "Open at zero."); },
+                   [&](QDialog *modal) {
+                       f.tick();
+                       QCoreApplication::processEvents();
+                       messageStayed = modal->isVisible();
+                       windowStayed = !f.closed();
+                       QTest::mouseClick(static_cast<QMessageBox *>(modal)->button(QMessageBox::Ok),
+                                         Qt::LeftButton);
+                   });
+    platform::setMessageBoxHandler(recorder);
+
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.owner, &f.dialog());
+    QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
+    QVERIFY(messageStayed);
+    QVERIFY(windowStayed);
     QVERIFY(f.closed());
 }
 

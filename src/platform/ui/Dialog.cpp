@@ -41,15 +41,43 @@ int CDialog::doModal()
 void CDialog::endDialog(int result)
 {
     m_ended = true;
-    closeOwnedWindows();
+    closeOwnedWindows(true);
     done(result);
 }
 
-void CDialog::closeOwnedWindows()
+void CDialog::endDialogAfterOpenDialogs(int result)
+{
+    m_ended = true;
+    const QList<QDialog *> open = openOwnedDialogs();
+    if (open.isEmpty()) {
+        endDialog(result);
+        return;
+    }
+    closeOwnedWindows(false);
+    for (QDialog *dialog : open) {
+        connect(dialog, &QDialog::finished, this, [this, result] {
+            if (openOwnedDialogs().isEmpty())
+                endDialog(result);
+        });
+    }
+}
+
+QList<QDialog *> CDialog::openOwnedDialogs() const
+{
+    QList<QDialog *> open;
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible())
+            open << dialog;
+    }
+    return open;
+}
+
+void CDialog::closeOwnedWindows(bool dialogsToo)
 {
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
-        if (!child->isWindow() || !child->isVisible())
+        if (!child->isWindow() || !child->isVisible() ||
+            (!dialogsToo && qobject_cast<QDialog *>(child)))
             continue;
         if (auto *dialog = dynamic_cast<CDialog *>(child))
             dialog->endDialog(IDCANCEL);

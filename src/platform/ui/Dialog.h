@@ -37,6 +37,10 @@ public:
     // Ends the dialog, and with it the windows it owns that are still open
     // (a nested dialog, a message, its menu), whose loops run inside its own.
     void endDialog(int result);
+    // The same, except that a dialog or message open over it stays until the
+    // user closes it (what they typed there is theirs), and then this one
+    // ends. Its menu closes at once, and no new message opens over it.
+    void endDialogAfterOpenDialogs(int result);
     bool hasEnded() const { return m_ended; }
 
     // Reads the fields back (true) or pushes the members to the controls
@@ -109,7 +113,9 @@ private:
     void bindMessageMap();
     void connectControl(Message message, int id);
     void dispatch(Message message, int id);
-    void closeOwnedWindows();
+    // Its menu, and unless told otherwise its dialogs and messages too.
+    void closeOwnedWindows(bool dialogsToo);
+    QList<QDialog *> openOwnedDialogs() const;
     void runAfterFirstPaint();
 
     const DialogTemplate &m_template;

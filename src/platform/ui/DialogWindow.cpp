@@ -40,7 +40,8 @@ SystemMenu &CDialog::systemMenu() const
 
 void CDialog::OnHelp()
 {
-    if (!launchHelp())
+    // The dialog may end while the desktop is asked: then nothing opens.
+    if (!launchHelp([this] { return !m_ended; }))
         messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
 }
 

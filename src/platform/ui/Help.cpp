@@ -59,27 +59,27 @@ bool open(const QString &address)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {address});
 }
 
-bool openHelp()
+bool openHelp(const std::function<bool()> &wanted)
 {
     const QString name = QCoreApplication::applicationName();
     if (helpPagesInstalled(name) && desktopHandles(QStringLiteral("x-scheme-handler/help")) &&
-        open(QStringLiteral("help:") + name))
+        wanted() && open(QStringLiteral("help:") + name))
         return true;
     const QString html = htmlCopy(name);
-    return !html.isEmpty() && desktopHandles(QStringLiteral("text/html")) &&
+    return wanted() && !html.isEmpty() && desktopHandles(QStringLiteral("text/html")) && wanted() &&
            open(QUrl::fromLocalFile(html).toString());
 }
 
 } // namespace
 
-bool launchHelp()
+bool launchHelp(const std::function<bool()> &wanted)
 {
     // F1 again while the desktop is still being asked: the first press opens it.
     static bool underway = false;
     if (underway)
         return true;
     underway = true;
-    const bool opened = openHelp();
+    const bool opened = openHelp(wanted);
     underway = false;
     return opened;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/Dialog.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -23,6 +25,10 @@ void showRealBox(QWidget *parent, const QString &text, const QString &title)
 
 void messageBox(QWidget *parent, const QString &text)
 {
+    // Whatever a dialog that has ended would still say comes too late.
+    if (const auto *dialog = dynamic_cast<const CDialog *>(parent ? parent->window() : nullptr);
+        dialog && dialog->hasEnded())
+        return;
     const QString title = QCoreApplication::applicationName();
     if (const auto &handler = currentHandler())
         handler(parent, text, title);

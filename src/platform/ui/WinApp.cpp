@@ -1,7 +1,12 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/Dialog.h"
+#include "platform/ui/EndSignals.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <csignal>
 
 namespace platform {
 
@@ -12,6 +17,14 @@ int CWinApp::run()
 {
     QCoreApplication::setApplicationName(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    // Asked to end from outside (a logout, its terminal closed): as the
+    // window's close box does. Before the window there is nothing to undo.
+    const EndSignals endSignals([this](int signal) {
+        if (auto *dialog = dynamic_cast<CDialog *>(m_pMainWnd))
+            dialog->sendSysCommand(SC_CLOSE);
+        else
+            std::raise(signal);
+    });
     // An application whose initialisation reports failure ends at once; the
     // dialog applications run their dialog inside InitInstance.
     InitInstance();
