@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/ModalKeys.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -15,6 +17,7 @@ MessageBoxHandler &currentHandler()
 void showRealBox(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    const ModalKeys keys;
     box.exec();
 }
 } // namespace
