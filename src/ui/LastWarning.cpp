@@ -91,7 +91,7 @@ void LastWarning::postpone(int periods)
     if (!m_armed)
         return;
     m_deadline += milliseconds(qint64(periods) * m_periodMs);
-    m_warned = m_warnsAtGo = false;
+    m_warned = false;
     m_notification->withdraw();
     schedule();
 }

@@ -21,7 +21,7 @@ public:
     {
         m_closed = true;
         if (!m_pressedInside)
-            deleteLater();
+            done();
     }
 
 protected:
