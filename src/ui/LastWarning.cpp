@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace std::chrono;
 
@@ -73,14 +74,16 @@ void LastWarning::arm(int periods, int periodMs)
     disarm();
     // Zero comes at the tick that takes the count to 0; a count of 0 ends at
     // the first. Taken before the setting is read, as the countdown's timer was.
+    const steady_clock::time_point go = steady_clock::now();
     const steady_clock::time_point deadline =
-        steady_clock::now() + milliseconds(qint64(qMax(periods, 1)) * periodMs);
+        go + milliseconds(qint64(qMax(periods, 1)) * periodMs);
     const int leadSeconds = settings::read(settings::WarnBefore);
     if (leadSeconds <= 0 || periodMs <= 0)
         return;
     m_lead = seconds(leadSeconds);
     m_periodMs = periodMs;
     m_deadline = deadline;
+    m_warnsAtGo = deadline - m_lead <= go;
     m_armed = true;
     schedule();
 }
@@ -97,7 +100,7 @@ void LastWarning::postpone(int periods)
 
 void LastWarning::disarm()
 {
-    m_armed = m_warned = false;
+    m_armed = m_warned = m_warnsAtGo = false;
     m_timer->stop();
     m_prepareTimer->stop();
     m_notification->withdraw();
@@ -122,11 +125,14 @@ void LastWarning::warn()
         return;
     }
     m_warned = true;
+    // One that falls at Go tells of what has just been started, as a window
+    // minimised on Go is meant to stay: only a later one brings it back.
+    const bool atGo = std::exchange(m_warnsAtGo, false);
     notify();
     if (!m_hooks.chosenAction())
         return; // zero does nothing
     // Pause is right there once the window is back; it is on top already.
-    if (m_window->isMinimized()) {
+    if (!atGo && m_window->isMinimized()) {
         m_window->showNormal();
         m_window->raise();
         m_window->activateWindow();

@@ -17,7 +17,8 @@ class PreciseTimer;
 } // namespace platform
 
 // The warning a fixed lead before zero: the window comes back from the task
-// bar, a desktop notification offers Cancel and Postpone, a beep. The lead is
+// bar (unless the warning falls at Go), a desktop notification offers Cancel
+// and Postpone, a beep. The lead is
 // measured against the deadline itself, not the ticks, so it comes on time
 // whatever the unit.
 class LastWarning : public QObject
@@ -59,4 +60,5 @@ private:
     int m_periodMs = 0;
     bool m_armed = false;
     bool m_warned = false;
+    bool m_warnsAtGo = false; // the countdown is no longer than the lead
 };

@@ -67,6 +67,9 @@ private slots:
     void postponedWarningComesAgainBeforeTheNewZero();
     void choiceOnAWithdrawnNotificationIsIgnored();
     void shownWarningFollowsTheActionChosen();
+    void minimisedOnGoStaysSoThroughAWarningAtGo_data();
+    void minimisedOnGoStaysSoThroughAWarningAtGo();
+    void warningAfterPostponeBringsTheWindowBack();
     void withoutServerTheWindowStillComesBack_data();
     void withoutServerTheWindowStillComesBack();
 
@@ -497,25 +500,126 @@ void tst_LastWarning::withoutServerTheWindowStillComesBack()
         bed.sessionBus().stop();
     }
 
+    // Ticks of 2 s, so none falls before the warning, a second after Go.
+    ShortenedPeriod shortened(1, 2000);
     QElapsedTimer clock;
     {
         QMap<QString, QString> settings =
-            countdownSettings("3", "1", "1", "0", {{"WarnBefore", "60"}});
+            countdownSettings("1", "1", "1", "0", {{"WarnBefore", "1"}});
         settings.insert("Minimize", "1");
         TimerDlgFixture f(settings);
         clock.start();
         f.click(IDOK);
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog().isMinimized(), 1000);
+        QVERIFY(f.dialog().isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog().isMinimized(), 1000 + LateBoundMs);
         QVERIFY(f.dialog().isVisible());
-        f.tick();
-        QCOMPARE(f.dialog().windowTitle(), "2 Seconds");
+        QVERIFY(f.counting());
         f.click(IDOK);
         QVERIFY(!f.counting());
         clock.restart();
     }
     // Closing waits a moment at most for the withdrawal to be taken.
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A countdown no longer than the lead is warned of at Go: the notification
+// says so, and the window minimised on Go stays minimised, however it started.
+void tst_LastWarning::minimisedOnGoStaysSoThroughAWarningAtGo_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("atGo"); // else a second after it
+
+    QTest::newRow("Go by hand, 3 Seconds") << "hand"
+                                           << "3"
+                                           << "1" << true;
+    QTest::newRow("Go by hand, 60 Seconds") << "hand"
+                                            << "60"
+                                            << "1" << true;
+    QTest::newRow("Go by hand, 1 Minutes") << "hand"
+                                           << "1"
+                                           << "2" << true;
+    QTest::newRow("auto-start, 1 Minutes") << "auto-start"
+                                           << "1"
+                                           << "2" << true;
+    QTest::newRow("auto-start, 30 Seconds") << "auto-start"
+                                            << "30"
+                                            << "1" << true;
+    QTest::newRow("--go, 1 Seconds") << "--go"
+                                     << "1"
+                                     << "1" << true;
+    QTest::newRow("--go, 1 Minutes") << "--go"
+                                     << "1"
+                                     << "2" << true;
+    // A second longer than the lead: the warning comes after Go, and brings it back.
+    QTest::newRow("Go by hand, 61 Seconds") << "hand"
+                                            << "61"
+                                            << "1" << false;
+    QTest::newRow("--go, 61 Seconds") << "--go"
+                                      << "61"
+                                      << "1" << false;
+}
+
+void tst_LastWarning::minimisedOnGoStaysSoThroughAWarningAtGo()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, count);
+    QFETCH(QString, unit);
+    QFETCH(bool, atGo);
+
+    // The lead is the default one ("WarnBefore" not set).
+    QMap<QString, QString> settings = countdownSettings(count, unit, "3", "0", {{"Minimize", "1"}});
+    if (start == "auto-start")
+        settings.insert("AutoStart", "1");
+    RunOverrides run;
+    run.go = start == "--go";
+    QElapsedTimer clock;
+    clock.start();
+    TimerDlgFixture f(settings, run);
+    if (start == "hand")
+        f.click(IDOK);
+    QVERIFY(f.counting());
+    QVERIFY(f.dialog().isMinimized());
+
+    const std::optional<qint64> seen = waitForNotify(1, clock, 3000);
+    QVERIFY2(seen, "no notification");
+    if (atGo) {
+        QTest::qWait(300); // time for the window to come back, were it to
+        QVERIFY(f.dialog().isMinimized());
+    } else {
+        QVERIFY2(*seen >= 980, qPrintable(QString::number(*seen)));
+        QTRY_VERIFY(!f.dialog().isMinimized());
+        QVERIFY(f.dialog().isVisible());
+    }
+    QVERIFY(f.counting());
+    QCOMPARE(calls("Notify").size(), 1);
+    QCOMPARE(f.settings().storedLines().value("WarnBefore"), "60");
+}
+
+// The warning at Go leaves the window minimised; the one before the
+// postponed zero comes later, and brings it back.
+void tst_LastWarning::warningAfterPostponeBringsTheWindowBack()
+{
+    ShortenedPeriod shortened(3, 1000);
+    TimerDlgFixture f(
+        countdownSettings("1", "3", "1", "0", {{"WarnBefore", "1"}, {"Minimize", "1"}}));
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    QVERIFY(waitForNotify(1, clock, 2000));
+    QTest::qWait(100);
+    QVERIFY(f.dialog().isMinimized());
+    m_server->invokeAction(1, "postpone");
+    QTRY_COMPARE(f.dialog().windowTitle(), "2 Hours");
+    QVERIFY(f.dialog().isMinimized());
+
+    const std::optional<qint64> second = waitForNotify(2, clock, 3000);
+    QVERIFY(second);
+    QVERIFY2(*second >= 980, qPrintable(QString::number(*second)));
+    QTRY_VERIFY(!f.dialog().isMinimized());
+    QVERIFY(f.counting());
 }
 
 QTEST_MAIN(tst_LastWarning)

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ModalKeys.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,6 +36,7 @@ int CDialog::doModal()
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    const ModalKeys keys;
     return exec();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ModalKeys.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ void showRealBox(QWidget *parent, const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     // Never rich text: messages carry what other programs call themselves.
     box.setTextFormat(Qt::PlainText);
+    const ModalKeys keys;
     box.exec();
 }
 } // namespace
