@@ -171,6 +171,11 @@ QString Impostor::uniqueName() const
     return QDBusConnection(m_connectionName).baseService();
 }
 
+QString Impostor::owner() const
+{
+    return QDBusConnection(m_connectionName).interface()->serviceOwner(m_imitated.name);
+}
+
 void Impostor::emitSignal(Delivery delivery, const QString &name, const QVariantList &args) const
 {
     const QDBusConnection connection(m_connectionName);
@@ -182,7 +187,7 @@ void Impostor::emitSignal(Delivery delivery, const QString &name, const QVariant
     if (delivery == Delivery::Broadcast) {
         send(QDBusMessage::createSignal(m_imitated.path, m_imitated.interface, name));
     } else {
-        const QString owner = driver->serviceOwner(m_imitated.name);
+        const QString owner = this->owner();
         for (const QString &destination : driver->registeredServiceNames().value()) {
             if (destination.startsWith(QLatin1Char(':')) && destination != owner &&
                 destination != connection.baseService())

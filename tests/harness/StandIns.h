@@ -80,6 +80,8 @@ public:
     Impostor &operator=(const Impostor &) = delete;
 
     QString uniqueName() const;
+    // The unique name of the imitated name's owner.
+    QString owner() const;
     // Unicast goes to every connection but the service's owner and this one.
     // Returns once the bus has passed the signals on.
     void emitSignal(Delivery delivery, const QString &name, const QVariantList &args) const;
