@@ -49,6 +49,7 @@ enum class Signer
     OtherToAll,
     OtherAfterAForgedChangeOfOwner,
     NewOwnerOfTheName,
+    OldOwnerOfTheName,
 };
 
 } // namespace
@@ -221,6 +222,8 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager_data()
     QTest::newRow("suspend, another claiming the name")
         << "1" << Signer::OtherAfterAForgedChangeOfOwner << notSuspended;
     QTest::newRow("suspend, the name's new owner") << "1" << Signer::NewOwnerOfTheName << "";
+    QTest::newRow("suspend, the name's old owner to it alone")
+        << "1" << Signer::OldOwnerOfTheName << notSuspended;
     QTest::newRow("shut down, the login manager") << "3" << Signer::LoginManager << "";
     QTest::newRow("shut down, another to it alone") << "3" << Signer::OtherToItAlone << notShutDown;
     QTest::newRow("shut down, another to all") << "3" << Signer::OtherToAll << notShutDown;
@@ -229,7 +232,8 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager_data()
 // Any connection on the system bus can send PrepareForSleep(true) to the
 // program alone, where the bus does not check who sends it, or claim in a
 // NameOwnerChanged of its own that it owns the login manager's name. Whoever
-// takes the name over speaks for the login manager from then on.
+// takes the name over speaks for the login manager from then on, and the
+// connection that had it no longer does.
 void tst_ActionStart::signCountsOnlyFromTheLoginManager()
 {
     QFETCH(QString, mode);
@@ -242,8 +246,8 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager()
     const Impostor busDriver(
         bed.systemBus(), {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"});
     const auto lostName = qScopeGuard([&] {
-        if (signer == Signer::NewOwnerOfTheName)
-            logind.stop(); // for good; the next case starts another
+        if (signer == Signer::NewOwnerOfTheName || signer == Signer::OldOwnerOfTheName)
+            logind.stop(); // its name is lost for good; the next case starts another
     });
     TimerDlgFixture f(countdownSettings("1", "1", mode, "1"));
     f.setAnnouncing(false);
@@ -252,6 +256,9 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager()
     const QString verb = mode == "1" ? "Suspend" : "PowerOff";
     QTRY_VERIFY(logind.callTexts().contains("Can" + verb + "()"));
     QTest::qWait(100);
+    const Impostor successor(bed.systemBus(), logind.service());
+    if (signer == Signer::OldOwnerOfTheName) // the owner when the program looks
+        QVERIFY(other.takeName());
 
     const QString sign = mode == "1" ? "PrepareForSleep" : "PrepareForShutdown";
     const QString owner = other.owner();
@@ -280,6 +287,10 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager()
         case Signer::NewOwnerOfTheName:
             QVERIFY(other.takeName());
             other.emitSignal(Impostor::Delivery::Broadcast, sign, {true});
+            break;
+        case Signer::OldOwnerOfTheName: // still connected
+            QVERIFY(successor.takeName());
+            other.emitSignal(Impostor::Delivery::Unicast, sign, {true});
             break;
         }
     });
