@@ -41,6 +41,8 @@ public:
     DBusMock(const DBusMock &) = delete;
     DBusMock &operator=(const DBusMock &) = delete;
 
+    const Service &service() const { return m_service; }
+
     // Starts the mock and waits until it owns its name.
     virtual bool start(QString *error);
     void stop();

@@ -1,6 +1,10 @@
 #include "harness/StandIns.h"
 
+#include "harness/PrivateBus.h"
+
 #include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -171,6 +175,59 @@ StandInNotificationServer::StandInNotificationServer(const PrivateBus &sessionBu
 void StandInNotificationServer::invokeAction(uint id, const QString &key)
 {
     emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, key});
+}
+
+Impostor::Impostor(const PrivateBus &bus, DBusMock::Service imitated)
+    : m_imitated(std::move(imitated)),
+      m_connectionName(QStringLiteral("impostor-%1").arg(quintptr(this)))
+{
+    QDBusConnection::connectToBus(bus.address(), m_connectionName);
+}
+
+Impostor::~Impostor()
+{
+    QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+QString Impostor::uniqueName() const
+{
+    return QDBusConnection(m_connectionName).baseService();
+}
+
+QString Impostor::owner() const
+{
+    return QDBusConnection(m_connectionName).interface()->serviceOwner(m_imitated.name);
+}
+
+void Impostor::emitSignal(Delivery delivery, const QString &name, const QVariantList &args) const
+{
+    const QDBusConnection connection(m_connectionName);
+    QDBusConnectionInterface *driver = connection.interface();
+    const auto send = [&](QDBusMessage signal) {
+        signal.setArguments(args);
+        connection.send(signal);
+    };
+    if (delivery == Delivery::Broadcast) {
+        send(QDBusMessage::createSignal(m_imitated.path, m_imitated.interface, name));
+    } else {
+        const QString owner = this->owner();
+        for (const QString &destination : driver->registeredServiceNames().value()) {
+            if (destination.startsWith(QLatin1Char(':')) && destination != owner &&
+                destination != connection.baseService())
+                send(QDBusMessage::createTargetedSignal(destination, m_imitated.path,
+                                                        m_imitated.interface, name));
+        }
+    }
+    driver->isServiceRegistered(m_imitated.name); // answered after the bus passed them on
+}
+
+bool Impostor::takeName() const
+{
+    QDBusConnectionInterface *driver = QDBusConnection(m_connectionName).interface();
+    return driver
+               ->registerService(m_imitated.name, QDBusConnectionInterface::ReplaceExistingService,
+                                 QDBusConnectionInterface::AllowReplacement)
+               .value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)

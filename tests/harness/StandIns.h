@@ -4,6 +4,7 @@
 
 #include <QDBusUnixFileDescriptor>
 #include <QList>
+#include <QMetaType>
 
 namespace harness {
 
@@ -64,6 +65,38 @@ public:
     void invokeAction(uint id, const QString &key);
 };
 
+// A third connection on one of our private buses that sends a service's
+// signals without owning its name: to each other connection alone (unicast,
+// which the bus lets through whatever the sender) or to all that listen
+// (broadcast). Only the owner's signals may count.
+class Impostor
+{
+public:
+    enum class Delivery
+    {
+        Unicast,
+        Broadcast
+    };
+
+    Impostor(const PrivateBus &bus, DBusMock::Service imitated);
+    ~Impostor();
+    Impostor(const Impostor &) = delete;
+    Impostor &operator=(const Impostor &) = delete;
+
+    QString uniqueName() const;
+    // The unique name of the imitated name's owner.
+    QString owner() const;
+    // Unicast goes to every connection but the service's owner and this one.
+    // Returns once the bus has passed the signals on.
+    void emitSignal(Delivery delivery, const QString &name, const QVariantList &args) const;
+    // Takes the name over from its owner, as the mocks allow.
+    bool takeName() const;
+
+private:
+    DBusMock::Service m_imitated;
+    QString m_connectionName;
+};
+
 enum class Desktop
 {
     Gnome,
@@ -84,3 +117,5 @@ private:
 };
 
 } // namespace harness
+
+Q_DECLARE_METATYPE(harness::Impostor::Delivery)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+using harness::Impostor;
 using harness::MockCall;
 using harness::PrivateBus;
 using platform::DesktopNotification;
@@ -16,6 +17,13 @@ namespace {
 DesktopNotification::Content warning(const QString &summary)
 {
     return {summary, "body", "noctavo2", {{"cancel", "Cancel"}}, true};
+}
+
+void addDeliveries()
+{
+    QTest::addColumn<Impostor::Delivery>("delivery");
+    QTest::newRow("to this connection alone") << Impostor::Delivery::Unicast;
+    QTest::newRow("to all") << Impostor::Delivery::Broadcast;
 }
 
 } // namespace
@@ -37,6 +45,10 @@ private slots:
     void choiceReachesTheHandlerOnlyForTheOneShown();
     void closedByTheServerIsNotClosedAgain();
     void closingWaitsAMomentAtMostForAFrozenServer();
+    void choiceFromAnotherConnectionIsVoid_data();
+    void choiceFromAnotherConnectionIsVoid();
+    void closeFromAnotherConnectionIsVoid_data();
+    void closeFromAnotherConnectionIsVoid();
 
 private:
     QStringList callsSeen() const;
@@ -157,6 +169,57 @@ void tst_DesktopNotification::closingWaitsAMomentAtMostForAFrozenServer()
         clock.start();
     }
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid_data()
+{
+    addDeliveries();
+}
+
+// Any client can send ActionInvoked with the shown number: only the server
+// that showed it is heard.
+void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid()
+{
+    QFETCH(Impostor::Delivery, delivery);
+    const Impostor impostor(*m_bus, m_server->service());
+    DesktopNotification notification;
+    QStringList chosen;
+    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.show(warning("shown"));
+    QTRY_COMPARE(callsSeen(), QStringList{"shown"});
+    m_server->invokeAction(1, "cancel"); // once heard, its number is known
+    QTRY_COMPARE(chosen, QStringList{"cancel"});
+
+    impostor.emitSignal(delivery, "ActionInvoked", {1u, "postpone"});
+    QTest::qWait(100);
+    QCOMPARE(chosen, QStringList{"cancel"});
+    m_server->invokeAction(1, "postpone");
+    QTRY_COMPARE(chosen, (QStringList{"cancel", "postpone"}));
+}
+
+void tst_DesktopNotification::closeFromAnotherConnectionIsVoid_data()
+{
+    addDeliveries();
+}
+
+// A forged NotificationClosed would leave the notification on screen past
+// its withdrawal.
+void tst_DesktopNotification::closeFromAnotherConnectionIsVoid()
+{
+    QFETCH(Impostor::Delivery, delivery);
+    const Impostor impostor(*m_bus, m_server->service());
+    DesktopNotification notification;
+    QStringList chosen;
+    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.show(warning("shown"));
+    QTRY_COMPARE(callsSeen(), QStringList{"shown"});
+    m_server->invokeAction(1, "cancel");
+    QTRY_COMPARE(chosen, QStringList{"cancel"});
+
+    impostor.emitSignal(delivery, "NotificationClosed", {1u, 2u});
+    QTest::qWait(100);
+    notification.withdraw();
+    QTRY_COMPARE(callsSeen(), (QStringList{"shown", "CloseNotification(1)"}));
 }
 
 QTEST_MAIN(tst_DesktopNotification)

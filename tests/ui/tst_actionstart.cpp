@@ -5,9 +5,11 @@
 #include "ui/TimerDlgFixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+using harness::Impostor;
 using harness::Logind;
 using platform::IDOK;
 
@@ -26,6 +28,9 @@ private slots:
     void blockersAtZeroAreShownPlainShortAndFew_data();
     void blockersAtZeroAreShownPlainShortAndFew();
     void withoutSystemBusEndsAfterTheCall();
+    void signCountsOnlyFromTheLoginManager_data();
+    void signCountsOnlyFromTheLoginManager();
+    // Last: the entry it leaves blocked logs its call into a later case's log.
     void closingWhileInFlightDoesNotWait_data();
     void closingWhileInFlightDoesNotWait();
 };
@@ -40,9 +45,21 @@ enum class Setup
     BlockInhibitor,
 };
 
+// Who gives the sign that the action has begun.
+enum class Signer
+{
+    LoginManager,
+    OtherToItAlone,
+    OtherToAll,
+    OtherAfterAForgedChangeOfOwner,
+    NewOwnerOfTheName,
+    OldOwnerOfTheName,
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Signer)
 
 void tst_ActionStart::init()
 {
@@ -231,6 +248,102 @@ void tst_ActionStart::closingWhileInFlightDoesNotWait()
     QCOMPARE(f.messages().texts, QStringList());
     QCOMPARE(said.text(), "noctavo2: the window closed while Hibernate was under way; its request "
                           "had already been sent\n");
+}
+
+void tst_ActionStart::signCountsOnlyFromTheLoginManager_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<Signer>("signer");
+    QTest::addColumn<QString>("message"); // none: the program ended
+
+    const QString notSuspended = "Could not suspend: the system did not start to suspend.";
+    const QString notShutDown = "Could not shut down: the system did not start to shut down.";
+    QTest::newRow("suspend, the login manager") << "1" << Signer::LoginManager << "";
+    QTest::newRow("suspend, another to it alone") << "1" << Signer::OtherToItAlone << notSuspended;
+    QTest::newRow("suspend, another to all") << "1" << Signer::OtherToAll << notSuspended;
+    QTest::newRow("suspend, another claiming the name")
+        << "1" << Signer::OtherAfterAForgedChangeOfOwner << notSuspended;
+    QTest::newRow("suspend, the name's new owner") << "1" << Signer::NewOwnerOfTheName << "";
+    QTest::newRow("suspend, the name's old owner to it alone")
+        << "1" << Signer::OldOwnerOfTheName << notSuspended;
+    QTest::newRow("shut down, the login manager") << "3" << Signer::LoginManager << "";
+    QTest::newRow("shut down, another to it alone") << "3" << Signer::OtherToItAlone << notShutDown;
+    QTest::newRow("shut down, another to all") << "3" << Signer::OtherToAll << notShutDown;
+}
+
+// Any connection on the system bus can send PrepareForSleep(true) to the
+// program alone, where the bus does not check who sends it, or claim in a
+// NameOwnerChanged of its own that it owns the login manager's name. Whoever
+// takes the name over speaks for the login manager from then on, and the
+// connection that had it no longer does.
+void tst_ActionStart::signCountsOnlyFromTheLoginManager()
+{
+    QFETCH(QString, mode);
+    QFETCH(Signer, signer);
+    QFETCH(QString, message);
+
+    harness::PowerTestBed &bed = TimerDlgFixture::testBed();
+    harness::StandInLoginManager &logind = bed.loginManager();
+    const Impostor other(bed.systemBus(), logind.service());
+    const Impostor busDriver(
+        bed.systemBus(), {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"});
+    const auto lostName = qScopeGuard([&] {
+        if (signer == Signer::NewOwnerOfTheName || signer == Signer::OldOwnerOfTheName)
+            logind.stop(); // its name is lost for good; the next case starts another
+    });
+    TimerDlgFixture f(countdownSettings("1", "1", mode, "1"));
+    f.setAnnouncing(false);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "2000");
+    f.click(IDOK);
+    const QString verb = mode == "1" ? "Suspend" : "PowerOff";
+    QTRY_VERIFY(logind.callTexts().contains("Can" + verb + "()"));
+    QTest::qWait(100);
+    const Impostor successor(bed.systemBus(), logind.service());
+    if (signer == Signer::OldOwnerOfTheName) // the owner when the program looks
+        QVERIFY(other.takeName());
+
+    const QString sign = mode == "1" ? "PrepareForSleep" : "PrepareForShutdown";
+    const QString owner = other.owner();
+    bool sent = false;
+    QTimer signing; // once the program has called the module, and so is watching
+    connect(&signing, &QTimer::timeout, [&] {
+        if (f.powerCalls().isEmpty())
+            return;
+        signing.stop();
+        sent = true;
+        switch (signer) {
+        case Signer::LoginManager:
+            logind.announce(sign);
+            break;
+        case Signer::OtherToItAlone:
+            other.emitSignal(Impostor::Delivery::Unicast, sign, {true});
+            break;
+        case Signer::OtherToAll:
+            other.emitSignal(Impostor::Delivery::Broadcast, sign, {true});
+            break;
+        case Signer::OtherAfterAForgedChangeOfOwner:
+            busDriver.emitSignal(Impostor::Delivery::Unicast, "NameOwnerChanged",
+                                 {"org.freedesktop.login1", owner, other.uniqueName()});
+            other.emitSignal(Impostor::Delivery::Unicast, sign, {true});
+            break;
+        case Signer::NewOwnerOfTheName:
+            QVERIFY(other.takeName());
+            other.emitSignal(Impostor::Delivery::Broadcast, sign, {true});
+            break;
+        case Signer::OldOwnerOfTheName: // still connected
+            QVERIFY(successor.takeName());
+            other.emitSignal(Impostor::Delivery::Unicast, sign, {true});
+            break;
+        }
+    });
+    signing.start(10);
+
+    f.tick();
+
+    QVERIFY(sent);
+    QCOMPARE(f.powerCalls(), QStringList{mode == "1" ? "Suspend_Force" : "Shutdown_Force"});
+    QCOMPARE(f.messages().texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.closed(), message.isEmpty());
 }
 
 QTEST_MAIN(tst_ActionStart)

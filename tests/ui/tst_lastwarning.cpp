@@ -66,6 +66,8 @@ private slots:
     void postponeAddsTenMinutes();
     void postponedWarningComesAgainBeforeTheNewZero();
     void choiceOnAWithdrawnNotificationIsIgnored();
+    void choiceFromAnotherClientIsIgnored_data();
+    void choiceFromAnotherClientIsIgnored();
     void shownWarningFollowsTheActionChosen();
     void minimisedOnGoStaysSoThroughAWarningAtGo_data();
     void minimisedOnGoStaysSoThroughAWarningAtGo();
@@ -453,6 +455,42 @@ void tst_LastWarning::choiceOnAWithdrawnNotificationIsIgnored()
 
     m_server->invokeAction(2, "cancel");
     QTRY_VERIFY(!f.counting());
+}
+
+void tst_LastWarning::choiceFromAnotherClientIsIgnored_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<harness::Impostor::Delivery>("delivery");
+    QTest::newRow("postpone, to the program alone")
+        << "postpone" << harness::Impostor::Delivery::Unicast;
+    QTest::newRow("cancel, to all") << "cancel" << harness::Impostor::Delivery::Broadcast;
+}
+
+// Any client on the session bus can send ActionInvoked for the shown number;
+// the countdown obeys only the server that showed the warning.
+void tst_LastWarning::choiceFromAnotherClientIsIgnored()
+{
+    QFETCH(QString, key);
+    QFETCH(harness::Impostor::Delivery, delivery);
+    const harness::Impostor impostor(TimerDlgFixture::testBed().sessionBus(), m_server->service());
+    TimerDlgFixture f(countdownSettings("15", "1", "1", "0", {{"WarnBefore", "60"}}));
+    const auto secondsShown = [&] { return f.dialog().windowTitle().section(' ', 0, 0).toInt(); };
+    QElapsedTimer clock;
+    clock.start();
+    f.click(IDOK);
+    QVERIFY(waitForNotify(1, clock, 2000));
+    QTest::qWait(200);
+
+    impostor.emitSignal(delivery, "ActionInvoked", {1u, key});
+    QTest::qWait(200);
+    QVERIFY(f.counting());
+    QVERIFY2(secondsShown() <= 15, qPrintable(f.dialog().windowTitle()));
+
+    m_server->invokeAction(1, key);
+    if (key == "cancel")
+        QTRY_VERIFY(!f.counting());
+    else
+        QTRY_VERIFY2(secondsShown() > 600, qPrintable(f.dialog().windowTitle()));
 }
 
 void tst_LastWarning::shownWarningFollowsTheActionChosen()

@@ -5,6 +5,7 @@
 #include "platform/core/PowerRequest.h"
 
 #include <cstdint>
+#include <string>
 
 struct sd_bus;
 struct sd_bus_slot;
@@ -18,8 +19,8 @@ namespace platform {
 class ActionStartWatch
 {
 public:
-    // Subscribes on the system bus, waiting at most timeoutMs for the bus to
-    // take the subscription.
+    // Subscribes on the system bus and asks who owns the login manager's
+    // name, waiting at most timeoutMs for each answer.
     ActionStartWatch(PowerAction action, int timeoutMs);
     ~ActionStartWatch();
     ActionStartWatch(const ActionStartWatch &) = delete;
@@ -32,8 +33,18 @@ public:
     bool waitForStart(uint64_t deadlineUsec);
 
 private:
+    bool askOwner();
+
+    // The bus's callbacks.
+    struct Signals;
+    friend struct Signals;
+
     sd_bus *m_bus = nullptr;
+    sd_bus_slot *m_ownerChanges = nullptr;
     sd_bus_slot *m_match = nullptr;
+    // The connection that owns the login manager's name now; empty while
+    // none does. Only its sign counts.
+    std::string m_owner;
     bool m_started = false;
 };
 

@@ -31,4 +31,10 @@ int processUntil(sd_bus *bus, uint64_t deadlineUsec, const std::function<bool()>
     return 0;
 }
 
+bool isFrom(sd_bus_message *message, std::string_view connection)
+{
+    const char *sender = sd_bus_message_get_sender(message);
+    return sender && !connection.empty() && connection == sender;
+}
+
 } // namespace platform

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 struct sd_bus;
+struct sd_bus_message;
 
 namespace platform {
 
@@ -14,5 +16,9 @@ uint64_t monotonicUsec();
 // passes, or the connection fails. Returns 0 when done, -ETIMEDOUT at the
 // deadline, or the connection's negative errno.
 int processUntil(sd_bus *bus, uint64_t deadlineUsec, const std::function<bool()> &done);
+
+// Whether the bus says the message came from that connection (a unique name,
+// or the bus itself): what only its owner may say is believed from no other.
+bool isFrom(sd_bus_message *message, std::string_view connection);
 
 } // namespace platform

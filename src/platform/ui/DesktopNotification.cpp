@@ -227,10 +227,13 @@ int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *u
     if (sd_bus_message_is_method_error(answer, nullptr) ||
         sd_bus_message_read(answer, "u", &id) < 0)
         return 0; // no server, or it failed: nothing shows
-    if (pending->epoch == notification->m_epoch)
+    if (pending->epoch == notification->m_epoch) {
         notification->m_shownId = id;
-    else
+        const char *server = sd_bus_message_get_sender(answer);
+        notification->m_shownBy = server ? server : "";
+    } else {
         notification->closeOnServer(id); // withdrawn, or replaced, meanwhile
+    }
     return 0;
 }
 
@@ -240,7 +243,9 @@ int DesktopNotification::Answers::onActionInvoked(sd_bus_message *signal, void *
     auto *notification = static_cast<DesktopNotification *>(self);
     uint32_t id = 0;
     const char *key = nullptr;
-    if (sd_bus_message_read(signal, "us", &id, &key) < 0 || !id || id != notification->m_shownId)
+    // Any client may send the signal, even to this connection alone.
+    if (!isFrom(signal, notification->m_shownBy) ||
+        sd_bus_message_read(signal, "us", &id, &key) < 0 || !id || id != notification->m_shownId)
         return 0;
     // Handled once the bus is done with this signal: the handler may show or withdraw.
     // The server may close the notification right after; the choice stands.
@@ -258,7 +263,8 @@ int DesktopNotification::Answers::onClosed(sd_bus_message *signal, void *self, s
 {
     auto *notification = static_cast<DesktopNotification *>(self);
     uint32_t id = 0, reason = 0;
-    if (sd_bus_message_read(signal, "uu", &id, &reason) >= 0 && id && id == notification->m_shownId)
+    if (isFrom(signal, notification->m_shownBy) &&
+        sd_bus_message_read(signal, "uu", &id, &reason) >= 0 && id && id == notification->m_shownId)
         notification->m_shownId = 0;
     return 0;
 }

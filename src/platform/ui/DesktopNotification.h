@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QSocketNotifier;
 class QTimer;
@@ -68,6 +69,8 @@ private:
     QSocketNotifier *m_writable = nullptr;
     QTimer *m_busTimeout = nullptr;
     uint32_t m_shownId = 0;
+    // The server that showed it: what any other connection says of it is void.
+    std::string m_shownBy;
     // Changes with each show and withdrawal: what the server says of an
     // older one (its number, a choice made on it) is void.
     unsigned m_epoch = 0;
