@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 // The store when its folder or file is damaged, unusable or shared: it keeps
 // working, falls back to the defaults, and loses nothing it could read.
@@ -35,6 +37,7 @@ private slots:
     void savesAtOnceNeverMix();
     void lockHeldPastTheWaitRefusesTheSave_data();
     void lockHeldPastTheWaitRefusesTheSave();
+    void lockChangingHandsIsWaitedFor();
 };
 
 enum class Location
@@ -529,6 +532,36 @@ void tst_SettingsFaults::lockHeldPastTheWaitRefusesTheSave()
     holder.reset();
     QVERIFY(settings::writeAll({{settings::TimeValue, 8}}));
     QCOMPARE(scratch.storedLines().value("TimeValue"), "8");
+}
+
+// Others saving one after another hold the lock for longer than a save
+// waits, each of them briefly: the save waits for its turn and goes ahead.
+void tst_SettingsFaults::lockChangingHandsIsWaitedFor()
+{
+    ScratchSettings scratch;
+    scratch.writeFile(StoredText);
+    const QString lockPath = scratch.filePath() + ".lock";
+    std::promise<void> firstHeld;
+    std::thread others([&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (int turn = 0; clock.elapsed() < 3000; ++turn) {
+            const storefile::Lock lock(lockPath, 1000);
+            if (turn == 0)
+                firstHeld.set_value();
+            QThread::msleep(lock.held() ? 250 : 1);
+        }
+    });
+    firstHeld.get_future().wait();
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool saved = settings::writeAll({{settings::TimeValue, 7}});
+    const qint64 waitedMs = clock.elapsed();
+    others.join();
+
+    QVERIFY2(saved, qPrintable(QString("refused after %1 ms").arg(waitedMs)));
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "7");
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFaults)
