@@ -13,11 +13,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace storefile {
 
 namespace {
+
+// Saves by others one after another are waited for up to this many waits.
+constexpr int MostHoldersWaited = 3;
 
 QString lastError()
 {
@@ -123,6 +127,12 @@ Lock::Lock(const QString &path, int waitMs) : m_path(path)
 {
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sameHolder;
+    sameHolder.start();
+    // Each holder makes the file anew: another one there (its number may be
+    // the last one's, its time of making is not) means the one before has
+    // finished.
+    std::tuple<dev_t, ino_t, time_t, long> holder{};
     const QByteArray name = native(path);
     for (;;) {
         // Never blocks on a FIFO, never follows a link.
@@ -151,9 +161,14 @@ Lock::Lock(const QString &path, int waitMs) : m_path(path)
             m_error = lastError();
             close(fd);
             return;
+        } else if (const std::tuple now{opened.st_dev, opened.st_ino, opened.st_ctim.tv_sec,
+                                        opened.st_ctim.tv_nsec};
+                   now != holder) {
+            holder = now;
+            sameHolder.restart();
         }
         close(fd);
-        if (clock.elapsed() >= waitMs) {
+        if (sameHolder.elapsed() >= waitMs || clock.elapsed() >= MostHoldersWaited * waitMs) {
             m_error = QCoreApplication::translate("Settings", "held by another program");
             return;
         }

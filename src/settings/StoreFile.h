@@ -22,8 +22,9 @@ Kind kindOf(const QString &path, bool followLinks);
 class Lock
 {
 public:
-    // Waits at most waitMs for another holder; the path must be missing or a
-    // regular file.
+    // Waits at most waitMs for a holder that keeps the lock (one stopped
+    // mid-save), and while others saving take and leave it in turn, at most
+    // a few times that; the path must be missing or a regular file.
     Lock(const QString &path, int waitMs);
     ~Lock();
     Lock(const Lock &) = delete;

@@ -3,6 +3,7 @@
 # under a window manager, started before the window maps or after it
 # (wm-first | wm-later), and checks that the window is iconic and on top.
 set -euo pipefail
+source "$(dirname "$0")/window_manager.sh"
 program=$1
 order=$2
 scratch=$(mktemp -d)
@@ -16,14 +17,7 @@ export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-session-bus
 
 start_wm() {
-  XDG_CONFIG_HOME=$scratch/wm openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  # Managed once the root window names the window manager's check window.
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  echo "the window manager did not start"; exit 1
+  XDG_CONFIG_HOME=$scratch/wm start_window_manager
 }
 
 window_id() {

@@ -5,6 +5,7 @@
 # The window never has an action chosen, and counts in hours: nothing is
 # ever reached at zero.
 set -euo pipefail
+source "$(dirname "$0")/window_manager.sh"
 program=$1
 scratch=$(mktemp -d)
 pids=()
@@ -17,8 +18,7 @@ export LANG=de_DE.UTF-8
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-session-bus
 
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
+start_window_manager --config-file /dev/null
 XDG_CONFIG_HOME=$scratch "$program" 2>"$scratch/stderr" &
 pid=$!
 pids+=($pid)
@@ -33,6 +33,7 @@ window_named() {
     sleep 0.1
   done
   echo "no window named '$1'; the program's: $(xdotool search --pid "$pid" --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+  cat "$scratch/stderr" >&2
   return 1
 }
 keys() {

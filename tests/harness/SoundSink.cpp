@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace harness {
 
 namespace {
@@ -120,6 +122,7 @@ bool SoundSink::startRecording(QString *error)
                                                           QFileInfo(recordingPath()).size() > 0;
                                                },
                                                10000);
+    m_recorded.start();
     if (!recording) {
         *error = QStringLiteral("parec did not record; see ") +
                  m_dir.filePath(QStringLiteral("recorder.log"));
@@ -131,6 +134,15 @@ bool SoundSink::startRecording(QString *error)
 
 QByteArray SoundSink::stopRecording()
 {
+    // What was played by now may still be on its way from the server, and
+    // parec loses that at SIGINT. The monitor delivers in order and in step
+    // with the clock: once the recording has grown by a margin, and is longer
+    // than the time since it began by that margin, all of it has come.
+    constexpr qint64 MarginMs = 200;
+    const auto bytesIn = [](qint64 ms) { return ms * SampleRate / 1000 * qint64(sizeof(qint16)); };
+    const qint64 wantedBytes = std::max(QFileInfo(recordingPath()).size() + bytesIn(MarginMs),
+                                        bytesIn(m_recorded.elapsed() + MarginMs));
+    waitUntil([&] { return QFileInfo(recordingPath()).size() >= wantedBytes; }, 10000);
     // SIGINT lets parec write out what it holds before it ends.
     signalProcess(m_recorder, SIGINT);
     if (!m_recorder.waitForFinished(5000))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,7 +30,8 @@ public:
     QString serverAddress() const;
 
     // Records the monitor into recordingPath() until stopRecording(), which
-    // returns the samples (signed 16 bit, native order).
+    // returns the samples (signed 16 bit, native order), up to some time
+    // after it was called.
     bool startRecording(QString *error);
     QByteArray stopRecording();
     QString recordingPath() const;
@@ -37,6 +39,7 @@ public:
 private:
     QProcess m_server;
     QProcess m_recorder;
+    QElapsedTimer m_recorded; // since the first samples came
     QTemporaryDir m_dir;
 };
 

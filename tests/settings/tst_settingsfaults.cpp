@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "settings/StoreFile.h"
 #include "settings/StoreInFolder.h"
 #include "support/OrdinaryPermissions.h"
 #include "support/ScratchSettings.h"
@@ -12,7 +13,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <future>
+#include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 // The store when its folder or file is damaged, unusable or shared: it keeps
 // working, falls back to the defaults, and loses nothing it could read.
@@ -31,6 +35,9 @@ private slots:
     void oddFileMakesTheStoreUnusable();
     void killedSaveLeavesOneWholeSet();
     void savesAtOnceNeverMix();
+    void lockHeldPastTheWaitRefusesTheSave_data();
+    void lockHeldPastTheWaitRefusesTheSave();
+    void lockChangingHandsIsWaitedFor();
 };
 
 enum class Location
@@ -46,6 +53,14 @@ enum class Location
     FolderForFile,
 };
 Q_DECLARE_METATYPE(Location)
+
+enum class Save
+{
+    AllDefaults,
+    OneSetting,
+    MissingDefault,
+};
+Q_DECLARE_METATYPE(Save)
 
 enum class Odd
 {
@@ -467,6 +482,87 @@ void tst_SettingsFaults::savesAtOnceNeverMix()
     QVERIFY2(last == QString::number(1000 + Rounds - 1) ||
                  last == QString::number(2000 + Rounds - 1),
              qPrintable(last));
+}
+
+void tst_SettingsFaults::lockHeldPastTheWaitRefusesTheSave_data()
+{
+    QTest::addColumn<Save>("save");
+
+    QTest::newRow("all the defaults") << Save::AllDefaults;
+    QTest::newRow("one setting") << Save::OneSetting;
+    QTest::newRow("a default the file lacks") << Save::MissingDefault;
+}
+
+// Another copy saving, or one stopped mid-save, holds the lock for longer
+// than a save waits: the save is refused, the other's file is left as it
+// is, and the next save once the lock is free goes ahead.
+void tst_SettingsFaults::lockHeldPastTheWaitRefusesTheSave()
+{
+    QFETCH(Save, save);
+
+    ScratchSettings scratch;
+    scratch.writeFile(StoredText);
+    auto holder = std::make_unique<storefile::Lock>(scratch.filePath() + ".lock", 0);
+    QVERIFY(holder->held());
+    const auto before = snapshotOf(scratch.folder() + "/Quillfern");
+
+    StderrCapture said;
+    QElapsedTimer clock;
+    clock.start();
+    switch (save) {
+    case Save::AllDefaults:
+        QVERIFY(!settings::writeAll({{settings::TimeValue, 7}, {settings::Beep, 0}}));
+        break;
+    case Save::OneSetting:
+        WriteSetting("Settings", "TimeValue", "7");
+        break;
+    case Save::MissingDefault:
+        QCOMPARE(ReadSetting("Settings", "Beep", "1"), 1);
+        break;
+    }
+    const qint64 waitedMs = clock.elapsed();
+
+    QCOMPARE(snapshotOf(scratch.folder() + "/Quillfern"), before);
+    QVERIFY2(waitedMs >= 1900, qPrintable(QString::number(waitedMs)));
+    const QStringList lines = said.text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains("held by another program") &&
+                 lines[0].endsWith("the file is left as it was"),
+             qPrintable(lines[0]));
+
+    holder.reset();
+    QVERIFY(settings::writeAll({{settings::TimeValue, 8}}));
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "8");
+}
+
+// Others saving one after another hold the lock for longer than a save
+// waits, each of them briefly: the save waits for its turn and goes ahead.
+void tst_SettingsFaults::lockChangingHandsIsWaitedFor()
+{
+    ScratchSettings scratch;
+    scratch.writeFile(StoredText);
+    const QString lockPath = scratch.filePath() + ".lock";
+    std::promise<void> firstHeld;
+    std::thread others([&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (int turn = 0; clock.elapsed() < 3000; ++turn) {
+            const storefile::Lock lock(lockPath, 1000);
+            if (turn == 0)
+                firstHeld.set_value();
+            QThread::msleep(lock.held() ? 250 : 1);
+        }
+    });
+    firstHeld.get_future().wait();
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool saved = settings::writeAll({{settings::TimeValue, 7}});
+    const qint64 waitedMs = clock.elapsed();
+    others.join();
+
+    QVERIFY2(saved, qPrintable(QString("refused after %1 ms").arg(waitedMs)));
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "7");
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFaults)

@@ -1,4 +1,5 @@
 #include "platform/ui/AccessKey.h"
+#include "settings/StoreFile.h"
 #include "support/MessageRecorder.h"
 #include "support/ScratchSettings.h"
 #include "support/ToneRecorder.h"
@@ -110,6 +111,7 @@ private slots:
     void storedValuesShownAndSaved_data();
     void storedValuesShownAndSaved();
     void choicesMadeAreSaved();
+    void saveThatCannotBeMadeSaysSo_data();
     void saveThatCannotBeMadeSaysSo();
     void trackbarPositionSaves_data();
     void trackbarPositionSaves();
@@ -257,13 +259,31 @@ void tst_DefaultsDlg::choicesMadeAreSaved()
                                                {"Transparency", "76"}}));
 }
 
-// A store that cannot be used (here its lock path is a folder) keeps the
-// file as it was, and the window says so: standard error may reach no one.
+void tst_DefaultsDlg::saveThatCannotBeMadeSaysSo_data()
+{
+    QTest::addColumn<bool>("lockHeld");
+
+    QTest::newRow("lock path is a folder") << false;
+    QTest::newRow("lock held past the wait") << true;
+}
+
+// A store that cannot be used, or whose lock another copy holds for longer
+// than a save waits (saving, or stopped mid-save), keeps the file as it was,
+// and the window says so: standard error may reach no one.
 void tst_DefaultsDlg::saveThatCannotBeMadeSaysSo()
 {
+    QFETCH(bool, lockHeld);
+
     DefaultsFixture f({{"TimeValue", "5"}});
     const QString before = f.settings.fileText();
-    QVERIFY(QDir().mkpath(f.settings.filePath() + ".lock"));
+    const QString lockPath = f.settings.filePath() + ".lock";
+    std::unique_ptr<storefile::Lock> holder;
+    if (lockHeld) {
+        holder = std::make_unique<storefile::Lock>(lockPath, 0);
+        QVERIFY(holder->held());
+    } else {
+        QVERIFY(QDir().mkpath(lockPath));
+    }
     f.click(IDC_DEF_AUTOSTART);
     f.save();
     QCOMPARE(f.messages.texts,

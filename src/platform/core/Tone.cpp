@@ -22,8 +22,11 @@ namespace platform {
 namespace {
 
 constexpr int SampleRate = 48000;
-// About 20 ms of sound queued ahead, so a short tone drains soon after it ends.
-constexpr uint32_t BufferBytes = SampleRate / 50 * sizeof(int16_t);
+// The server's queue holds the whole tone and 20 ms more: it starts playing
+// only at the drain, with every sample there, so a player or server held up
+// under load cannot break the tone in two with silence; and a queue not
+// much longer than the tone keeps the drain soon after the tone's end.
+constexpr uint32_t SpareBytes = SampleRate / 50 * sizeof(int16_t);
 // What connecting and draining may add to the tone's own length before the
 // caller stops waiting. A sound server that stalls costs the caller no more.
 constexpr std::chrono::milliseconds Grace{250};
@@ -77,7 +80,7 @@ void play(const std::vector<int16_t> &samples)
     const pa_sample_spec format{PA_SAMPLE_S16LE, SampleRate, 1};
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = BufferBytes;
+    buffer.tlength = uint32_t(samples.size() * sizeof(int16_t)) + SpareBytes;
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
