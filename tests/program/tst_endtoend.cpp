@@ -1,6 +1,6 @@
-#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
+#include "program/ProgramCopy.h"
 
 #include <QTemporaryDir>
 #include <QTest>
