@@ -18,6 +18,12 @@ enum class Logind
     Silent,       // like Since257, but nothing follows an accepted request: the action never begins
 };
 
+// The calls a request for verb (logind's: "Suspend", "PowerOff", ...) makes
+// of a stand-in that behaves so, in order: a plain request first looks for
+// block inhibitors; a forced one falls back to no flags where the skip flag
+// is refused, and before 248 there is no flag to force with.
+QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced);
+
 // python-dbusmock's logind template on the private system bus.
 class StandInLoginManager : public DBusMock
 {
