@@ -168,13 +168,17 @@ void StandInLoginManager::announce(const QString &signal, bool starting)
     emitSignal(signal, QStringLiteral("b"), {starting});
 }
 
-QStringList StandInLoginManager::requestTexts() const
+QStringList requestsAmong(QStringList calls)
 {
     static const QRegularExpression question(
         QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
-    QStringList requests = callTexts();
-    requests.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
-    return requests;
+    calls.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
+    return calls;
+}
+
+QStringList StandInLoginManager::requestTexts() const
+{
+    return requestsAmong(callTexts());
 }
 
 StandInNotificationServer::StandInNotificationServer(const PrivateBus &sessionBus)

@@ -23,6 +23,9 @@ enum class Logind
 // block inhibitors; a forced one falls back to no flags where the skip flag
 // is refused, and before 248 there is no flag to force with.
 QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced);
+// Of those calls, the ones that ask for an action, without the questions
+// asked before it (Can*, ListInhibitors, GetSession).
+QStringList requestsAmong(QStringList calls);
 
 // python-dbusmock's logind template on the private system bus.
 class StandInLoginManager : public DBusMock
@@ -53,8 +56,7 @@ public:
     // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.
     void announce(const QString &signal, bool starting = true);
 
-    // The calls that asked for an action, without the questions asked
-    // before it (Can*, ListInhibitors, GetSession).
+    // requestsAmong() the calls made so far.
     QStringList requestTexts() const;
 
 private:
