@@ -18,6 +18,7 @@ LOADED_COUNTDOWN = 30  # seconds, with every core busy twice over
 # A wake-up from idle: a 10 ms sample in which the process's threads switched
 # after one in which none did. A tick and the X traffic it sets off are one.
 SAMPLING = ["--sample-ms", "10"]
+STORE = Path("Quillfern/noctavo2.conf")  # the program's settings, within XDG_CONFIG_HOME
 STEADY_SETTINGS = {  # every key present: a start as on any day but the first
     "TimeValue": 60, "TimeUnits": 1, "ShutdownMode": 0, "ForceClose": 0,
     "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170, "WarnBefore": 60,
@@ -89,9 +90,9 @@ class Bench:
         """A fresh settings folder holding values; returns XDG_CONFIG_HOME."""
         self.runs += 1
         home = self.scratch / f"config{self.runs}"
-        (home / "Quillfern").mkdir(parents=True)
+        (home / STORE).parent.mkdir(parents=True)
         lines = "".join(f"{k}={v}\n" for k, v in values.items())
-        (home / "Quillfern" / "noctavo2.conf").write_text("[Settings]\n" + lines)
+        (home / STORE).write_text("[Settings]\n" + lines)
         return home
 
     def watch(self, command, config=None, env=None, options=()) -> Watch:
@@ -99,7 +100,7 @@ class Bench:
         args = [str(self.watcher), *options]
         if config:
             run_env["XDG_CONFIG_HOME"] = str(config)
-            args += ["--settings", str(config / "Quillfern")]
+            args += ["--settings", str((config / STORE).parent)]
         out = subprocess.run([*args, "--", *map(str, command)], env=run_env, capture_output=True,
                              text=True, timeout=self.countdown_s * 3, check=True).stdout
         return parse_watch(out)

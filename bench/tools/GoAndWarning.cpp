@@ -18,6 +18,7 @@
 #include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
+#include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -75,8 +76,8 @@ public:
     Seen watch(const QString &program, const QByteArray &settings, const QStringList &until)
     {
         const QString config = m_scratch.filePath(QStringLiteral("config%1").arg(++m_runs));
-        QDir().mkpath(config + QStringLiteral("/Quillfern"));
-        QFile file(config + QStringLiteral("/Quillfern/noctavo2.conf"));
+        QDir().mkpath(storeFolderIn(config));
+        QFile file(storeFileIn(config));
         if (!file.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write the settings"));
         file.write("[Settings]\n" + settings);
@@ -89,10 +90,9 @@ public:
             fail(QStringLiteral("refusing: the program would not run on the test bed's buses"));
         QProcess watch;
         watch.setProcessEnvironment(environment);
-        watch.start(
-            m_watcher,
-            QStringList{QStringLiteral("--settings"), config + QStringLiteral("/Quillfern")} +
-                until + QStringList{QStringLiteral("--"), program, QStringLiteral("--go")});
+        watch.start(m_watcher,
+                    QStringList{QStringLiteral("--settings"), storeFolderIn(config)} + until +
+                        QStringList{QStringLiteral("--"), program, QStringLiteral("--go")});
         if (!watch.waitForFinished(30000))
             fail(QStringLiteral("the program did not end"));
         const Seen seen = parse(watch.readAllStandardOutput());

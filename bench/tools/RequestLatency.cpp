@@ -7,6 +7,7 @@
 // Nothing runs unless the buses in effect are the test bed's own.
 #include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
+#include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,8 +59,8 @@ int main(int argc, char *argv[])
 
     for (int run = 0; run < runs; ++run) {
         const QString config = scratch.filePath(QStringLiteral("config%1").arg(run));
-        QDir().mkpath(config + QStringLiteral("/Quillfern"));
-        QFile settings(config + QStringLiteral("/Quillfern/noctavo2.conf"));
+        QDir().mkpath(storeFolderIn(config));
+        QFile settings(storeFileIn(config));
         if (!settings.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write the settings"));
         settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode="

@@ -48,6 +48,20 @@ DBusMock::Service serviceOf(Desktop desktop)
 
 } // namespace
 
+QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced)
+{
+    if (behaviour == Logind::Before248)
+        return forced ? QStringList{verb + QStringLiteral("(true)")}
+                      : QStringList{QStringLiteral("ListInhibitors()"),
+                                    verb + QStringLiteral("(true)")};
+    if (!forced)
+        return {QStringLiteral("ListInhibitors()"), verb + QStringLiteral("WithFlags(1)")};
+    QStringList calls{verb + QStringLiteral("WithFlags(16)")};
+    if (behaviour == Logind::From248To256)
+        calls << verb + QStringLiteral("WithFlags(0)");
+    return calls;
+}
+
 StandInLoginManager::StandInLoginManager(const PrivateBus &systemBus)
     : DBusMock(systemBus,
                {QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -154,13 +168,17 @@ void StandInLoginManager::announce(const QString &signal, bool starting)
     emitSignal(signal, QStringLiteral("b"), {starting});
 }
 
-QStringList StandInLoginManager::requestTexts() const
+QStringList requestsAmong(QStringList calls)
 {
     static const QRegularExpression question(
         QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
-    QStringList requests = callTexts();
-    requests.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
-    return requests;
+    calls.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
+    return calls;
+}
+
+QStringList StandInLoginManager::requestTexts() const
+{
+    return requestsAmong(callTexts());
 }
 
 StandInNotificationServer::StandInNotificationServer(const PrivateBus &sessionBus)

@@ -18,6 +18,15 @@ enum class Logind
     Silent,       // like Since257, but nothing follows an accepted request: the action never begins
 };
 
+// The calls a request for verb (logind's: "Suspend", "PowerOff", ...) makes
+// of a stand-in that behaves so, in order: a plain request first looks for
+// block inhibitors; a forced one falls back to no flags where the skip flag
+// is refused, and before 248 there is no flag to force with.
+QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced);
+// Of those calls, the ones that ask for an action, without the questions
+// asked before it (Can*, ListInhibitors, GetSession).
+QStringList requestsAmong(QStringList calls);
+
 // python-dbusmock's logind template on the private system bus.
 class StandInLoginManager : public DBusMock
 {
@@ -47,8 +56,7 @@ public:
     // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.
     void announce(const QString &signal, bool starting = true);
 
-    // The calls that asked for an action, without the questions asked
-    // before it (Can*, ListInhibitors, GetSession).
+    // requestsAmong() the calls made so far.
     QStringList requestTexts() const;
 
 private:

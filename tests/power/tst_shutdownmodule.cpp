@@ -104,25 +104,22 @@ void tst_ShutdownModule::asksLogindAndReturnsOne_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<Logind>("logind");
-    QTest::addColumn<QStringList>("calls"); // %1: logind's verb
+    QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("errorLine"); // empty: none
 
     struct Behaviour
     {
         const char *name;
         Logind logind;
-        QStringList plainCalls;
-        QStringList forcedCalls;
     };
     const Behaviour behaviours[] = {
-        {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
-        {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"257", Logind::Since257},
+        {"refusing", Logind::Refusing},
     };
     for (const Entry &entry : Entries) {
         for (const Behaviour &behaviour : behaviours) {
-            QStringList calls;
-            for (const QString &call : entry.forced ? behaviour.forcedCalls : behaviour.plainCalls)
-                calls << call.arg(QLatin1String(entry.verb));
+            const QStringList calls =
+                ladderCalls(behaviour.logind, QLatin1String(entry.verb), entry.forced);
             const QString errorLine =
                 behaviour.logind != Logind::Refusing
                     ? QString()

@@ -4,7 +4,7 @@
 // Round r stores FIRST_VALUE + r in all eight keys, so a set that mixes two
 // saves shows as keys that differ.
 #include "settings/Settings.h"
-#include "settings/StoreInFolder.h"
+#include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
 

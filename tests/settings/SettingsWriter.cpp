@@ -4,7 +4,7 @@
 // what was just written), then writes the shared "TimeValue" and reads it
 // (it must hold a value some writer wrote whole). Exits 1 on the first fault.
 #include "settings/Settings.h"
-#include "settings/StoreInFolder.h"
+#include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
 

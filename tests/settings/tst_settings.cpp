@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 #include "support/ScratchSettings.h"
+#include "support/StoreInFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,9 +132,9 @@ void tst_Settings::writeCreatesTheLocation()
 void tst_Settings::writeKeepsWhatTheFileIs()
 {
     ScratchSettings scratch;
-    const QString kept = scratch.folder() + "/dotfiles/noctavo2.conf";
+    const QString kept = scratch.folder() + "/dotfiles/" + storeFileName();
     QDir().mkpath(scratch.folder() + "/dotfiles");
-    QDir().mkpath(scratch.folder() + "/Quillfern");
+    QDir().mkpath(scratch.storeFolder());
     QFile file(kept);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\nTimeValue=5\n");
@@ -154,8 +155,8 @@ void tst_Settings::systemWideFileIsNotTheUsersStore()
     ScratchSettings scratch;
     QTemporaryDir system;
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
-    QDir(system.path()).mkpath("Quillfern");
-    QFile file(system.filePath("Quillfern/noctavo2.conf"));
+    QDir().mkpath(storeFolderIn(system.path()));
+    QFile file(storeFileIn(system.path()));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\nTimeValue=5\n");
     file.close();

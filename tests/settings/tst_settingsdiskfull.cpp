@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
-#include "settings/StoreInFolder.h"
 #include "support/StderrCapture.h"
+#include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,7 +147,7 @@ void tst_SettingsDiskFull::init()
                          QString::fromLocal8Bit(std::strerror(errno))));
     m_mounted = true;
     useStoreIn(m_mountPoint.path());
-    QVERIFY(QDir(m_mountPoint.path()).mkpath("Quillfern"));
+    QVERIFY(QDir().mkpath(storeFolderIn(m_mountPoint.path())));
 }
 
 void tst_SettingsDiskFull::cleanup()
@@ -182,8 +182,8 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
     QFETCH(Save, kind);
     QFETCH(QByteArray, old);
     QFETCH(int, freePages);
-    const QString folder = m_mountPoint.path() + "/Quillfern";
-    const QString file = folder + "/noctavo2.conf";
+    const QString folder = storeFolderIn(m_mountPoint.path());
+    const QString file = storeFileIn(m_mountPoint.path());
     if (!old.isEmpty()) {
         QFile stored(file);
         QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(old) == old.size());
@@ -197,7 +197,7 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
     save(kind);
     QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             old.isEmpty() ? QStringList() : QStringList{"noctavo2.conf"});
+             old.isEmpty() ? QStringList() : QStringList{storeFileName()});
     QVERIFY2(said.text().contains("cannot save the settings in " + file), qPrintable(said.text()));
 
     // The same save once there is room: it would have changed the file.

@@ -1,9 +1,9 @@
 #include "settings/Settings.h"
 #include "settings/StoreFile.h"
-#include "settings/StoreInFolder.h"
 #include "support/OrdinaryPermissions.h"
 #include "support/ScratchSettings.h"
 #include "support/StderrCapture.h"
+#include "support/StoreInFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -202,7 +202,7 @@ void tst_SettingsFaults::unusableLocationUsesDefaultsAtOnce()
 
     ScratchSettings scratch;
     QString home = scratch.folder();
-    const QString folder = home + "/Quillfern";
+    const QString folder = scratch.storeFolder();
     const QString file = scratch.filePath();
     QString restore; // made writable again before clean-up
     switch (location) {
@@ -256,7 +256,7 @@ void tst_SettingsFaults::unusableLocationUsesDefaultsAtOnce()
         QFile::setPermissions(restore, ReadWrite);
     // Keys in the order they were first stored.
     if (writable)
-        QCOMPARE(readBytes(home + "/Quillfern/noctavo2.conf"), "[Settings]\nTimeValue=7\nBeep=1\n");
+        QCOMPARE(readBytes(storeFileIn(home)), "[Settings]\nTimeValue=7\nBeep=1\n");
     else
         QCOMPARE(contentsOf(scratch.folder()), before);
 }
@@ -320,7 +320,7 @@ void tst_SettingsFaults::damagedFileKeepsWhatCanBeRead()
     QFETCH(QString, keptElsewhere);
 
     ScratchSettings scratch;
-    QDir().mkpath(scratch.folder() + "/Quillfern");
+    QDir().mkpath(scratch.storeFolder());
     writeBytes(scratch.filePath(), fileBytes);
 
     for (int pass = 0; pass < 2; ++pass) {
@@ -366,8 +366,7 @@ void tst_SettingsFaults::writersAtOnceLoseNothing()
     const int shared = stored.value("TimeValue").toInt();
     QVERIFY2(shared >= 0 && shared % 1000000 < Rounds && shared / 1000000 < Writers,
              qPrintable(stored.value("TimeValue")));
-    QCOMPARE(QDir(scratch.folder() + "/Quillfern").entryList(QDir::Files | QDir::Hidden),
-             {"noctavo2.conf"});
+    QCOMPARE(QDir(scratch.storeFolder()).entryList(QDir::Files | QDir::Hidden), {storeFileName()});
 }
 
 void tst_SettingsFaults::oddFileMakesTheStoreUnusable_data()
@@ -390,7 +389,7 @@ void tst_SettingsFaults::oddFileMakesTheStoreUnusable()
     const QString file = scratch.filePath();
     const QString lock = file + ".lock";
     const QString odds = odd == Odd::FifoForFile || odd == Odd::LinkToNothingForFile ? file : lock;
-    QDir().mkpath(scratch.folder() + "/Quillfern");
+    QDir().mkpath(scratch.storeFolder());
     if (odds == lock)
         scratch.writeFile(StoredText);
     switch (odd) {
@@ -406,7 +405,7 @@ void tst_SettingsFaults::oddFileMakesTheStoreUnusable()
         QVERIFY(QDir().mkpath(odds));
         break;
     }
-    const auto before = snapshotOf(scratch.folder() + "/Quillfern");
+    const auto before = snapshotOf(scratch.storeFolder());
 
     QElapsedTimer clock;
     clock.start();
@@ -418,7 +417,7 @@ void tst_SettingsFaults::oddFileMakesTheStoreUnusable()
     QCOMPARE(settings::read(settings::Beep), 1);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 
-    QCOMPARE(snapshotOf(scratch.folder() + "/Quillfern"), before);
+    QCOMPARE(snapshotOf(scratch.storeFolder()), before);
     const QStringList lines = said.text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].contains(odds + " is not a regular file"), qPrintable(lines[0]));
@@ -452,8 +451,7 @@ void tst_SettingsFaults::killedSaveLeavesOneWholeSet()
     startSaver(saver, scratch.folder(), 1, 1);
     QVERIFY(saver.waitForFinished());
     QCOMPARE(wholeSet(scratch.storedLines()), "1");
-    QCOMPARE(QDir(scratch.folder() + "/Quillfern").entryList(QDir::Files | QDir::Hidden),
-             {"noctavo2.conf"});
+    QCOMPARE(QDir(scratch.storeFolder()).entryList(QDir::Files | QDir::Hidden), {storeFileName()});
 }
 
 // Two savers at once, the file read all the while: every read finds one
@@ -504,7 +502,7 @@ void tst_SettingsFaults::lockHeldPastTheWaitRefusesTheSave()
     scratch.writeFile(StoredText);
     auto holder = std::make_unique<storefile::Lock>(scratch.filePath() + ".lock", 0);
     QVERIFY(holder->held());
-    const auto before = snapshotOf(scratch.folder() + "/Quillfern");
+    const auto before = snapshotOf(scratch.storeFolder());
 
     StderrCapture said;
     QElapsedTimer clock;
@@ -522,7 +520,7 @@ void tst_SettingsFaults::lockHeldPastTheWaitRefusesTheSave()
     }
     const qint64 waitedMs = clock.elapsed();
 
-    QCOMPARE(snapshotOf(scratch.folder() + "/Quillfern"), before);
+    QCOMPARE(snapshotOf(scratch.storeFolder()), before);
     QVERIFY2(waitedMs >= 1900, qPrintable(QString::number(waitedMs)));
     const QStringList lines = said.text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);

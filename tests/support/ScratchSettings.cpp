@@ -1,6 +1,6 @@
 #include "support/ScratchSettings.h"
 
-#include "settings/StoreInFolder.h"
+#include "support/StoreInFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +10,19 @@ ScratchSettings::ScratchSettings()
     useStoreIn(m_dir.path());
 }
 
+QString ScratchSettings::storeFolder() const
+{
+    return storeFolderIn(m_dir.path());
+}
+
 QString ScratchSettings::filePath() const
 {
-    return m_dir.filePath(QStringLiteral("Quillfern/noctavo2.conf"));
+    return storeFileIn(m_dir.path());
 }
 
 void ScratchSettings::writeFile(const QString &text) const
 {
-    QDir(m_dir.path()).mkpath(QStringLiteral("Quillfern"));
+    QDir().mkpath(storeFolder());
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(filePath()));

@@ -4,14 +4,16 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private per-user settings location for one test: the store of vendor
-// "Quillfern" and application "noctavo2" lives in a fresh folder.
+// A private per-user settings location for one test: the program's store
+// lives in a fresh folder.
 class ScratchSettings
 {
 public:
     ScratchSettings();
 
     QString folder() const { return m_dir.path(); }
+    // The store's own folder within it, and the file there.
+    QString storeFolder() const;
     QString filePath() const;
 
     // Writes the file's text as a person would type it, replacing the file.

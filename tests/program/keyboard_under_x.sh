@@ -10,8 +10,8 @@ program=$1
 scratch=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/Quillfern"
-conf=$scratch/Quillfern/noctavo2.conf
+conf=$scratch/Quillfern/noctavo2.conf # the store, with $scratch as XDG_CONFIG_HOME
+mkdir -p "${conf%/*}"
 printf '[Settings]\nTimeValue=60\nTimeUnits=2\nShutdownMode=0\nForceClose=0\nBeep=0\nTransparency=255\n' >"$conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY LC_ALL LANGUAGE
 export LANG=de_DE.UTF-8

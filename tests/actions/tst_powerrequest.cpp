@@ -89,30 +89,23 @@ void tst_PowerRequest::logindLadderForEachVerb_data()
         {PowerAction::Reboot, "Reboot", "reboot"},
     };
     // 252 to 256 refuse the skip flag with InvalidArgs; before 248 there are
-    // no *WithFlags methods (UnknownMethod). A plain request first looks for
-    // block inhibitors.
+    // no *WithFlags methods (UnknownMethod).
     struct Behaviour
     {
         const char *name;
         Logind logind;
-        QStringList plainCalls;
-        QStringList forcedCalls;
     };
     const Behaviour behaviours[] = {
-        {"257", Logind::Since257, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
-        {"252",
-         Logind::From248To256,
-         {"ListInhibitors()", "%1WithFlags(1)"},
-         {"%1WithFlags(16)", "%1WithFlags(0)"}},
-        {"before 248", Logind::Before248, {"ListInhibitors()", "%1(true)"}, {"%1(true)"}},
-        {"refusing", Logind::Refusing, {"ListInhibitors()", "%1WithFlags(1)"}, {"%1WithFlags(16)"}},
+        {"257", Logind::Since257},
+        {"252", Logind::From248To256},
+        {"before 248", Logind::Before248},
+        {"refusing", Logind::Refusing},
     };
     for (const Verb &verb : verbs) {
         for (const bool force : {false, true}) {
             for (const Behaviour &behaviour : behaviours) {
-                QStringList calls;
-                for (const QString &call : force ? behaviour.forcedCalls : behaviour.plainCalls)
-                    calls << call.arg(QLatin1String(verb.method));
+                const QStringList calls =
+                    ladderCalls(behaviour.logind, QLatin1String(verb.method), force);
                 const QString errorLine =
                     behaviour.logind != Logind::Refusing
                         ? QString()

@@ -98,21 +98,22 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("force");
-    QTest::addColumn<QString>("request");
+    QTest::addColumn<QStringList>("requests");
 
     // No desktop session manager runs on the test bed: log off goes to logind.
+    const QStringList endSession{"TerminateSession(\"auto\")"};
+    const auto ladder = [](bool forced) {
+        return harness::requestsAmong(
+            harness::ladderCalls(harness::Logind::From248To256, "Reboot", forced));
+    };
     QTest::newRow("LogOff") << "4"
-                            << "0"
-                            << "TerminateSession(\"auto\")";
+                            << "0" << endSession;
     QTest::newRow("LogOff_Force") << "4"
-                                  << "1"
-                                  << "TerminateSession(\"auto\")";
+                                  << "1" << endSession;
     QTest::newRow("Reboot") << "5"
-                            << "0"
-                            << "RebootWithFlags(1)";
+                            << "0" << ladder(false);
     QTest::newRow("Reboot_Force") << "5"
-                                  << "1"
-                                  << "RebootWithFlags(16),RebootWithFlags(0)";
+                                  << "1" << ladder(true);
 }
 
 // The module lacks them, so the program asks the login manager itself; the
@@ -121,7 +122,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
 {
     QFETCH(QString, mode);
     QFETCH(QString, force);
-    QFETCH(QString, request);
+    QFETCH(QStringList, requests);
 
     TimerDlgFixture f(countdownSettings("1", "1", mode, force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
@@ -131,7 +132,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(f.closed());
-    QCOMPARE(loginManager.requestTexts(), request.split(","));
+    QCOMPARE(loginManager.requestTexts(), requests);
     QCOMPARE(stderrText.text(), QString());
 }
 

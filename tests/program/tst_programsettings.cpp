@@ -1,4 +1,4 @@
-#include "app/ProgramCopy.h"
+#include "program/ProgramCopy.h"
 #include "support/OrdinaryPermissions.h"
 
 #include <QDir>
@@ -26,13 +26,13 @@ void tst_ProgramSettings::readOnlyFolderWithLockLeftBehindIsReadAndLeftAlone()
 {
     ProgramCopy run(SUSPEND_ONLY_MODULE);
     run.writeAutoStart(1, "1", "0");
-    const QString folder = run.settings().folder() + "/Quillfern";
-    QFile lock(folder + "/noctavo2.conf.lock");
+    const QString folder = run.settings().storeFolder();
+    QFile lock(run.settings().filePath() + ".lock");
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write("4242\nnoctavo2\nsomehost\n");
     lock.close();
     const QStringList before = QDir(folder).entryList(QDir::Files);
-    QFile settings(folder + "/noctavo2.conf");
+    QFile settings(run.settings().filePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray stored = settings.readAll();
     settings.close();

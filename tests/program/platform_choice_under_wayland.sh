@@ -23,9 +23,9 @@ done
 [ -S "$XDG_RUNTIME_DIR/noctavo2-test" ] || { echo "no compositor:"; cat "$scratch/weston.log"; exit 1; }
 
 # One second and no action: the window reaches zero and stays open.
-mkdir -p "$scratch/config/Quillfern"
-printf '[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode=0\nBeep=0\n' \
-  >"$scratch/config/Quillfern/noctavo2.conf"
+conf=$scratch/config/Quillfern/noctavo2.conf # the store, with $scratch/config as XDG_CONFIG_HOME
+mkdir -p "${conf%/*}"
+printf '[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode=0\nBeep=0\n' >"$conf"
 export XDG_CONFIG_HOME=$scratch/config
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-session-bus

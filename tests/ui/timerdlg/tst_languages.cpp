@@ -1,8 +1,8 @@
-#include "TimerDlgFixture.h"
 #include "platform/ui/Translations.h"
 #include "ui/ActionTexts.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,9 @@ program=$1
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/Quillfern"
-printf '[Settings]\nTimeValue=60\nTimeUnits=2\nShutdownMode=3\nForceClose=0\nBeep=0\n' >"$scratch/Quillfern/noctavo2.conf"
+conf=$scratch/Quillfern/noctavo2.conf # the store, with $scratch as XDG_CONFIG_HOME
+mkdir -p "${conf%/*}"
+printf '[Settings]\nTimeValue=60\nTimeUnits=2\nShutdownMode=3\nForceClose=0\nBeep=0\n' >"$conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # No action is ever reached here; even so, no login manager is either.
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus

@@ -1,6 +1,6 @@
-#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
+#include "program/ProgramCopy.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,30 +50,29 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds_data()
     QTest::addColumn<QStringList>("desktopCalls");
 
     const QStringList none;
+    const auto ladder = [](const char *verb, bool forced) {
+        return harness::requestsAmong(harness::ladderCalls(Logind::From248To256, verb, forced));
+    };
     QTest::newRow("Suspend") << "1"
-                             << "0" << QStringList{"SuspendWithFlags(1)"} << none;
-    QTest::newRow("Suspend_Force")
-        << "1"
-        << "1" << QStringList{"SuspendWithFlags(16)", "SuspendWithFlags(0)"} << none;
+                             << "0" << ladder("Suspend", false) << none;
+    QTest::newRow("Suspend_Force") << "1"
+                                   << "1" << ladder("Suspend", true) << none;
     QTest::newRow("Hibernate") << "2"
-                               << "0" << QStringList{"HibernateWithFlags(1)"} << none;
-    QTest::newRow("Hibernate_Force")
-        << "2"
-        << "1" << QStringList{"HibernateWithFlags(16)", "HibernateWithFlags(0)"} << none;
+                               << "0" << ladder("Hibernate", false) << none;
+    QTest::newRow("Hibernate_Force") << "2"
+                                     << "1" << ladder("Hibernate", true) << none;
     QTest::newRow("Shutdown") << "3"
-                              << "0" << QStringList{"PowerOffWithFlags(1)"} << none;
-    QTest::newRow("Shutdown_Force")
-        << "3"
-        << "1" << QStringList{"PowerOffWithFlags(16)", "PowerOffWithFlags(0)"} << none;
+                              << "0" << ladder("PowerOff", false) << none;
+    QTest::newRow("Shutdown_Force") << "3"
+                                    << "1" << ladder("PowerOff", true) << none;
     QTest::newRow("LogOff") << "4"
                             << "0" << none << QStringList{"Logout(1)"};
     QTest::newRow("LogOff_Force") << "4"
                                   << "1" << none << QStringList{"Logout(2)"};
     QTest::newRow("Reboot") << "5"
-                            << "0" << QStringList{"RebootWithFlags(1)"} << none;
+                            << "0" << ladder("Reboot", false) << none;
     QTest::newRow("Reboot_Force") << "5"
-                                  << "1" << QStringList{"RebootWithFlags(16)", "RebootWithFlags(0)"}
-                                  << none;
+                                  << "1" << ladder("Reboot", true) << none;
 }
 
 void tst_EndToEnd::countsDownRequestsTheActionAndEnds()

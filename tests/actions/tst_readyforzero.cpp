@@ -1,6 +1,6 @@
-#include "TimerDlgFixture.h"
 #include "actions/PowerActions.h"
 #include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
 
 #include <QTest>
 

@@ -9,8 +9,9 @@ order=$2
 scratch=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/Quillfern" "$scratch/wm"
-printf '[Settings]\nAutoStart=1\nTimeValue=30\nTimeUnits=1\nShutdownMode=0\nBeep=0\nMinimize=1\n' >"$scratch/Quillfern/noctavo2.conf"
+conf=$scratch/Quillfern/noctavo2.conf # the store, with $scratch as XDG_CONFIG_HOME
+mkdir -p "${conf%/*}" "$scratch/wm"
+printf '[Settings]\nAutoStart=1\nTimeValue=30\nTimeUnits=1\nShutdownMode=0\nBeep=0\nMinimize=1\n' >"$conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # No action is ever reached here; even so, no login manager is either.
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus

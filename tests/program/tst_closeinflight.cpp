@@ -1,5 +1,5 @@
-#include "app/ProgramCopy.h"
 #include "harness/PowerTestBed.h"
+#include "program/ProgramCopy.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

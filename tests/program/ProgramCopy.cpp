@@ -1,4 +1,4 @@
-#include "app/ProgramCopy.h"
+#include "program/ProgramCopy.h"
 
 #include <QDir>
 #include <QFile>

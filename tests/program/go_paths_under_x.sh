@@ -31,9 +31,9 @@ wait_shown() {
 window_named() { xdotool search --all --pid "$pid" --onlyvisible --name "^$1\$" | head -n 1; }
 
 for way in enter click; do
-  mkdir -p "$scratch/$way/Quillfern"
-  printf '[Settings]\nTimeValue=5000\nTimeUnits=3\nShutdownMode=0\nBeep=0\nTransparency=255\n' \
-    >"$scratch/$way/Quillfern/noctavo2.conf"
+  conf=$scratch/$way/Quillfern/noctavo2.conf # the store, with $scratch/$way as XDG_CONFIG_HOME
+  mkdir -p "${conf%/*}"
+  printf '[Settings]\nTimeValue=5000\nTimeUnits=3\nShutdownMode=0\nBeep=0\nTransparency=255\n' >"$conf"
   XDG_CONFIG_HOME=$scratch/$way "$program" 2>"$scratch/$way.stderr" &
   pid=$!
   pids+=("$pid")

@@ -9,8 +9,9 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$2")
 [ -n "$wm_class" ] || { echo "the desktop entry names no StartupWMClass"; exit 1; }
 scratch=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/Quillfern"
-printf '[Settings]\nAutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=0\nBeep=0\nTransparency=170\n' >"$scratch/Quillfern/noctavo2.conf"
+conf=$scratch/Quillfern/noctavo2.conf # the store, with $scratch as XDG_CONFIG_HOME
+mkdir -p "${conf%/*}"
+printf '[Settings]\nAutoStart=1\nTimeValue=3\nTimeUnits=1\nShutdownMode=0\nBeep=0\nTransparency=170\n' >"$conf"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # No action is ever reached here; even so, no login manager is either.
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/noctavo2-test-system-bus
