@@ -97,17 +97,17 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
         << "2"
         << "1" << Setup::CanAnswer << "na"
         << "Hibernate_Force"
-        << "Could not hibernate: this system cannot hibernate (CanHibernate: na).";
+        << "Could not hibernate: this system cannot hibernate.";
     QTest::newRow("CanPowerOff no")
         << "3"
         << "0" << Setup::CanAnswer << "no"
         << "Shutdown"
-        << "Could not shut down: this user may not shut down (CanPowerOff: no).";
+        << "Could not shut down: this user may not shut down.";
     QTest::newRow("CanReboot challenge")
         << "5"
         << "0" << Setup::CanAnswer << "challenge"
         << "Reboot"
-        << "Could not reboot: it needs an authorisation that was not given (CanReboot: challenge).";
+        << "Could not reboot: it needs an authorisation that was not given.";
     QTest::newRow("block inhibitor")
         << "3"
         << "0" << Setup::BlockInhibitor << "shutdown"
