@@ -154,6 +154,72 @@ void tst_ZeroFailures::failureIsToldAtOnce_data()
         << "3"
         << "0" << Fault::HeldBack << "shutdown"
         << "Konnte nicht herunterfahren: aufgehalten von Updater (Installing updates).";
+    QTest::newRow("German: not supported")
+        << "de"
+        << "2"
+        << "1" << Fault::Raises << "org.freedesktop.login1.SleepVerbNotSupported|No swap"
+        << "Konnte nicht in den Ruhezustand gehen: dieses System kann nicht in den Ruhezustand "
+           "gehen.";
+    QTest::newRow("German: password that could not be asked for")
+        << "de"
+        << "3"
+        << "1" << Fault::Raises
+        << "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired|Interactive "
+           "authentication required."
+        << "Konnte nicht herunterfahren: das System hat es abgelehnt: es braucht ein Passwort, und "
+           "keines konnte erfragt werden (die Anmeldeverwaltung sagte: Interactive authentication "
+           "required.).";
+    QTest::newRow("German: another action under way")
+        << "de"
+        << "1"
+        << "1" << Fault::Raises << "org.freedesktop.login1.OperationInProgress|Busy"
+        << "Konnte nicht in Bereitschaft gehen: ein anderes Herunterfahren oder Schlafen ist schon "
+           "im Gange (die Anmeldeverwaltung sagte: Busy).";
+    QTest::newRow("German: unknown error")
+        << "de"
+        << "3"
+        << "0" << Fault::Raises << "com.example.Odd|Odd things"
+        << "Konnte nicht herunterfahren: das System hat es abgelehnt (die Anmeldeverwaltung sagte: "
+           "Odd things).";
+    QTest::newRow("German: not understood")
+        << "de"
+        << "1"
+        << "0" << Fault::Raises << "org.freedesktop.DBus.Error.InvalidArgs|Bad flags"
+        << "Konnte nicht in Bereitschaft gehen: die Anmeldeverwaltung des Systems versteht die "
+           "Anfrage nicht.";
+    QTest::newRow("German: login manager absent")
+        << "de"
+        << "1"
+        << "0" << Fault::Absent << ""
+        << "Konnte nicht in Bereitschaft gehen: die Anmeldeverwaltung des Systems ist nicht "
+           "erreichbar.";
+    QTest::newRow("German: never answers")
+        << "de"
+        << "2"
+        << "1" << Fault::NeverAnswers << ""
+        << "Konnte nicht in den Ruhezustand gehen: die Anmeldeverwaltung des Systems hat nicht "
+           "rechtzeitig geantwortet.";
+    QTest::newRow("German: the program's own reboot held back")
+        << "de"
+        << "5"
+        << "0" << Fault::HeldBack << "shutdown"
+        << "Konnte nicht neu starten: aufgehalten von Updater (Installing updates).";
+    QTest::newRow("German: the program's own reboot not supported")
+        << "de"
+        << "5"
+        << "0" << Fault::Raises << "org.freedesktop.DBus.Error.NotSupported|Not supported"
+        << "Konnte nicht neu starten: dieses System kann nicht neu starten.";
+    QTest::newRow("German: the program's own reboot, login manager absent")
+        << "de"
+        << "5"
+        << "1" << Fault::Absent << ""
+        << "Konnte nicht neu starten: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
+    QTest::newRow("German: the program's own reboot never answered")
+        << "de"
+        << "5"
+        << "1" << Fault::NeverAnswers << ""
+        << "Konnte nicht neu starten: die Anmeldeverwaltung des Systems hat nicht rechtzeitig "
+           "geantwortet.";
 }
 
 void tst_ZeroFailures::failureIsToldAtOnce()
