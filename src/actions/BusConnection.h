@@ -41,8 +41,8 @@ inline Method login1(const char *member)
 // What came back from one call: empty name and text when it was accepted.
 struct Reply
 {
-    std::string name; // the error's, from the bus
-    std::string text; // its text, or what failed on the way
+    std::string name;   // the error's, from the bus
+    std::string text;   // its text, or what failed on the way
     bool noBus = false; // there was no bus to ask on, or it went away
 
     bool accepted() const { return name.empty() && text.empty(); }

@@ -39,7 +39,8 @@ bus::Reply shutDownOrSleep(const PowerActionFacts &facts, bool force)
     bus::Connection system(bus::Connection::Bus::System);
     const std::string withFlags = std::string(facts.verb) + "WithFlags";
     const bus::Method flagged = bus::login1(withFlags.c_str());
-    bus::Reply reply = system.call(flagged, "t", force ? SkipInhibitors : CheckInhibitorsEvenForRoot);
+    bus::Reply reply =
+        system.call(flagged, "t", force ? SkipInhibitors : CheckInhibitorsEvenForRoot);
     if (force && reply.is(SD_BUS_ERROR_INVALID_ARGS)) // logind 248 to 256 cannot skip inhibitors
         reply = system.call(flagged, "t", uint64_t(0));
     if (reply.is(SD_BUS_ERROR_UNKNOWN_METHOD)) // before logind 248

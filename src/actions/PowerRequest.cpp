@@ -95,8 +95,8 @@ RequestOutcome requestPower(PowerAction action, bool force)
         outcome = outcomeOf(action == PowerAction::LogOff ? logOff(force)
                                                           : login1::shutDownOrSleep(facts, force));
     if (!outcome.accepted()) // the error's name and text come from the bus
-        std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name,
-                     facts.logName, force ? " (forced)" : "",
+        std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name, facts.logName,
+                     force ? " (forced)" : "",
                      platform::printableLine(reasonLine(outcome)).c_str());
     return outcome;
 }

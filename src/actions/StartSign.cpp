@@ -16,8 +16,7 @@ namespace {
 std::string ownerChangesMatch()
 {
     return std::string("type='signal',sender='") + bus::Driver + "',path='" + bus::DriverPath +
-           "',interface='" + bus::Driver + "',member='NameOwnerChanged',arg0='" + bus::Login1 +
-           "'";
+           "',interface='" + bus::Driver + "',member='NameOwnerChanged',arg0='" + bus::Login1 + "'";
 }
 
 } // namespace
@@ -40,8 +39,8 @@ StartSignWatch::StartSignWatch(PowerAction action, int timeoutMs)
     sd_bus_set_method_call_timeout(m_bus, bus::usecFromMs(timeoutMs));
     // Synchronous, so that the bus has the matches before the request is made;
     // the owner is asked after them, so that no change of owner goes unseen.
-    if (sd_bus_add_match(m_bus, &m_ownerChanges, ownerChangesMatch().c_str(), Signals::onOwnerChanged,
-                         this) < 0 ||
+    if (sd_bus_add_match(m_bus, &m_ownerChanges, ownerChangesMatch().c_str(),
+                         Signals::onOwnerChanged, this) < 0 ||
         sd_bus_match_signal(m_bus, &m_match, bus::Login1, bus::Login1Path, bus::Login1Manager,
                             member, Signals::onSign, this) < 0 ||
         !askOwner())
@@ -87,8 +86,8 @@ int StartSignWatch::Signals::onSign(sd_bus_message *signal, void *self, sd_bus_e
     // The bus checks the sender named in the match only for broadcasts, not
     // for a sign sent to this connection alone.
     int starting = 0;
-    if (platform::isFrom(signal, watch->m_owner) && sd_bus_message_read(signal, "b", &starting) >= 0 &&
-        starting)
+    if (platform::isFrom(signal, watch->m_owner) &&
+        sd_bus_message_read(signal, "b", &starting) >= 0 && starting)
         watch->m_started = true;
     return 0;
 }

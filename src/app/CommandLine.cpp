@@ -33,7 +33,8 @@ constexpr Option actionOption(actions::PowerAction action, const char *descripti
 }
 
 constexpr Option Options[] = {
-    actionOption(actions::PowerAction::Suspend, QT_TRANSLATE_NOOP("CommandLine", "suspend at zero")),
+    actionOption(actions::PowerAction::Suspend,
+                 QT_TRANSLATE_NOOP("CommandLine", "suspend at zero")),
     actionOption(actions::PowerAction::Hibernate,
                  QT_TRANSLATE_NOOP("CommandLine", "hibernate at zero")),
     actionOption(actions::PowerAction::PowerOff,
@@ -186,11 +187,10 @@ std::variant<Count, Refusal> readCount(const QString &text)
         const char *letter;
     };
     // The bare number, then the units from hours down.
-    static constexpr Unit Units[] = {
-        {2, 1, 0, ""},
-        {3, 3600, settings::unit::Hours, "h"},
-        {4, 60, settings::unit::Minutes, "m"},
-        {5, 1, settings::unit::Seconds, "s"}};
+    static constexpr Unit Units[] = {{2, 1, 0, ""},
+                                     {3, 3600, settings::unit::Hours, "h"},
+                                     {4, 60, settings::unit::Minutes, "m"},
+                                     {5, 1, settings::unit::Seconds, "s"}};
 
     const QRegularExpressionMatch match = pattern.match(text);
     const Unit *smallest = nullptr;

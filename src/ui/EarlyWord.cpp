@@ -1,9 +1,9 @@
 #include "ui/EarlyWord.h"
 
 #include "platform/ui/MessageBox.h"
-#include "ui/PowerActionTexts.h"
 #include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -46,10 +46,10 @@ QString goesOn()
 QString cannotMessage(PowerAction action, Availability availability)
 {
     const QString reason =
-        availability == Availability::NotHere ? QCoreApplication::translate(
-                             "EarlyWord", "The login manager says it is not available here.")
-                       : QCoreApplication::translate("EarlyWord",
-                                                     "The login manager says you may not do it.");
+        availability == Availability::NotHere
+            ? QCoreApplication::translate("EarlyWord",
+                                          "The login manager says it is not available here.")
+            : QCoreApplication::translate("EarlyWord", "The login manager says you may not do it.");
     return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + goesOn();
 }
 

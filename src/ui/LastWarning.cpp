@@ -1,8 +1,8 @@
 #include "ui/LastWarning.h"
 
 #include "platform/core/Tone.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/DesktopNotification.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
 #include "ui/PowerActionTexts.h"

@@ -1,9 +1,9 @@
 #include "ui/NotStartedMessage.h"
 
 #include "actions/PowerRequest.h"
-#include "ui/PowerActionTexts.h"
 #include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

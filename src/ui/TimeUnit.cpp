@@ -1,7 +1,6 @@
 #include "ui/TimeUnit.h"
 
 #include "platform/ui/AccessKey.h"
-#include "settings/SettingCodes.h"
 
 #include <QCoreApplication>
 

@@ -22,8 +22,8 @@ QString ProgramCopy::program() const
 
 void ProgramCopy::writeAutoStart(int seconds, const QString &mode, const QString &force)
 {
-    m_settings.writeSettings(
-        countdownSettings(QString::number(seconds), "1", mode, force, {{"AutoStart", "1"}}));
+    m_settings.writeSettings(countdownSettings(QString::number(seconds), settings::unit::Seconds,
+                                               mode.toInt(), force, {{"AutoStart", "1"}}));
 }
 
 QProcessEnvironment ProgramCopy::environment() const

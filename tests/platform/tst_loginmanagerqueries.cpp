@@ -1,5 +1,5 @@
-#include "harness/PowerTestBed.h"
 #include "actions/PowerRequest.h"
+#include "harness/PowerTestBed.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,8 +25,8 @@ QStringList blockersOf(PowerAction action, bool *asked = nullptr)
         *asked = answered;
     QStringList texts;
     for (const actions::Inhibitor &blocker : found)
-        texts << QString::fromStdString((blocker.wholeSession ? "the desktop session" : blocker.who) +
-                                        ": " + blocker.why);
+        texts << QString::fromStdString(
+            (blocker.wholeSession ? "the desktop session" : blocker.who) + ": " + blocker.why);
     return texts;
 }
 

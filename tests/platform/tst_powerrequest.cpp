@@ -1,5 +1,5 @@
-#include "harness/PowerTestBed.h"
 #include "actions/PowerRequest.h"
+#include "harness/PowerTestBed.h"
 #include "support/HostileInhibitors.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TimerDlgFixture.h"
 #include "platform/ui/Translations.h"
-#include "ui/PowerActionTexts.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/PowerActionTexts.h"
 #include "ui/Resource.h"
 
 #include <QAbstractButton>

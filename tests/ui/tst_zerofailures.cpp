@@ -243,7 +243,7 @@ void tst_ZeroFailures::failureIsToldAtOnce()
                           raising(detail.section('|', 0, 0), detail.section('|', 1)));
     else
         logind.behaveLike(Logind::Since257);
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), force));
     f.click(IDOK);
     // The early word at Go has asked before the trouble arises.
     QTRY_VERIFY(!logind.callTexts().isEmpty());
@@ -286,7 +286,8 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
     constexpr int WaitMs = 1500;
     qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(WaitMs));
     TimerDlgFixture::testBed().loginManager().behaveLike(Logind::Silent);
-    TimerDlgFixture f(countdownSettings("1", "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.click(IDOK);
     QString shownWhileWaiting;
     bool enabledWhileWaiting = true;
