@@ -1,5 +1,6 @@
 #include "actions/PowerActions.h"
 
+#include "actions/BusConnection.h"
 #include "actions/StartSign.h"
 #include "platform/core/BusWait.h"
 
@@ -148,7 +149,8 @@ ZeroOutcome performPowerAction(ModuleEntry entry)
     }
     const platform::EntryPoint entryPoint = powerActions()[entry];
     const actions::PowerAction action = factsOf(entry).action;
-    const uint64_t deadline = platform::monotonicUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
+    const uint64_t deadline =
+        platform::monotonicUsec() + actions::bus::usecFromMs(actionStartTimeoutMs());
     actions::StartSignWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = ZeroOutcome::Kind::NotStarted;
     if (entryPoint) {
