@@ -12,11 +12,11 @@
     </message>
     <message>
         <source>the desktop session</source>
-        <translation>die Desktop-Sitzung</translation>
+        <translation>der Desktop-Sitzung</translation>
     </message>
     <message>
         <source>someone</source>
-        <translation>jemand</translation>
+        <translation>jemandem</translation>
     </message>
 </context>
 <context>

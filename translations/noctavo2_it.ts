@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>the desktop session</source>
-        <translation>la sessione del desktop</translation>
+        <translation>sessione del desktop</translation>
     </message>
     <message>
         <source>someone</source>

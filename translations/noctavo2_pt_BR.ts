@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>the desktop session</source>
-        <translation>a sessão da área de trabalho</translation>
+        <translation>sessão da área de trabalho</translation>
     </message>
     <message>
         <source>someone</source>

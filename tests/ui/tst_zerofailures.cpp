@@ -1,5 +1,6 @@
 #include "platform/ui/Translations.h"
 #include "support/StderrCapture.h"
+#include "ui/NotStartedMessage.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
@@ -22,6 +23,8 @@ private slots:
     void failureIsToldAtOnce_data();
     void failureIsToldAtOnce();
     void acceptedRequestWaitsShowingSo();
+    void whatFollowsInVainIsSaidInGerman_data();
+    void whatFollowsInVainIsSaidInGerman();
 };
 
 namespace {
@@ -49,6 +52,7 @@ QString raising(const QString &errorName, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(ZeroOutcome)
 
 void tst_ZeroFailures::cleanup()
 {
@@ -310,4 +314,53 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
 }
 
 QTEST_MAIN(tst_ZeroFailures)
+// After an accepted request that did not begin, the window says what the
+// login manager then says of the action, in words and in the user's language.
+void tst_ZeroFailures::whatFollowsInVainIsSaidInGerman_data()
+{
+    QTest::addColumn<ZeroOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+
+    const auto notStarted = [](ModuleEntry entry, actions::Availability availability,
+                               std::vector<actions::Inhibitor> blockers = {}) {
+        ZeroOutcome outcome;
+        outcome.kind = ZeroOutcome::Kind::NotStarted;
+        outcome.entry = entry;
+        outcome.availability = availability;
+        outcome.blockers = std::move(blockers);
+        return outcome;
+    };
+    using actions::Availability;
+    QTest::newRow("not here") << notStarted(ModuleEntry::Hibernate, Availability::NotHere)
+                              << "Konnte nicht in den Ruhezustand gehen: dieses System kann nicht "
+                                 "in den Ruhezustand gehen.";
+    QTest::newRow("not this user")
+        << notStarted(ModuleEntry::Shutdown_Force, Availability::No)
+        << "Konnte nicht herunterfahren: dieser Benutzer darf nicht herunterfahren.";
+    QTest::newRow("needs a password")
+        << notStarted(ModuleEntry::Reboot, Availability::NeedsPassword)
+        << "Konnte nicht neu starten: dafür ist eine Berechtigung nötig, die nicht erteilt wurde.";
+    QTest::newRow("an answer it does not know")
+        << notStarted(ModuleEntry::Suspend, Availability::Unrecognised)
+        << "Konnte nicht in Bereitschaft gehen: das System hat „in Bereitschaft gehen“ nicht "
+           "begonnen.";
+    QTest::newRow("blockers, one naming no one")
+        << notStarted(ModuleEntry::Suspend, Availability::Yes,
+                      {{"Updater", "Installing updates"}, {"", "Burning"}, {"Player", ""}})
+        << "Konnte nicht in Bereitschaft gehen: aufgehalten von Updater (Installing updates); "
+           "jemandem (Burning); Player.";
+    QTest::newRow("the desktop session")
+        << notStarted(ModuleEntry::LogOff, Availability::Yes, {{"", "", true}})
+        << "Konnte nicht abmelden: aufgehalten von der Desktop-Sitzung.";
+}
+
+void tst_ZeroFailures::whatFollowsInVainIsSaidInGerman()
+{
+    QFETCH(ZeroOutcome, outcome);
+    QFETCH(QString, message);
+    const platform::Translations translations("noctavo2", QLocale(QLocale::German));
+
+    QCOMPARE(notStartedMessage(outcome), message);
+}
+
 #include "tst_zerofailures.moc"
