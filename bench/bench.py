@@ -19,8 +19,12 @@ LOADED_COUNTDOWN = 30  # seconds, with every core busy twice over
 # after one in which none did. A tick and the X traffic it sets off are one.
 SAMPLING = ["--sample-ms", "10"]
 STORE = Path("Quillfern/noctavo2.conf")  # the program's settings, within XDG_CONFIG_HOME
+# Stored codes (src/settings/SettingCodes.h); no "ShutdownMode" code is 0,
+# so that zero does nothing.
+SECONDS = 1
+NO_ACTION = 0
 STEADY_SETTINGS = {  # every key present: a start as on any day but the first
-    "TimeValue": 60, "TimeUnits": 1, "ShutdownMode": 0, "ForceClose": 0,
+    "TimeValue": 60, "TimeUnits": SECONDS, "ShutdownMode": NO_ACTION, "ForceClose": 0,
     "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170, "WarnBefore": 60,
 }
 
@@ -31,8 +35,8 @@ def countdown_settings(seconds, **more):
     purpose, and the count is started with --go: the start stores its default
     just before Go, which marks it; every other key is there, so that nothing
     else is stored."""
-    return dict(dict(TimeValue=seconds, TimeUnits=1, ShutdownMode=0, ForceClose=0, Beep=0,
-                     Minimize=0, Transparency=170, WarnBefore=0), **more)
+    return dict(dict(TimeValue=seconds, TimeUnits=SECONDS, ShutdownMode=NO_ACTION, ForceClose=0,
+                     Beep=0, Minimize=0, Transparency=170, WarnBefore=0), **more)
 
 
 @dataclass

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation>Dieses System kann nicht in Bereitschaft gehen.</translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation>Die Bereitschaft wird gerade aufgehalten von:</translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation>Dieses System kann nicht in den Ruhezustand gehen.</translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation>Der Ruhezustand wird gerade aufgehalten von:</translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation>Dieses System kann nicht herunterfahren.</translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation>Das Herunterfahren wird gerade aufgehalten von:</translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation>Dieses System kann nicht neu starten.</translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation>Der Neustart wird gerade aufgehalten von:</translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation>Diese Sitzung kann nicht abgemeldet werden.</translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation>Das Abmelden wird gerade aufgehalten von:</translation>
-    </message>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation>Laut Anmeldeverwaltung ist das hier nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation>Laut Anmeldeverwaltung dürfen Sie das nicht.</translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation>Der Countdown läuft weiter: Sie können währenddessen eine andere Aktion wählen.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation>Kreuzen Sie „Erzwingen?“ an, um es zu übergehen.</translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation>Bei null wird nichts ausgeführt: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>und %n weiterer</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>der Desktop-Sitzung</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>jemandem</translation>
     </message>
 </context>
 <context>
@@ -285,16 +226,12 @@
         <translation>aufgehalten von %1</translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
-        <translation>dieses System kann nicht %1 (%2)</translation>
+        <source>this user may not %1</source>
+        <translation>dieser Benutzer darf nicht %1</translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation>dieser Benutzer darf nicht %1 (%2)</translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
-        <translation>dafür ist eine Berechtigung nötig, die nicht erteilt wurde (%1)</translation>
+        <source>it needs an authorisation that was not given</source>
+        <translation>dafür ist eine Berechtigung nötig, die nicht erteilt wurde</translation>
     </message>
     <message>
         <source>the system did not start to %1</source>
@@ -347,6 +284,10 @@
     <message>
         <source>Waiting…</source>
         <translation>Warten…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +485,73 @@ Rückgabewert:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>Anzahl „%1“ und --at %2 lassen sich nicht kombinieren</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Dieses System kann nicht in Bereitschaft gehen.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Die Bereitschaft wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Dieses System kann nicht in den Ruhezustand gehen.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Der Ruhezustand wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Dieses System kann nicht herunterfahren.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Das Herunterfahren wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Dieses System kann nicht neu starten.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Der Neustart wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Diese Sitzung kann nicht abgemeldet werden.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Das Abmelden wird gerade aufgehalten von:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Laut Anmeldeverwaltung ist das hier nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Laut Anmeldeverwaltung dürfen Sie das nicht.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Der Countdown läuft weiter: Sie können währenddessen eine andere Aktion wählen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Kreuzen Sie „Erzwingen?“ an, um es zu übergehen.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Bei null wird nichts ausgeführt: %1.</translation>
     </message>
 </context>
 <context>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,15 +170,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
+        <source>this user may not %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
+        <source>it needs an authorisation that was not given</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,6 +283,10 @@
     </message>
     <message>
         <source>Waiting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -511,6 +452,73 @@ Exit status:
     </message>
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation>Este sistema no puede suspenderse.</translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation>La suspensión está retenida ahora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation>Este sistema no puede hibernar.</translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation>La hibernación está retenida ahora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation>Este sistema no puede apagarse.</translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation>El apagado está retenido ahora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation>Este sistema no puede reiniciarse.</translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation>El reinicio está retenido ahora por:</translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation>No se puede cerrar esta sesión.</translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation>El cierre de sesión está retenido ahora por:</translation>
-    </message>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation>El gestor de sesiones dice que aquí no está disponible.</translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation>El gestor de sesiones dice que usted no puede hacerlo.</translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation>La cuenta atrás continúa: puede elegir otra acción mientras cuenta.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation>Marque «¿Forzar?» para pasarlo por alto.</translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation>No se hará nada al llegar a cero: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>la sesión de escritorio</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>alguien</translation>
     </message>
 </context>
 <context>
@@ -285,16 +226,12 @@
         <translation>retenido por %1</translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
-        <translation>este sistema no puede %1 (%2)</translation>
+        <source>this user may not %1</source>
+        <translation>este usuario no tiene permiso para %1</translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation>este usuario no tiene permiso para %1 (%2)</translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
-        <translation>hace falta una autorización que no se dio (%1)</translation>
+        <source>it needs an authorisation that was not given</source>
+        <translation>hace falta una autorización que no se dio</translation>
     </message>
     <message>
         <source>the system did not start to %1</source>
@@ -347,6 +284,10 @@
     <message>
         <source>Waiting…</source>
         <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +485,73 @@ Estado de salida:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>la cuenta «%1» y --at %2 no se pueden combinar</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema no puede suspenderse.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La suspensión está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema no puede hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>La hibernación está retenida ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema no puede apagarse.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>El apagado está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema no puede reiniciarse.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>El reinicio está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>No se puede cerrar esta sesión.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>El cierre de sesión está retenido ahora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>El gestor de sesiones dice que aquí no está disponible.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>El gestor de sesiones dice que usted no puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>La cuenta atrás continúa: puede elegir otra acción mientras cuenta.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque «¿Forzar?» para pasarlo por alto.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>No se hará nada al llegar a cero: %1.</translation>
     </message>
 </context>
 <context>

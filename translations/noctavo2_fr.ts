@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation>Ce système ne peut pas se mettre en veille.</translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation>La mise en veille est retenue en ce moment par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation>Ce système ne peut pas hiberner.</translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation>L’hibernation est retenue en ce moment par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation>Ce système ne peut pas s’éteindre.</translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation>L’extinction est retenue en ce moment par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation>Ce système ne peut pas redémarrer.</translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation>Le redémarrage est retenu en ce moment par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation>Cette session ne peut pas être fermée.</translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation>La fermeture de session est retenue en ce moment par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation>Selon le gestionnaire de sessions, ce n’est pas disponible ici.</translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation>Selon le gestionnaire de sessions, vous n’y êtes pas autorisé.</translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation>Le décompte continue&#xa0;: vous pouvez choisir une autre action pendant ce temps.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation>Cochez «&#xa0;Forcer&#xa0;?&#xa0;» pour passer outre.</translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation>Rien ne sera fait à zéro&#xa0;: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>la session de bureau</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>quelqu’un</translation>
     </message>
 </context>
 <context>
@@ -285,16 +226,12 @@
         <translation>retenu par %1</translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
-        <translation>ce système ne peut pas %1 (%2)</translation>
+        <source>this user may not %1</source>
+        <translation>cet utilisateur n’a pas le droit de %1</translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation>cet utilisateur n’a pas le droit de %1 (%2)</translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
-        <translation>une autorisation est nécessaire et n’a pas été donnée (%1)</translation>
+        <source>it needs an authorisation that was not given</source>
+        <translation>une autorisation est nécessaire et n’a pas été donnée</translation>
     </message>
     <message>
         <source>the system did not start to %1</source>
@@ -347,6 +284,10 @@
     <message>
         <source>Waiting…</source>
         <translation>Attente…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +485,73 @@ Code de sortie :
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>le compte «&#xa0;%1&#xa0;» et --at %2 ne peuvent pas être combinés</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Ce système ne peut pas se mettre en veille.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La mise en veille est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Ce système ne peut pas hiberner.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’hibernation est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Ce système ne peut pas s’éteindre.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>L’extinction est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Ce système ne peut pas redémarrer.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Le redémarrage est retenu en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Cette session ne peut pas être fermée.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La fermeture de session est retenue en ce moment par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Selon le gestionnaire de sessions, ce n’est pas disponible ici.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Selon le gestionnaire de sessions, vous n’y êtes pas autorisé.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Le décompte continue&#xa0;: vous pouvez choisir une autre action pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Cochez «&#xa0;Forcer&#xa0;?&#xa0;» pour passer outre.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Rien ne sera fait à zéro&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation>Questo sistema non può essere sospeso.</translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation>La sospensione è trattenuta ora da:</translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation>Questo sistema non può ibernarsi.</translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation>L’ibernazione è trattenuta ora da:</translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation>Questo sistema non può spegnersi.</translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation>Lo spegnimento è trattenuto ora da:</translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation>Questo sistema non può riavviarsi.</translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation>Il riavvio è trattenuto ora da:</translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation>Questa sessione non può essere chiusa.</translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation>La chiusura della sessione è trattenuta ora da:</translation>
-    </message>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation>Secondo il gestore delle sessioni qui non è disponibile.</translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation>Secondo il gestore delle sessioni non è consentito.</translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation>Il conto alla rovescia continua: nel frattempo si può scegliere un’altra azione.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation>Selezionare «Forza?» per ignorarlo.</translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation>A zero non verrà fatto nulla: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>sessione del desktop</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>qualcuno</translation>
     </message>
 </context>
 <context>
@@ -285,16 +226,12 @@
         <translation>trattenuto da %1</translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
-        <translation>questo sistema non può %1 (%2)</translation>
+        <source>this user may not %1</source>
+        <translation>questo utente non può %1</translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation>questo utente non può %1 (%2)</translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
-        <translation>serve un’autorizzazione che non è stata data (%1)</translation>
+        <source>it needs an authorisation that was not given</source>
+        <translation>serve un’autorizzazione che non è stata data</translation>
     </message>
     <message>
         <source>the system did not start to %1</source>
@@ -347,6 +284,10 @@
     <message>
         <source>Waiting…</source>
         <translation>In attesa…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +485,73 @@ Stato di uscita:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>il conteggio «%1» e --at %2 non si possono combinare</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Questo sistema non può essere sospeso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>La sospensione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Questo sistema non può ibernarsi.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>L’ibernazione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Questo sistema non può spegnersi.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Lo spegnimento è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Questo sistema non può riavviarsi.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Il riavvio è trattenuto ora da:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Questa sessione non può essere chiusa.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>La chiusura della sessione è trattenuta ora da:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Secondo il gestore delle sessioni qui non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Secondo il gestore delle sessioni non è consentito.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Il conto alla rovescia continua: nel frattempo si può scegliere un’altra azione.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Selezionare «Forza?» per ignorarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>A zero non verrà fatto nulla: %1.</translation>
     </message>
 </context>
 <context>

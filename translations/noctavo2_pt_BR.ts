@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>ActionCheck</name>
-    <message>
-        <source>This system cannot suspend.</source>
-        <translation>Este sistema não pode ser suspenso.</translation>
-    </message>
-    <message>
-        <source>Suspending is held back now by:</source>
-        <translation>A suspensão está sendo impedida agora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot hibernate.</source>
-        <translation>Este sistema não pode hibernar.</translation>
-    </message>
-    <message>
-        <source>Hibernating is held back now by:</source>
-        <translation>A hibernação está sendo impedida agora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot shut down.</source>
-        <translation>Este sistema não pode ser desligado.</translation>
-    </message>
-    <message>
-        <source>Shutting down is held back now by:</source>
-        <translation>O desligamento está sendo impedido agora por:</translation>
-    </message>
-    <message>
-        <source>This system cannot reboot.</source>
-        <translation>Este sistema não pode ser reiniciado.</translation>
-    </message>
-    <message>
-        <source>Rebooting is held back now by:</source>
-        <translation>A reinicialização está sendo impedida agora por:</translation>
-    </message>
-    <message>
-        <source>This session cannot be logged off.</source>
-        <translation>Esta sessão não pode ser encerrada.</translation>
-    </message>
-    <message>
-        <source>Logging off is held back now by:</source>
-        <translation>O encerramento da sessão está sendo impedido agora por:</translation>
-    </message>
-    <message>
-        <source>The login manager says it is not available here.</source>
-        <translation>O gerenciador de sessões diz que isso não está disponível aqui.</translation>
-    </message>
-    <message>
-        <source>The login manager says you may not do it.</source>
-        <translation>O gerenciador de sessões diz que você não tem permissão para isso.</translation>
-    </message>
-    <message>
-        <source>The countdown goes on: you may choose another action while it counts.</source>
-        <translation>A contagem continua: você pode escolher outra ação enquanto ela corre.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Check Force Close? to override it.</source>
-        <translation>Marque “Forçar?” para ignorá-lo.</translation>
-    </message>
-    <message>
-        <source>Nothing will be done at zero: %1.</source>
-        <translation>Nada será feito no zero: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Blockers</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -76,6 +9,14 @@
             <numerusform>e mais %n</numerusform>
             <numerusform>e mais %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>sessão da área de trabalho</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>alguém</translation>
     </message>
 </context>
 <context>
@@ -285,16 +226,12 @@
         <translation>impedido por %1</translation>
     </message>
     <message>
-        <source>this system cannot %1 (%2)</source>
-        <translation>este sistema não pode %1 (%2)</translation>
+        <source>this user may not %1</source>
+        <translation>este usuário não tem permissão para %1</translation>
     </message>
     <message>
-        <source>this user may not %1 (%2)</source>
-        <translation>este usuário não tem permissão para %1 (%2)</translation>
-    </message>
-    <message>
-        <source>it needs an authorisation that was not given (%1)</source>
-        <translation>é preciso uma autorização que não foi dada (%1)</translation>
+        <source>it needs an authorisation that was not given</source>
+        <translation>é preciso uma autorização que não foi dada</translation>
     </message>
     <message>
         <source>the system did not start to %1</source>
@@ -347,6 +284,10 @@
     <message>
         <source>Waiting…</source>
         <translation>Aguardando…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -544,6 +485,73 @@ Status de saída:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>a contagem “%1” e --at %2 não podem ser combinados</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Este sistema não pode ser suspenso.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>A suspensão está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Este sistema não pode hibernar.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>A hibernação está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Este sistema não pode ser desligado.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>O desligamento está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Este sistema não pode ser reiniciado.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>A reinicialização está sendo impedida agora por:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Esta sessão não pode ser encerrada.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>O encerramento da sessão está sendo impedido agora por:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>O gerenciador de sessões diz que isso não está disponível aqui.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>O gerenciador de sessões diz que você não tem permissão para isso.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>A contagem continua: você pode escolher outra ação enquanto ela corre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Marque “Forçar?” para ignorá-lo.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Nada será feito no zero: %1.</translation>
     </message>
 </context>
 <context>

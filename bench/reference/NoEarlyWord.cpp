@@ -1,5 +1,5 @@
 // Linked into the reference build only (with --wrap): Go starts the countdown
 // without asking the login manager anything beforehand.
-#include "ui/ActionCheck.h"
+#include "ui/EarlyWord.h"
 
-extern "C" void __wrap__ZN11ActionCheck5checkE11ModuleEntry(ActionCheck *, ModuleEntry) {}
+extern "C" void __wrap__ZN9EarlyWord5checkE11ModuleEntry(EarlyWord *, ModuleEntry) {}

@@ -18,6 +18,7 @@
 #include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
 #include "harness/StandIns.h"
+#include "settings/SettingCodes.h"
 #include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
@@ -155,12 +156,17 @@ int main(int argc, char *argv[])
     const QDBusConnection session =
         QDBusConnection::connectToBus(bed.sessionBus().address(), QStringLiteral("go_and_warning"));
 
-    const QByteArray goSettings = "TimeValue=60\nTimeUnits=1\nShutdownMode=2\nForceClose=0\n"
-                                  "Beep=0\nMinimize=0\nTransparency=170\nWarnBefore=0\n";
+    const QByteArray seconds = QByteArray::number(settings::unit::Seconds);
+    const QByteArray goSettings =
+        "TimeValue=60\nTimeUnits=" + seconds +
+        "\nShutdownMode=" + QByteArray::number(settings::mode::Hibernate) +
+        "\nForceClose=0\nBeep=0\nMinimize=0\nTransparency=170\nWarnBefore=0\n";
     const QStringList hold{QStringLiteral("--hold"), QStringLiteral("300"),
                            QStringLiteral("--timeout"), QStringLiteral("10000")};
-    const QByteArray warnSettings = "TimeValue=3\nTimeUnits=1\nShutdownMode=1\nForceClose=0\n"
-                                    "Beep=0\nMinimize=0\nTransparency=170\nWarnBefore=1\n";
+    const QByteArray warnSettings =
+        "TimeValue=3\nTimeUnits=" + seconds +
+        "\nShutdownMode=" + QByteArray::number(settings::mode::Suspend) +
+        "\nForceClose=0\nBeep=0\nMinimize=0\nTransparency=170\nWarnBefore=1\n";
     const QStringList untilZero{QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
                                 QStringLiteral("--linger"),        QStringLiteral("2000"),
                                 QStringLiteral("--timeout"),       QStringLiteral("10000")};

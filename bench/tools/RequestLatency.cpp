@@ -7,6 +7,7 @@
 // Nothing runs unless the buses in effect are the test bed's own.
 #include "StandInStamps.h"
 #include "harness/PowerTestBed.h"
+#include "settings/SettingCodes.h"
 #include "support/StoreInFolder.h"
 
 #include <QCoreApplication>
@@ -63,8 +64,9 @@ int main(int argc, char *argv[])
         QFile settings(storeFileIn(config));
         if (!settings.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write the settings"));
-        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=1\nShutdownMode="
-                       "1\nForceClose=0\nBeep=0\n");
+        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=" +
+                       QByteArray::number(settings::unit::Seconds) + "\nShutdownMode=" +
+                       QByteArray::number(settings::mode::Suspend) + "\nForceClose=0\nBeep=0\n");
         settings.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

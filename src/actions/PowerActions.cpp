@@ -1,6 +1,8 @@
 #include "actions/PowerActions.h"
 
-#include "platform/core/ActionStart.h"
+#include "actions/BusConnection.h"
+#include "actions/StartSign.h"
+#include "platform/core/BusWait.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,15 +54,15 @@ platform::LibraryHandle loadPowerModule(ModuleSearch &search)
 }
 
 // The module's account of the request just made; nothing when it gives none.
-std::optional<platform::RequestOutcome> accountOfLastRequest()
+std::optional<actions::RequestOutcome> accountOfLastRequest()
 {
     const LastRequestResultFunction ask = powerActions().lastRequestResult;
     ShutdownRequestResult result{};
     result.size = sizeof result;
     if (!ask || ask(&result) != 1)
         return std::nullopt;
-    using Kind = platform::RequestOutcome::Kind;
-    platform::RequestOutcome outcome;
+    using Kind = actions::RequestOutcome::Kind;
+    actions::RequestOutcome outcome;
     switch (result.kind) {
     case SHUTDOWN_REQUEST_ACCEPTED:
         return outcome;
@@ -114,8 +116,8 @@ void bindPowerActions()
     std::call_once(bound, [] {
         PowerActions &table = powerActions();
         const platform::LibraryHandle module = loadPowerModule(table.module);
-        for (size_t i = 0; i < ModuleEntries.size(); ++i)
-            table.entries[i] = platform::findEntryPoint(module, ModuleEntries[i].name);
+        for (size_t i = 0; i < ModuleEntryCount; ++i)
+            table.entries[i] = platform::findEntryPoint(module, nameOf(ModuleEntry(i)));
         table.lastRequestResult = reinterpret_cast<LastRequestResultFunction>(
             platform::findSymbol(module, SHUTDOWN_LAST_REQUEST_RESULT));
     });
@@ -125,7 +127,7 @@ std::optional<MissingEntry> missingEntry(ModuleEntry entry)
 {
     bindPowerActions();
     const PowerActions &table = powerActions();
-    if (table[entry] || rowOf(entry).ownRequest)
+    if (table[entry] || factsOf(entry).ownRequest)
         return std::nullopt;
     MissingEntry missing;
     missing.kind = table.module.found.empty() ? MissingEntry::Kind::NoModule
@@ -135,37 +137,37 @@ std::optional<MissingEntry> missingEntry(ModuleEntry entry)
     return missing;
 }
 
-PowerOutcome performPowerAction(ModuleEntry entry)
+ZeroOutcome performPowerAction(ModuleEntry entry)
 {
-    PowerOutcome outcome;
+    ZeroOutcome outcome;
     outcome.entry = entry;
-    const ModuleEntryRow &row = rowOf(entry);
     if (const std::optional<MissingEntry> missing = missingEntry(entry)) {
         std::fprintf(stderr, "noctavo2: %s provides no %s; nothing was done\n", PowerModuleFileName,
-                     row.name);
+                     nameOf(entry));
         outcome.missing = *missing;
         return outcome;
     }
     const platform::EntryPoint entryPoint = powerActions()[entry];
-    const platform::PowerAction action = row.action;
-    const uint64_t deadline = platform::monotonicUsec() + uint64_t(actionStartTimeoutMs()) * 1000;
-    platform::ActionStartWatch watch(action, SubscribeTimeoutMs);
-    outcome.kind = PowerOutcome::Kind::NotStarted;
+    const actions::PowerAction action = factsOf(entry).action;
+    const uint64_t deadline =
+        platform::monotonicUsec() + actions::bus::usecFromMs(actionStartTimeoutMs());
+    actions::StartSignWatch watch(action, SubscribeTimeoutMs);
+    outcome.kind = ZeroOutcome::Kind::NotStarted;
     if (entryPoint) {
         entryPoint(); // returns 1 whatever happened
         outcome.request = accountOfLastRequest();
     } else {
-        outcome.request = platform::requestPower(action, row.forced);
+        outcome.request = actions::requestPower(action, isForced(entry));
     }
     if (outcome.request && !outcome.request->accepted())
         return outcome;
     if (!watch.watching() || watch.waitForStart(deadline)) {
-        outcome.kind = PowerOutcome::Kind::Started;
+        outcome.kind = ZeroOutcome::Kind::Started;
         return outcome;
     }
-    platform::blockingInhibitors(action, outcome.blockers, QueryTimeoutMs);
+    actions::blockingInhibitors(action, outcome.blockers, QueryTimeoutMs);
     if (outcome.blockers.empty())
-        outcome.canAnswer = platform::canPerform(action, QueryTimeoutMs);
+        outcome.availability = actions::availabilityOf(action, QueryTimeoutMs);
     return outcome;
 }
 
@@ -174,5 +176,5 @@ void reportLeftInFlight(ModuleEntry entry)
     std::fprintf(stderr,
                  "noctavo2: the window closed while %s was under way; its request had already been "
                  "sent\n",
-                 rowOf(entry).name);
+                 nameOf(entry));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "actions/PowerActionTable.h"
+#include "actions/PowerRequest.h"
 #include "platform/core/Library.h"
-#include "platform/core/PowerRequest.h"
 #include "power/RequestResult.h"
 
 #include <array>
@@ -10,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// The entry points of the power-action module, bound by name. An entry the
+// The entry points of the power-action module, bound by name: each action's
+// plain one, then its forced one, in the order of the actions. An entry the
 // module does not export stays empty and is never called.
 enum class ModuleEntry
 {
@@ -26,35 +28,31 @@ enum class ModuleEntry
     Reboot_Force,
 };
 
-// What an entry is: the name it is exported under, what it asks the system
-// for, and whether the program makes that request itself when the module
-// leaves the entry out (log off and reboot, which it does not provide).
-struct ModuleEntryRow
-{
-    const char *name;
-    platform::PowerAction action;
-    bool forced;
-    bool ownRequest;
-};
+inline constexpr std::size_t ModuleEntryCount = 2 * actions::PowerActionTable.size();
 
-// In the order of ModuleEntry.
-inline constexpr std::array<ModuleEntryRow, 10> ModuleEntries{{
-    {"Suspend", platform::PowerAction::Suspend, false, false},
-    {"Suspend_Force", platform::PowerAction::Suspend, true, false},
-    {"Hibernate", platform::PowerAction::Hibernate, false, false},
-    {"Hibernate_Force", platform::PowerAction::Hibernate, true, false},
-    {"Shutdown", platform::PowerAction::PowerOff, false, false},
-    {"Shutdown_Force", platform::PowerAction::PowerOff, true, false},
-    {"LogOff", platform::PowerAction::LogOff, false, true},
-    {"LogOff_Force", platform::PowerAction::LogOff, true, true},
-    {"Reboot", platform::PowerAction::Reboot, false, true},
-    {"Reboot_Force", platform::PowerAction::Reboot, true, true},
-}};
-
-constexpr const ModuleEntryRow &rowOf(ModuleEntry entry)
+constexpr ModuleEntry entryOf(actions::PowerAction action, bool forced)
 {
-    return ModuleEntries[std::size_t(entry)];
+    return ModuleEntry(2 * std::size_t(action) + (forced ? 1 : 0));
 }
+
+constexpr const actions::PowerActionFacts &factsOf(ModuleEntry entry)
+{
+    return actions::PowerActionTable[std::size_t(entry) / 2];
+}
+
+constexpr bool isForced(ModuleEntry entry)
+{
+    return std::size_t(entry) % 2;
+}
+
+// The name the entry is exported under.
+constexpr const char *nameOf(ModuleEntry entry)
+{
+    return isForced(entry) ? factsOf(entry).forcedEntry : factsOf(entry).plainEntry;
+}
+
+static_assert(entryOf(actions::PowerAction::Reboot, true) == ModuleEntry::Reboot_Force &&
+              std::size_t(ModuleEntry::Reboot_Force) + 1 == ModuleEntryCount);
 
 inline constexpr const char *PowerModuleFileName = "Shutdown.dll";
 
@@ -70,7 +68,7 @@ struct ModuleSearch
 // of the last request where it gives one (a module swapped in may not).
 struct PowerActions
 {
-    std::array<platform::EntryPoint, ModuleEntries.size()> entries{};
+    std::array<platform::EntryPoint, ModuleEntryCount> entries{};
     LastRequestResultFunction lastRequestResult = nullptr;
     ModuleSearch module;
 
@@ -100,7 +98,7 @@ struct MissingEntry
 std::optional<MissingEntry> missingEntry(ModuleEntry entry);
 
 // What came of the action at zero.
-struct PowerOutcome
+struct ZeroOutcome
 {
     enum class Kind
     {
@@ -113,22 +111,23 @@ struct PowerOutcome
     MissingEntry missing; // NothingCalled: why
     // How the request went, where the program knows: its own request, or
     // the module's account. Anything but accepted is told at once.
-    std::optional<platform::RequestOutcome> request;
+    std::optional<actions::RequestOutcome> request;
     // Asked after waiting in vain for an accepted (or untold) request to
-    // begin: the block inhibitors holding the action, else logind's Can* answer.
-    std::vector<platform::Inhibitor> blockers;
-    std::string canAnswer;
+    // begin: the block inhibitors holding the action, else whether it can happen.
+    std::vector<actions::Inhibitor> blockers;
+    actions::Availability availability = actions::Availability::NoAnswer;
 };
 
 // Carries out the action at zero (binding the module first if that has not
 // been done yet): the bound entry point, or, for log off and reboot, which
 // the module does not provide, the program's own request. A request known
 // not to be accepted ends it at once; otherwise it waits, bounded, for the
-// login manager's sign that the action has begun (log off has none: its
-// acceptance is the sign). Where there is no sign to wait for (no system
-// bus), a request accepted or untold counts as started. Says on standard
-// error when nothing could be called. Blocks: call it off the window's thread.
-PowerOutcome performPowerAction(ModuleEntry entry);
+// login manager's sign that the action has begun. Where no sign can come
+// (log off, whose acceptance is the sign, or no system bus to watch, as when
+// a module that gives no account was called without one), the request counts
+// as started. Says on standard error when nothing could be called. Blocks:
+// call it off the window's thread.
+ZeroOutcome performPowerAction(ModuleEntry entry);
 
 // How long performPowerAction() waits for the sign, from the call on:
 // $NOCTAVO2_START_TIMEOUT_MS where set.

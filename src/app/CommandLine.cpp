@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "actions/PowerActionTable.h"
 #include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
 
@@ -14,23 +15,32 @@ namespace {
 
 constexpr int MaxCount = settings::MaxTimeValue;
 
-// The options, in the order --help lists them. modeCode names the action an
-// option chooses ("ShutdownMode" code), 0 for the others.
+// The options, in the order --help lists them; action names the power action
+// an option chooses, none for the others.
 struct Option
 {
     const char *shortName;
     const char *longName;
     const char *valueName;
     const char *description;
-    int modeCode = 0;
+    const actions::PowerActionFacts *action = nullptr;
 };
 
+constexpr Option actionOption(actions::PowerAction action, const char *description)
+{
+    return {nullptr, actions::factsOf(action).optionName, nullptr, description,
+            &actions::factsOf(action)};
+}
+
 constexpr Option Options[] = {
-    {nullptr, "suspend", nullptr, QT_TRANSLATE_NOOP("CommandLine", "suspend at zero"), 1},
-    {nullptr, "hibernate", nullptr, QT_TRANSLATE_NOOP("CommandLine", "hibernate at zero"), 2},
-    {nullptr, "shutdown", nullptr, QT_TRANSLATE_NOOP("CommandLine", "shut down at zero"), 3},
-    {nullptr, "logoff", nullptr, QT_TRANSLATE_NOOP("CommandLine", "log off at zero"), 4},
-    {nullptr, "reboot", nullptr, QT_TRANSLATE_NOOP("CommandLine", "reboot at zero"), 5},
+    actionOption(actions::PowerAction::Suspend,
+                 QT_TRANSLATE_NOOP("CommandLine", "suspend at zero")),
+    actionOption(actions::PowerAction::Hibernate,
+                 QT_TRANSLATE_NOOP("CommandLine", "hibernate at zero")),
+    actionOption(actions::PowerAction::PowerOff,
+                 QT_TRANSLATE_NOOP("CommandLine", "shut down at zero")),
+    actionOption(actions::PowerAction::LogOff, QT_TRANSLATE_NOOP("CommandLine", "log off at zero")),
+    actionOption(actions::PowerAction::Reboot, QT_TRANSLATE_NOOP("CommandLine", "reboot at zero")),
     {nullptr, "force", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "forced: go ahead even if a program asks to hold it off")},
     {nullptr, "no-force", nullptr,
@@ -177,8 +187,10 @@ std::variant<Count, Refusal> readCount(const QString &text)
         const char *letter;
     };
     // The bare number, then the units from hours down.
-    static constexpr Unit Units[] = {
-        {2, 1, 0, ""}, {3, 3600, 3, "h"}, {4, 60, 2, "m"}, {5, 1, 1, "s"}};
+    static constexpr Unit Units[] = {{2, 1, 0, ""},
+                                     {3, 3600, settings::unit::Hours, "h"},
+                                     {4, 60, settings::unit::Minutes, "m"},
+                                     {5, 1, settings::unit::Seconds, "s"}};
 
     const QRegularExpressionMatch match = pattern.match(text);
     const Unit *smallest = nullptr;
@@ -282,16 +294,16 @@ struct Given
 
 Verdict oneAction(const Given &given, RunOverrides &run)
 {
-    QStringList actions;
+    QStringList chosen;
     for (const Option &option : Options) {
-        if (option.modeCode && given.isSet(option.longName)) {
-            actions << spelling(option);
-            run.modeCode = option.modeCode;
+        if (option.action && given.isSet(option.longName)) {
+            chosen << spelling(option);
+            run.modeCode = option.action->modeCode;
         }
     }
-    if (actions.size() > 1)
+    if (chosen.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "%1 cannot be combined")
-                           .arg(actions.join(QStringLiteral(" and "))),
+                           .arg(chosen.join(QStringLiteral(" and "))),
                        QCoreApplication::translate("CommandLine", "one action")};
     return std::nullopt;
 }
@@ -382,7 +394,7 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
                        QCoreApplication::translate("CommandLine", "a local time that occurs")};
     // At most a day and an hour away: always within the 3000 minutes.
     run.count = int((from.msecsTo(std::get<QDateTime>(target)) + 59999) / 60000);
-    run.unitCode = 2;
+    run.unitCode = settings::unit::Minutes;
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/core/PowerRequest.h"
+#include "actions/PowerRequest.h"
 #include "platform/core/Tone.h"
 #include "power/RequestResult.h"
 
@@ -16,12 +16,12 @@
 namespace {
 
 // Per thread: a request and the question after it are made on one.
-thread_local std::optional<platform::RequestOutcome> lastOutcome;
+thread_local std::optional<actions::RequestOutcome> lastOutcome;
 
-int beepThenRequest(platform::PowerAction action, bool force)
+int beepThenRequest(actions::PowerAction action, bool force)
 {
     platform::messageBeep();
-    lastOutcome = platform::requestPower(action, force);
+    lastOutcome = actions::requestPower(action, force);
     return 1;
 }
 
@@ -37,9 +37,9 @@ template <std::size_t N> void copyText(char (&to)[N], const std::string &from)
     to[length] = '\0';
 }
 
-uint32_t kindCode(platform::RequestOutcome::Kind kind)
+uint32_t kindCode(actions::RequestOutcome::Kind kind)
 {
-    using Kind = platform::RequestOutcome::Kind;
+    using Kind = actions::RequestOutcome::Kind;
     switch (kind) {
     case Kind::Accepted:
         return SHUTDOWN_REQUEST_ACCEPTED;
@@ -61,39 +61,39 @@ uint32_t kindCode(platform::RequestOutcome::Kind kind)
 
 NOCTAVO_EXPORT int Suspend()
 {
-    return beepThenRequest(platform::PowerAction::Suspend, false);
+    return beepThenRequest(actions::PowerAction::Suspend, false);
 }
 
 NOCTAVO_EXPORT int Suspend_Force()
 {
-    return beepThenRequest(platform::PowerAction::Suspend, true);
+    return beepThenRequest(actions::PowerAction::Suspend, true);
 }
 
 NOCTAVO_EXPORT int Hibernate()
 {
-    return beepThenRequest(platform::PowerAction::Hibernate, false);
+    return beepThenRequest(actions::PowerAction::Hibernate, false);
 }
 
 NOCTAVO_EXPORT int Hibernate_Force()
 {
-    return beepThenRequest(platform::PowerAction::Hibernate, true);
+    return beepThenRequest(actions::PowerAction::Hibernate, true);
 }
 
 NOCTAVO_EXPORT int Shutdown()
 {
-    return beepThenRequest(platform::PowerAction::PowerOff, false);
+    return beepThenRequest(actions::PowerAction::PowerOff, false);
 }
 
 NOCTAVO_EXPORT int Shutdown_Force()
 {
-    return beepThenRequest(platform::PowerAction::PowerOff, true);
+    return beepThenRequest(actions::PowerAction::PowerOff, true);
 }
 
 NOCTAVO_EXPORT int LastRequestResult(ShutdownRequestResult *result)
 {
     if (!result || result->size < sizeof(ShutdownRequestResult) || !lastOutcome)
         return 0;
-    const platform::RequestOutcome outcome = *std::exchange(lastOutcome, std::nullopt);
+    const actions::RequestOutcome outcome = *std::exchange(lastOutcome, std::nullopt);
     const uint32_t size = result->size;
     std::memset(result, 0, sizeof(ShutdownRequestResult));
     result->size = size;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingCodes.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -32,7 +34,9 @@ inline constexpr Setting TimeValue{"TimeValue", "60"};
 // What a count may be, wherever one is entered: the window, the defaults, the command line.
 inline constexpr int MinTimeValue = 0;
 inline constexpr int MaxTimeValue = 3000;
+// A settings::unit code.
 inline constexpr Setting TimeUnits{"TimeUnits", "2"};
+// A settings::mode code.
 inline constexpr Setting ShutdownMode{"ShutdownMode", "3"};
 inline constexpr Setting ForceClose{"ForceClose", "1"};
 inline constexpr Setting AutoStart{"AutoStart", "0"};

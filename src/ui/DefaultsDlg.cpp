@@ -1,5 +1,6 @@
 #include "ui/DefaultsDlg.h"
 
+#include "actions/PowerActionTable.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/Settings.h"
@@ -56,6 +57,15 @@ int storedFromPercent(int percent)
     return int(qint64(percent) * 256 / 100);
 }
 
+// The code of the action chosen; one of the group is always checked.
+int modeCodeOfChoice(int choice)
+{
+    const std::size_t row = choice >= 0 && std::size_t(choice) < actions::PowerActionTable.size()
+                                ? std::size_t(choice)
+                                : 0;
+    return actions::PowerActionTable[row].modeCode;
+}
+
 } // namespace
 
 CDefaultsDlg::CDefaultsDlg(QWidget *parent) : CDialog(Template, parent) {}
@@ -98,11 +108,13 @@ bool CDefaultsDlg::OnInitDialog()
     m_bMinimize = settings::read(settings::Minimize);
     updateData(false);
 
-    // Codes outside the ranges leave the first choice of each group.
-    if (unit >= 1 && unit <= 3)
-        m_nUnits = unit - 1;
-    if (mode >= 1 && mode <= 5)
-        m_nMode = mode - 1;
+    // Codes outside the ranges leave the first choice of each group. The
+    // action's choices are in the order of the actions, the units' in that
+    // of their codes.
+    if (unit >= settings::unit::Seconds && unit <= settings::unit::Hours)
+        m_nUnits = unit - settings::unit::Seconds;
+    if (const actions::PowerActionFacts *facts = actions::factsForMode(mode))
+        m_nMode = int(facts->action);
     updateData(false);
     return true;
 }
@@ -117,8 +129,8 @@ void CDefaultsDlg::OnBnClickedSave()
                             {settings::Beep, m_bBeep},
                             {settings::ForceClose, m_bForceClose},
                             {settings::Minimize, m_bMinimize},
-                            {settings::ShutdownMode, m_nMode + 1},
-                            {settings::TimeUnits, m_nUnits + 1},
+                            {settings::ShutdownMode, modeCodeOfChoice(m_nMode)},
+                            {settings::TimeUnits, m_nUnits + settings::unit::Seconds},
                             {settings::TimeValue, m_nTimeValue},
                             {settings::Transparency, storedFromPercent(m_nTransparency)}});
     // Standard error alone would not reach a program started from a menu.

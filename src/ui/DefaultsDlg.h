@@ -24,6 +24,6 @@ private:
     int m_bForceClose = 0;
     int m_nTimeValue = 0;
     int m_nUnits = 0;        // 0 Seconds, 1 Minutes, 2 Hours
-    int m_nMode = 0;         // 0 Suspend, 1 Hibernate, 2 Shutdown, 3 Logoff, 4 Reboot
+    int m_nMode = 0;         // a row of actions::PowerActionTable: 0 Suspend … 4 Reboot
     int m_nTransparency = 0; // trackbar position, 0 to 100
 };

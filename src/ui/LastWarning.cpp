@@ -2,13 +2,13 @@
 
 #include "platform/core/Tone.h"
 #include "platform/ui/DesktopNotification.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
-#include "ui/ActionTexts.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +32,8 @@ const QString IconName = QStringLiteral("noctavo2");
 
 QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
-    const ActionTexts &texts = textsOf(rowOf(entry).action);
-    return QCoreApplication::translate(Context, rowOf(entry).forced ? texts.forcedSoon : texts.soon,
+    const PowerActionTexts &texts = textsOf(factsOf(entry).action);
+    return QCoreApplication::translate(Context, isForced(entry) ? texts.forcedSoon : texts.soon,
                                        nullptr, secondsLeft);
 }
 
@@ -52,7 +52,7 @@ platform::DesktopNotification::Content contentFor(ModuleEntry entry, int seconds
 
 } // namespace
 
-LastWarning::LastWarning(QWidget *window, Hooks hooks)
+LastWarning::LastWarning(platform::CDialog *window, Hooks hooks)
     : QObject(window), m_window(window), m_hooks(std::move(hooks)),
       // A coarse timer may be 5 % late: three seconds on a minute's lead.
       m_timer(new platform::PreciseTimer(this, [this] { warn(); })),
@@ -61,7 +61,7 @@ LastWarning::LastWarning(QWidget *window, Hooks hooks)
     m_prepareTimer->setSingleShot(true);
     connect(m_prepareTimer, &QTimer::timeout, m_notification,
             &platform::DesktopNotification::prepare);
-    m_notification->setActionHandler([this](const QString &key) {
+    m_notification->setButtonHandler([this](const QString &key) {
         if (key == QLatin1String("cancel"))
             m_hooks.cancel();
         else if (key == QLatin1String("postpone"))
@@ -132,11 +132,8 @@ void LastWarning::warn()
     if (!m_hooks.chosenAction())
         return; // zero does nothing
     // Pause is right there once the window is back; it is on top already.
-    if (!atGo && m_window->isMinimized()) {
-        m_window->showNormal();
-        m_window->raise();
-        m_window->activateWindow();
-    }
+    if (!atGo && m_window->isMinimized())
+        m_window->bringToFront();
     if (settings::read(settings::Beep) != 0)
         platform::messageBeep();
 }

@@ -9,9 +9,9 @@
 #include <optional>
 
 class QTimer;
-class QWidget;
 
 namespace platform {
+class CDialog;
 class DesktopNotification;
 class PreciseTimer;
 } // namespace platform
@@ -34,7 +34,7 @@ public:
         std::function<int()> postponeMinutes;
     };
 
-    LastWarning(QWidget *window, Hooks hooks);
+    LastWarning(platform::CDialog *window, Hooks hooks);
 
     // At Go: zero is that many periods from now. Reads the lead ("WarnBefore").
     void arm(int periods, int periodMs);
@@ -50,7 +50,7 @@ private:
     void warn();
     void notify();
 
-    QWidget *m_window;
+    platform::CDialog *m_window;
     Hooks m_hooks;
     platform::PreciseTimer *m_timer;
     QTimer *m_prepareTimer;

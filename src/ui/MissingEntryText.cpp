@@ -34,5 +34,5 @@ QString missingEntryText(const MissingEntry &missing, ModuleEntry entry)
         break;
     }
     return QCoreApplication::translate("PowerModule", "Shutdown.dll has no %1")
-        .arg(QLatin1String(rowOf(entry).name));
+        .arg(QLatin1String(nameOf(entry)));
 }

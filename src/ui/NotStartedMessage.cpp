@@ -1,21 +1,24 @@
 #include "ui/NotStartedMessage.h"
 
-#include "platform/core/PowerRequest.h"
-#include "ui/ActionTexts.h"
+#include "actions/PowerRequest.h"
 #include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-using platform::RequestOutcome;
+using actions::Availability;
+using actions::RequestOutcome;
 
 namespace {
 
-QString heldBy(const std::vector<platform::Inhibitor> &blockers, std::size_t unlisted)
+QString heldBy(const std::vector<actions::Inhibitor> &blockers, std::size_t unlisted)
 {
-    const auto name = [](const platform::Inhibitor &blocker) {
-        return QString::fromStdString(platform::describe(blocker));
+    const auto name = [](const actions::Inhibitor &blocker) {
+        return blocker.why.empty() ? blockerName(blocker)
+                                   : QCoreApplication::translate("CTimerDlg", "%1 (%2)")
+                                         .arg(blockerName(blocker), outsideText(blocker.why));
     };
     return QCoreApplication::translate("CTimerDlg", "held by %1")
         .arg(namedBlockers(blockers, name, unlisted).join(QStringLiteral("; ")));
@@ -56,8 +59,10 @@ QString refusedBecause(const RequestOutcome &request, const QString &verb)
         reason = QCoreApplication::translate("CTimerDlg", "the system refused it");
         break;
     }
+    // Only the bus's own error says something of the login manager; our
+    // account of a failure on the way is for standard error.
     if (const QString said = outsideText(request.errorText, 2 * platform::LineLength);
-        !said.isEmpty())
+        !request.errorName.empty() && !said.isEmpty())
         reason = QCoreApplication::translate("CTimerDlg", "%1 (the login manager said: %2)")
                      .arg(reason, said);
     return reason;
@@ -81,37 +86,36 @@ QString requestFailure(const RequestOutcome &request, const QString &verb)
     return {};
 }
 
-QString reasonFor(const PowerOutcome &outcome, const QString &verb)
+QString reasonFor(const ZeroOutcome &outcome, const QString &verb)
 {
-    if (outcome.kind == PowerOutcome::Kind::NothingCalled)
+    if (outcome.kind == ZeroOutcome::Kind::NothingCalled)
         return missingEntryText(outcome.missing, outcome.entry);
     if (outcome.request && !outcome.request->accepted())
         return requestFailure(*outcome.request, verb);
     if (!outcome.blockers.empty())
         return heldBy(outcome.blockers, 0);
-    const QString answer = QString::fromStdString(outcome.canAnswer);
-    const QString asked =
-        QString::fromStdString(platform::canMethodOf(rowOf(outcome.entry).action)) +
-        QStringLiteral(": ") + answer;
-    if (answer == QLatin1String("na"))
-        return QCoreApplication::translate("CTimerDlg", "this system cannot %1 (%2)")
-            .arg(verb, asked);
-    if (answer == QLatin1String("no"))
-        return QCoreApplication::translate("CTimerDlg", "this user may not %1 (%2)")
-            .arg(verb, asked);
-    if (answer == QLatin1String("challenge"))
+    switch (outcome.availability) {
+    case Availability::NotHere:
+        return QCoreApplication::translate("CTimerDlg", "this system cannot %1").arg(verb);
+    case Availability::No:
+        return QCoreApplication::translate("CTimerDlg", "this user may not %1").arg(verb);
+    case Availability::NeedsPassword:
         return QCoreApplication::translate("CTimerDlg",
-                                           "it needs an authorisation that was not given (%1)")
-            .arg(asked);
+                                           "it needs an authorisation that was not given");
+    case Availability::Yes:
+    case Availability::NoAnswer:
+    case Availability::Unrecognised:
+        break;
+    }
     return QCoreApplication::translate("CTimerDlg", "the system did not start to %1").arg(verb);
 }
 
 } // namespace
 
-QString notStartedMessage(const PowerOutcome &outcome)
+QString notStartedMessage(const ZeroOutcome &outcome)
 {
     const QString verb =
-        QCoreApplication::translate("CTimerDlg", textsOf(rowOf(outcome.entry).action).verb);
+        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(outcome.entry).action).verb);
     return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
         .arg(verb, reasonFor(outcome, verb));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/PowerRequest.h"
+#include "actions/PowerRequest.h"
 #include "platform/core/PrintableText.h"
 
 #include <QString>
@@ -14,9 +14,13 @@
 // maxChars characters, filtered (platform::shortLine()).
 QString outsideText(std::string_view text, std::size_t maxChars = platform::LineLength);
 
-// The first platform::NamedBlockers blockers, each as name() puts it, then
+// Who holds an action back, as the blocker names itself, or in words where
+// it names no one.
+QString blockerName(const actions::Inhibitor &blocker);
+
+// The first actions::NamedBlockers blockers, each as name() puts it, then
 // "and N more" for the rest and for those unlisted (known only by their
 // number): however many there are, the message fits on the screen.
-QStringList namedBlockers(const std::vector<platform::Inhibitor> &blockers,
-                          const std::function<QString(const platform::Inhibitor &)> &name,
+QStringList namedBlockers(const std::vector<actions::Inhibitor> &blockers,
+                          const std::function<QString(const actions::Inhibitor &)> &name,
                           std::size_t unlisted = 0);

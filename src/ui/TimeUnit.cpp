@@ -24,6 +24,7 @@ constexpr Unit Units[] = {
     {HoursText, 60 * 60 * 1000, 1},
 };
 constexpr int UnitCount = int(std::size(Units));
+static_assert(settings::unit::Seconds == 1 && settings::unit::Hours == UnitCount);
 
 int testPeriods[UnitCount] = {};
 
@@ -46,7 +47,9 @@ int indexOf(const QString &unitText)
 
 QString textForCode(int code)
 {
-    return code >= 1 && code <= UnitCount ? textOf(Units[code - 1]) : QString();
+    return code >= settings::unit::Seconds && code <= settings::unit::Hours
+               ? textOf(Units[code - settings::unit::Seconds])
+               : QString();
 }
 
 int periodMs(const QString &unitText)
@@ -77,8 +80,8 @@ int postponeMinutes(const QString &unitText)
 
 void setPeriodForTests(int code, int periodMs)
 {
-    if (code >= 1 && code <= UnitCount)
-        testPeriods[code - 1] = qMax(periodMs, 0);
+    if (code >= settings::unit::Seconds && code <= settings::unit::Hours)
+        testPeriods[code - settings::unit::Seconds] = qMax(periodMs, 0);
 }
 
 } // namespace timeunit

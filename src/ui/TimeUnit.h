@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingCodes.h"
+
 #include <QString>
 
 // The unit of the count, carried by the unit button's text. The texts are in
@@ -12,7 +14,7 @@ inline constexpr const char *SecondsText = QT_TRANSLATE_NOOP("CTimerDlg", " &Sec
 inline constexpr const char *MinutesText = QT_TRANSLATE_NOOP("CTimerDlg", " Minute&s");
 inline constexpr const char *HoursText = QT_TRANSLATE_NOOP("CTimerDlg", " Hour&s");
 
-// The button text for a stored unit code (1 to 3); empty for any other code.
+// The button text for a stored unit code (settings::unit); empty for any other code.
 QString textForCode(int code);
 // One tick's length for a unit text; 0 for a text that names no unit.
 int periodMs(const QString &unitText);

@@ -9,8 +9,8 @@
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
-#include "ui/ActionCheck.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/EarlyWord.h"
 #include "ui/LastWarning.h"
 #include "ui/NotStartedMessage.h"
 #include "ui/Resource.h"
@@ -93,12 +93,12 @@ int countAfterTicks(int count, int ticks)
 } // namespace
 
 // clang-format off
-const std::array<CTimerDlg::ActionBox, 5> CTimerDlg::ActionBoxes{{
-    {IDC_SHUTDOWN, &CTimerDlg::m_bShutdown, 3, ModuleEntry::Shutdown, ModuleEntry::Shutdown_Force},
-    {IDC_HIBERNATE, &CTimerDlg::m_bHibernate, 2, ModuleEntry::Hibernate, ModuleEntry::Hibernate_Force},
-    {IDC_SUSPEND, &CTimerDlg::m_bSuspend, 1, ModuleEntry::Suspend, ModuleEntry::Suspend_Force},
-    {IDC_REBOOT, &CTimerDlg::m_bReboot, 5, ModuleEntry::Reboot, ModuleEntry::Reboot_Force},
-    {IDC_LOGOFF, &CTimerDlg::m_bLogoff, 4, ModuleEntry::LogOff, ModuleEntry::LogOff_Force},
+const std::array<CTimerDlg::PowerActionBox, 5> CTimerDlg::PowerActionBoxes{{
+    {IDC_SHUTDOWN, &CTimerDlg::m_bShutdown, actions::PowerAction::PowerOff},
+    {IDC_HIBERNATE, &CTimerDlg::m_bHibernate, actions::PowerAction::Hibernate},
+    {IDC_SUSPEND, &CTimerDlg::m_bSuspend, actions::PowerAction::Suspend},
+    {IDC_REBOOT, &CTimerDlg::m_bReboot, actions::PowerAction::Reboot},
+    {IDC_LOGOFF, &CTimerDlg::m_bLogoff, actions::PowerAction::LogOff},
 }};
 // clang-format on
 
@@ -108,7 +108,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
           new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
                                  [this] { postpone(); },
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
-      m_actionCheck(new ActionCheck(this))
+      m_earlyWord(new EarlyWord(this))
 {
 }
 
@@ -153,8 +153,8 @@ bool CTimerDlg::OnInitDialog()
     m_nCount = m_run.count.value_or(settings::read(settings::TimeValue));
     m_bForce = m_run.force.value_or(settings::read(settings::ForceClose));
     const int modeCode = m_run.modeCode.value_or(settings::read(settings::ShutdownMode));
-    for (const ActionBox &box : ActionBoxes) {
-        if (box.modeCode == modeCode)
+    for (const PowerActionBox &box : PowerActionBoxes) {
+        if (actions::factsOf(box.action).modeCode == modeCode)
             this->*box.member = 1;
     }
     if (const QString unit =
@@ -240,7 +240,7 @@ bool CTimerDlg::counting() const
 void CTimerDlg::checkChosenAction()
 {
     if (const std::optional<ModuleEntry> chosen = chosenEntry())
-        m_actionCheck->check(*chosen);
+        m_earlyWord->check(*chosen);
 }
 
 void CTimerDlg::pauseCounting()
@@ -283,9 +283,9 @@ void CTimerDlg::prepareForZeroIfNext()
 
 std::optional<ModuleEntry> CTimerDlg::chosenEntry() const
 {
-    for (const ActionBox &box : ActionBoxes) {
+    for (const PowerActionBox &box : PowerActionBoxes) {
         if (this->*box.member)
-            return m_bForce ? box.forced : box.plain;
+            return entryOf(box.action, m_bForce);
     }
     return std::nullopt;
 }
@@ -310,11 +310,11 @@ void CTimerDlg::actAtZero()
     m_actionEntry = chosen;
     m_btnGo.setText(waitingText());
     item(IDOK)->setEnabled(false);
-    const std::optional<PowerOutcome> outcome =
+    const std::optional<ZeroOutcome> outcome =
         m_action.run([chosen] { return performPowerAction(chosen); });
     if (!outcome)
         return; // the window closed meanwhile
-    if (outcome->kind == PowerOutcome::Kind::Started) {
+    if (outcome->kind == ZeroOutcome::Kind::Started) {
         stopTimer(CountdownTimer);
         // A dialog or message the user has open stays theirs; the window ends once it closes.
         endDialogAfterOpenDialogs(IDCANCEL);
@@ -324,7 +324,7 @@ void CTimerDlg::actAtZero()
 }
 
 // As at a zero without an action: the button reads "Pause" and goes to Idle.
-void CTimerDlg::stayAtZeroSayingWhy(const PowerOutcome &outcome)
+void CTimerDlg::stayAtZeroSayingWhy(const ZeroOutcome &outcome)
 {
     m_btnGo.setText(pauseText());
     item(IDOK)->setEnabled(true);
@@ -372,7 +372,7 @@ void CTimerDlg::OnBnClickedClose()
 
 void CTimerDlg::OnBnClickedAction(int id)
 {
-    for (const ActionBox &box : ActionBoxes)
+    for (const PowerActionBox &box : PowerActionBoxes)
         this->*box.member = box.controlId == id ? 1 : 0;
     updateData(false);
     updateData(true);

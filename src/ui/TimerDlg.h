@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-class ActionCheck;
+class EarlyWord;
 class LastWarning;
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
@@ -41,7 +41,7 @@ private:
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
     void prepareForZeroIfNext();
-    void stayAtZeroSayingWhy(const PowerOutcome &outcome);
+    void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -64,25 +64,23 @@ private:
     int m_bShutdown = 0;
     int m_bLogoff = 0;
     int m_bForce = 0;
-    // One row per action box, in the order zero looks at them: the first
-    // checked one is the action.
-    struct ActionBox
+    // One row per power action's check box, in the order zero looks at
+    // them: the first checked one is the action.
+    struct PowerActionBox
     {
         int controlId;
         int CTimerDlg::*member;
-        int modeCode; // its "ShutdownMode" code
-        ModuleEntry plain;
-        ModuleEntry forced;
+        actions::PowerAction action;
     };
-    static const std::array<ActionBox, 5> ActionBoxes;
+    static const std::array<PowerActionBox, 5> PowerActionBoxes;
     platform::CButton m_btnGo;
     platform::CButton m_btnUnits;
     // The action at zero while its request is in flight.
-    platform::BackgroundCall<PowerOutcome> m_action;
+    platform::BackgroundCall<ZeroOutcome> m_action;
     ModuleEntry m_actionEntry{};
     bool m_preparedForZero = false;
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
     RunOverrides m_run;
     LastWarning *m_lastWarning;
-    ActionCheck *m_actionCheck;
+    EarlyWord *m_earlyWord;
 };

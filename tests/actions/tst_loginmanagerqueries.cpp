@@ -1,5 +1,5 @@
+#include "actions/PowerRequest.h"
 #include "harness/PowerTestBed.h"
-#include "platform/core/PowerRequest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -7,9 +7,11 @@
 #include <memory>
 
 using namespace harness;
-using platform::PowerAction;
+using actions::Availability;
+using actions::PowerAction;
 
-Q_DECLARE_METATYPE(platform::PowerAction)
+Q_DECLARE_METATYPE(actions::PowerAction)
+Q_DECLARE_METATYPE(actions::Availability)
 
 namespace {
 
@@ -17,13 +19,14 @@ constexpr int BoundMs = 300;
 
 QStringList blockersOf(PowerAction action, bool *asked = nullptr)
 {
-    std::vector<platform::Inhibitor> found;
-    const bool answered = platform::blockingInhibitors(action, found, BoundMs);
+    std::vector<actions::Inhibitor> found;
+    const bool answered = actions::blockingInhibitors(action, found, BoundMs);
     if (asked)
         *asked = answered;
     QStringList texts;
-    for (const platform::Inhibitor &blocker : found)
-        texts << QString::fromStdString(blocker.who + ": " + blocker.why);
+    for (const actions::Inhibitor &blocker : found)
+        texts << QString::fromStdString(
+            (blocker.wholeSession ? "the desktop session" : blocker.who) + ": " + blocker.why);
     return texts;
 }
 
@@ -39,8 +42,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void canPerformGivesLogindsAnswer_data();
-    void canPerformGivesLogindsAnswer();
+    void availabilityIsLogindsAnswer_data();
+    void availabilityIsLogindsAnswer();
     void canLogOffWhereSomebodyEndsTheSession();
     void blockInhibitorsCoverTheirAction_data();
     void blockInhibitorsCoverTheirAction();
@@ -68,50 +71,52 @@ void tst_LoginManagerQueries::cleanup()
     QVERIFY2(m_bed.recover(&error), qPrintable(error));
 }
 
-void tst_LoginManagerQueries::canPerformGivesLogindsAnswer_data()
+void tst_LoginManagerQueries::availabilityIsLogindsAnswer_data()
 {
     QTest::addColumn<PowerAction>("action");
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<Availability>("availability");
 
     QTest::newRow("suspend yes") << PowerAction::Suspend << "Suspend"
-                                 << "yes";
+                                 << "yes" << Availability::Yes;
     QTest::newRow("hibernate na") << PowerAction::Hibernate << "Hibernate"
-                                  << "na";
+                                  << "na" << Availability::NotHere;
     QTest::newRow("power off challenge") << PowerAction::PowerOff << "PowerOff"
-                                         << "challenge";
+                                         << "challenge" << Availability::NeedsPassword;
     QTest::newRow("reboot no") << PowerAction::Reboot << "Reboot"
-                               << "no";
+                               << "no" << Availability::No;
 }
 
-void tst_LoginManagerQueries::canPerformGivesLogindsAnswer()
+void tst_LoginManagerQueries::availabilityIsLogindsAnswer()
 {
     QFETCH(PowerAction, action);
     QFETCH(QString, verb);
     QFETCH(QString, answer);
+    QFETCH(Availability, availability);
     // Every other verb says something else, so a mixed-up method shows.
     for (const char *other : {"Suspend", "Hibernate", "PowerOff", "Reboot"})
         m_bed.loginManager().answerCan(QString::fromLatin1(other), QStringLiteral("wrong-verb"));
     m_bed.loginManager().answerCan(verb, answer);
 
-    QCOMPARE(QString::fromStdString(platform::canPerform(action, BoundMs)), answer);
+    QCOMPARE(actions::availabilityOf(action, BoundMs), availability);
 }
 
 void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession()
 {
     // The stand-in login manager has a session for any caller.
-    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("yes"));
+    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
 
     m_bed.loginManager().addMethod("GetSession", "s",
                                    "raise dbus.exceptions.DBusException('no session', "
                                    "name='org.freedesktop.login1.NoSessionForPID')",
                                    "o");
-    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("na"));
+    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::NotHere);
 
     StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
     QString error;
     QVERIFY2(gnome.start(&error), qPrintable(error));
-    QCOMPARE(platform::canPerform(PowerAction::LogOff, BoundMs), std::string("yes"));
+    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
 }
 
 void tst_LoginManagerQueries::blockInhibitorsCoverTheirAction_data()
@@ -186,7 +191,7 @@ void tst_LoginManagerQueries::nobodyToAskIsNoAnswerWithinTheBound()
     m_bed.loginManager().freeze();
     QElapsedTimer elapsed;
     elapsed.start();
-    QCOMPARE(platform::canPerform(PowerAction::Hibernate, BoundMs), std::string());
+    QCOMPARE(actions::availabilityOf(PowerAction::Hibernate, BoundMs), Availability::NoAnswer);
     bool asked = true;
     blockersOf(PowerAction::PowerOff, &asked);
     QVERIFY(!asked);
@@ -196,7 +201,7 @@ void tst_LoginManagerQueries::nobodyToAskIsNoAnswerWithinTheBound()
     m_bed.loginManager().thaw();
 
     m_bed.systemBus().stop();
-    QCOMPARE(platform::canPerform(PowerAction::Suspend, BoundMs), std::string());
+    QCOMPARE(actions::availabilityOf(PowerAction::Suspend, BoundMs), Availability::NoAnswer);
     blockersOf(PowerAction::Suspend, &asked);
     QVERIFY(!asked);
 }

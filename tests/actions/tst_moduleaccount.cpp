@@ -59,7 +59,8 @@ void tst_ModuleAccount::accountDecidesWhatZeroSays()
         qputenv("FAKE_SHUTDOWN_RESULT", account.toUtf8());
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "1500");
 
-    TimerDlgFixture f(countdownSettings("1", "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.setAnnouncing(announced);
     f.click(IDOK);
     f.tick();

@@ -26,7 +26,8 @@ void tst_NoModule::toldAtGoAndAtZero()
             ? "Shutdown.dll could not be loaded from " + loaderFolder + "/Shutdown.dll"
             : "Shutdown.dll was not found (looked in " + programFolder + ", " + programFolder +
                   "/" + MODULE_DIR_FROM_PROGRAM + ", " + loaderFolder;
-    TimerDlgFixture f(countdownSettings("1", "1", "2", "1"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Hibernate, "1"));
     f.click(IDOK);
     QTRY_COMPARE(f.messages().texts.size(), 1);
     f.tick();

@@ -31,7 +31,8 @@ private slots:
 
 void tst_PowerEntries::exportedEntryIsCalled()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0"));
     f.click(IDOK);
     f.tick();
     QCOMPARE(f.powerCalls(), QStringList{"Suspend"});
@@ -75,7 +76,7 @@ void tst_PowerEntries::missingEntryIsNeverCalledAndWindowStaysOpen()
 
     QFETCH(QString, verb);
 
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), force));
     f.click(IDOK);
     // Said at Go already, as the early word does.
     QTRY_COMPARE(f.messages().texts.size(), 1);
@@ -124,7 +125,7 @@ void tst_PowerEntries::logOffAndRebootAreTheProgramsOwnRequest()
     QFETCH(QString, force);
     QFETCH(QStringList, requests);
 
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(harness::Logind::From248To256);
     f.click(IDOK);
@@ -179,7 +180,7 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
     QFETCH(QString, message);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
 
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), force));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(logind);
     f.click(IDOK);
@@ -216,7 +217,7 @@ void tst_PowerEntries::ownRequestNamesItsBlockersPlainShortAndFew()
     QFETCH(QString, shownWhy);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
 
-    TimerDlgFixture f(countdownSettings("1", "1", "5", "0"));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Reboot, "0"));
     auto &loginManager = TimerDlgFixture::testBed().loginManager();
     loginManager.behaveLike(harness::Logind::Since257);
     f.click(IDOK);

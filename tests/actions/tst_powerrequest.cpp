@@ -1,5 +1,5 @@
+#include "actions/PowerRequest.h"
 #include "harness/PowerTestBed.h"
-#include "platform/core/PowerRequest.h"
 #include "support/HostileInhibitors.h"
 
 #include <QTest>
@@ -7,11 +7,11 @@
 #include <memory>
 
 using namespace harness;
-using platform::PowerAction;
+using actions::PowerAction;
 
 Q_DECLARE_METATYPE(harness::Logind)
 Q_DECLARE_METATYPE(harness::Desktop)
-Q_DECLARE_METATYPE(platform::PowerAction)
+Q_DECLARE_METATYPE(actions::PowerAction)
 
 // Each request as the login manager sees it: the ladder of methods and flags
 // for every verb, log off through the desktop first, and how any request ends
@@ -44,7 +44,7 @@ private slots:
 private:
     PowerCall request(PowerAction action, bool force)
     {
-        return m_bed.call([=] { return int(platform::requestPower(action, force).accepted()); });
+        return m_bed.call([=] { return int(actions::requestPower(action, force).accepted()); });
     }
 
     PowerTestBed m_bed;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "settings/SettingCodes.h"
 
 #include <QTest>
 
@@ -56,34 +57,44 @@ void tst_CommandLine::startsWindowWith_data()
     QTest::addColumn<RunOverrides>("expected");
 
     QTest::newRow("nothing given: all from the store") << QStringList{} << RunOverrides{};
-    QTest::newRow("seconds") << QStringList{"45s"} << overrides(45, 1);
-    QTest::newRow("minutes") << QStringList{"10m"} << overrides(10, 2);
-    QTest::newRow("hours") << QStringList{"2h"} << overrides(2, 3);
+    QTest::newRow("seconds") << QStringList{"45s"} << overrides(45, settings::unit::Seconds);
+    QTest::newRow("minutes") << QStringList{"10m"} << overrides(10, settings::unit::Minutes);
+    QTest::newRow("hours") << QStringList{"2h"} << overrides(2, settings::unit::Hours);
     QTest::newRow("bare number keeps the stored unit") << QStringList{"90"} << overrides(90);
-    QTest::newRow("zero") << QStringList{"0s"} << overrides(0, 1);
-    QTest::newRow("the limit") << QStringList{"3000h"} << overrides(3000, 3);
-    QTest::newRow("leading zeros") << QStringList{"0045m"} << overrides(45, 2);
+    QTest::newRow("zero") << QStringList{"0s"} << overrides(0, settings::unit::Seconds);
+    QTest::newRow("the limit") << QStringList{"3000h"} << overrides(3000, settings::unit::Hours);
+    QTest::newRow("leading zeros")
+        << QStringList{"0045m"} << overrides(45, settings::unit::Minutes);
     // Two or three units count in the smallest of them.
-    QTest::newRow("hours and minutes") << QStringList{"1h30m"} << overrides(90, 2);
-    QTest::newRow("minutes and seconds") << QStringList{"2m30s"} << overrides(150, 1);
-    QTest::newRow("hours and seconds") << QStringList{"0h50s"} << overrides(50, 1);
-    QTest::newRow("all three") << QStringList{"0h45m30s"} << overrides(2730, 1);
-    QTest::newRow("a zero part") << QStringList{"2h0m"} << overrides(120, 2);
-    QTest::newRow("combined to the limit") << QStringList{"50m0s"} << overrides(3000, 1);
-    QTest::newRow("suspend") << QStringList{"--suspend"} << overrides({}, {}, 1);
-    QTest::newRow("hibernate") << QStringList{"--hibernate"} << overrides({}, {}, 2);
-    QTest::newRow("shutdown") << QStringList{"--shutdown"} << overrides({}, {}, 3);
-    QTest::newRow("logoff") << QStringList{"--logoff"} << overrides({}, {}, 4);
-    QTest::newRow("reboot") << QStringList{"--reboot"} << overrides({}, {}, 5);
+    QTest::newRow("hours and minutes")
+        << QStringList{"1h30m"} << overrides(90, settings::unit::Minutes);
+    QTest::newRow("minutes and seconds")
+        << QStringList{"2m30s"} << overrides(150, settings::unit::Seconds);
+    QTest::newRow("hours and seconds")
+        << QStringList{"0h50s"} << overrides(50, settings::unit::Seconds);
+    QTest::newRow("all three") << QStringList{"0h45m30s"}
+                               << overrides(2730, settings::unit::Seconds);
+    QTest::newRow("a zero part") << QStringList{"2h0m"} << overrides(120, settings::unit::Minutes);
+    QTest::newRow("combined to the limit")
+        << QStringList{"50m0s"} << overrides(3000, settings::unit::Seconds);
+    QTest::newRow("suspend") << QStringList{"--suspend"}
+                             << overrides({}, {}, settings::mode::Suspend);
+    QTest::newRow("hibernate") << QStringList{"--hibernate"}
+                               << overrides({}, {}, settings::mode::Hibernate);
+    QTest::newRow("shutdown") << QStringList{"--shutdown"}
+                              << overrides({}, {}, settings::mode::Shutdown);
+    QTest::newRow("logoff") << QStringList{"--logoff"} << overrides({}, {}, settings::mode::LogOff);
+    QTest::newRow("reboot") << QStringList{"--reboot"} << overrides({}, {}, settings::mode::Reboot);
     QTest::newRow("same action twice")
-        << QStringList{"--reboot", "--reboot"} << overrides({}, {}, 5);
+        << QStringList{"--reboot", "--reboot"} << overrides({}, {}, settings::mode::Reboot);
     QTest::newRow("force") << QStringList{"--force"} << overrides({}, {}, {}, 1);
     QTest::newRow("no-force") << QStringList{"--no-force"} << overrides({}, {}, {}, 0);
     QTest::newRow("go") << QStringList{"--go"} << overrides({}, {}, {}, {}, true);
     QTest::newRow("all at once, count among options")
-        << QStringList{"--hibernate", "2h", "--no-force", "--go"} << overrides(2, 3, 2, 0, true);
+        << QStringList{"--hibernate", "2h", "--no-force", "--go"}
+        << overrides(2, settings::unit::Hours, settings::mode::Hibernate, 0, true);
     QTest::newRow("count after --")
-        << QStringList{"--go", "--", "5s"} << overrides(5, 1, {}, {}, true);
+        << QStringList{"--go", "--", "5s"} << overrides(5, settings::unit::Seconds, {}, {}, true);
 }
 
 void tst_CommandLine::startsWindowWith()
@@ -280,7 +291,9 @@ void tst_CommandLine::atCountsMinutesToLocalTime()
     QFETCH(int, minutes);
     const CommandLine result = parse({"--shutdown", "--at", at, "--go"}, now);
     QVERIFY2(!result.exitCode, qPrintable(result.standardError));
-    QVERIFY2(result.run == overrides(minutes, 2, 3, {}, true), qPrintable(describe(result.run)));
+    QVERIFY2(result.run ==
+                 overrides(minutes, settings::unit::Minutes, settings::mode::Shutdown, {}, true),
+             qPrintable(describe(result.run)));
 }
 
 void tst_CommandLine::atRefusesTimeTheClockSkips_data()

@@ -66,7 +66,8 @@ void tst_Install::installedProgramUsesItsInstalledModule()
 {
     m_bed.loginManager().behaveLike(Logind::From248To256);
     ScratchSettings config;
-    config.writeSettings(countdownSettings("2", "1", "1", "0", {{"AutoStart", "1"}}));
+    config.writeSettings(countdownSettings("2", settings::unit::Seconds, settings::mode::Suspend,
+                                           "0", {{"AutoStart", "1"}}));
 
     QProcessEnvironment additions;
     additions.insert("XDG_CONFIG_HOME", config.folder());

@@ -20,10 +20,10 @@ QString ProgramCopy::program() const
     return m_dir.filePath("bin/noctavo2");
 }
 
-void ProgramCopy::writeAutoStart(int seconds, const QString &mode, const QString &force)
+void ProgramCopy::writeAutoStart(int seconds, int mode, const QString &force)
 {
-    m_settings.writeSettings(
-        countdownSettings(QString::number(seconds), "1", mode, force, {{"AutoStart", "1"}}));
+    m_settings.writeSettings(countdownSettings(QString::number(seconds), settings::unit::Seconds,
+                                               mode, force, {{"AutoStart", "1"}}));
 }
 
 QProcessEnvironment ProgramCopy::environment() const

@@ -16,8 +16,8 @@ public:
 
     ScratchSettings &settings() { return m_settings; }
     // Settings that start counting at once: that many seconds, then the
-    // action (a "ShutdownMode" code) plain or forced, without beeps.
-    void writeAutoStart(int seconds, const QString &mode, const QString &force);
+    // action (a settings::mode code) plain or forced, without beeps.
+    void writeAutoStart(int seconds, int mode, const QString &force);
     QProcessEnvironment environment() const;
     // The entry points the stand-in module was called with.
     QStringList powerCalls() const;

@@ -58,7 +58,8 @@ void tst_CloseInFlight::closingEndsTheProcessAtOnce()
     m_bed.loginManager().freeze();
 
     ProgramCopy program(module);
-    program.writeAutoStart(1, entry == "Shutdown" ? "3" : "2", "0");
+    program.writeAutoStart(
+        1, entry == "Shutdown" ? settings::mode::Shutdown : settings::mode::Hibernate, "0");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     environment.insert("QT_QPA_PLATFORM", "xcb");

@@ -85,7 +85,7 @@ void tst_EndToEnd::countsDownRequestsTheActionAndEnds()
     m_gnome->clearCalls();
 
     ProgramCopy program(NOCTAVO_MODULE);
-    program.writeAutoStart(2, mode, force);
+    program.writeAutoStart(2, mode.toInt(), force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
 
@@ -108,7 +108,7 @@ void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
     m_bed.loginManager().clearCalls();
 
     ProgramCopy program(NOCTAVO_MODULE);
-    program.writeAutoStart(2, "1", "0");
+    program.writeAutoStart(2, settings::mode::Suspend, "0");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     const harness::ProgramRun outcome = m_bed.run(program.program(), environment, 20000);
@@ -146,7 +146,7 @@ void tst_EndToEnd::endSignalEndsAsClosingDoes()
 
     // Far from zero, but within the warning's lead: it shows at Go.
     ProgramCopy program(NOCTAVO_MODULE);
-    program.writeAutoStart(30, "3", "1");
+    program.writeAutoStart(30, settings::mode::Shutdown, "1");
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     bool warned = false;

@@ -149,7 +149,7 @@ void tst_LoginManagerFaults::failedRequestKeepsTheProgramOpenSayingWhy()
     }
 
     ProgramCopy program(NOCTAVO_MODULE);
-    program.writeAutoStart(1, mode, force);
+    program.writeAutoStart(1, mode.toInt(), force);
     QProcessEnvironment environment = program.environment();
     environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
     // The bound of a request that is never answered, here instead of a minute,

@@ -47,7 +47,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 void startSuspendInOneSecond(ProgramCopy &run)
 {
-    run.writeAutoStart(1, "1", "0");
+    run.writeAutoStart(1, settings::mode::Suspend, "0");
     run.process.start();
     QVERIFY(run.process.waitForStarted());
 }

@@ -47,7 +47,7 @@ void tst_Program::withoutDisplaySaysSoAndFails()
 void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 {
     ProgramCopy run(SUSPEND_ONLY_MODULE);
-    run.writeAutoStart(3, "1", "0");
+    run.writeAutoStart(3, settings::mode::Suspend, "0");
     QElapsedTimer clock;
     clock.start();
     run.process.start();
@@ -62,7 +62,7 @@ void tst_Program::autoStartCountsDownCallsSuspendOnceAndExits()
 void tst_Program::startsAndCountsWithoutModule()
 {
     ProgramCopy run({});
-    run.writeAutoStart(1, "3", "1");
+    run.writeAutoStart(1, settings::mode::Shutdown, "1");
     run.process.start();
     QVERIFY(run.process.waitForStarted());
     QString said;

@@ -25,7 +25,7 @@ void tst_ProgramSettings::initTestCase()
 void tst_ProgramSettings::readOnlyFolderWithLockLeftBehindIsReadAndLeftAlone()
 {
     ProgramCopy run(SUSPEND_ONLY_MODULE);
-    run.writeAutoStart(1, "1", "0");
+    run.writeAutoStart(1, settings::mode::Suspend, "0");
     const QString folder = run.settings().storeFolder();
     QFile lock(run.settings().filePath() + ".lock");
     QVERIFY(lock.open(QIODevice::WriteOnly));

@@ -63,13 +63,12 @@ QMap<QString, QString> ScratchSettings::storedLines() const
     return lines;
 }
 
-QMap<QString, QString> countdownSettings(const QString &count, const QString &unit,
-                                         const QString &mode, const QString &force,
-                                         const QMap<QString, QString> &more)
+QMap<QString, QString> countdownSettings(const QString &count, int unit, int mode,
+                                         const QString &force, const QMap<QString, QString> &more)
 {
     QMap<QString, QString> values{{"TimeValue", count},
-                                  {"TimeUnits", unit},
-                                  {"ShutdownMode", mode},
+                                  {"TimeUnits", QString::number(unit)},
+                                  {"ShutdownMode", QString::number(mode)},
                                   {"ForceClose", force},
                                   {"Beep", "0"}};
     values.insert(more);

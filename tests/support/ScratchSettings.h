@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingCodes.h"
+
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,9 +30,9 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The settings of a countdown: count in unit (a "TimeUnits" code), then the
-// action (a "ShutdownMode" code) plain or forced, without beeps; more adds or
-// replaces keys.
-QMap<QString, QString> countdownSettings(const QString &count, const QString &unit,
-                                         const QString &mode, const QString &force,
+// The settings of a countdown: count in unit (a settings::unit code), then
+// the action (a settings::mode code, or another number) plain or forced,
+// without beeps; more adds or replaces keys.
+QMap<QString, QString> countdownSettings(const QString &count, int unit, int mode,
+                                         const QString &force,
                                          const QMap<QString, QString> &more = {});

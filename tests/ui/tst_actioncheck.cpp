@@ -112,7 +112,8 @@ void tst_ActionCheck::answerOfTheLoginManager()
     QFETCH(QString, message);
 
     logind().answerCan(verb, answer);
-    TimerDlgFixture f(countdownSettings("30", "2", mode, "0", {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(
+        countdownSettings("30", settings::unit::Minutes, mode.toInt(), "0", {{"WarnBefore", "0"}}));
     f.click(IDOK);
     QVERIFY(f.counting());
     if (message.isEmpty()) {
@@ -131,7 +132,8 @@ void tst_ActionCheck::answerOfTheLoginManager()
 void tst_ActionCheck::sameWordAtAutoStart()
 {
     logind().answerCan("Hibernate", "na");
-    QMap<QString, QString> settings = countdownSettings("30", "2", "2", "0", {{"WarnBefore", "0"}});
+    QMap<QString, QString> settings = countdownSettings(
+        "30", settings::unit::Minutes, settings::mode::Hibernate, "0", {{"WarnBefore", "0"}});
     settings.insert("AutoStart", "1");
     TimerDlgFixture f(settings);
     QVERIFY(f.counting());
@@ -142,7 +144,8 @@ void tst_ActionCheck::sameWordAtAutoStart()
 void tst_ActionCheck::choosingAnotherActionWhileCountingAsksAgain()
 {
     logind().answerCan("Hibernate", "na");
-    TimerDlgFixture f(countdownSettings("30", "2", "3", "0", {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Shutdown,
+                                        "0", {{"WarnBefore", "0"}}));
     f.click(IDOK);
     waitForQuestions("ListInhibitors()");
     QCOMPARE(f.messages().texts, QStringList{});
@@ -215,7 +218,8 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
     QFETCH(QString, message);
 
     QVERIFY(logind().inhibit(what, "Updater", why));
-    TimerDlgFixture f(countdownSettings("30", "2", mode, force, {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, mode.toInt(), force,
+                                        {{"WarnBefore", "0"}}));
     f.click(IDOK);
     if (message.isEmpty()) {
         waitForQuestions(force == "1" ? "CanPowerOff()" : "ListInhibitors()");
@@ -244,7 +248,8 @@ void tst_ActionCheck::blockersAreShownPlainShortAndFew()
     QFETCH(QString, shownWhy);
 
     logind().listInhibitors("shutdown", who, why, copies);
-    TimerDlgFixture f(countdownSettings("30", "2", "3", "0", {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Shutdown,
+                                        "0", {{"WarnBefore", "0"}}));
     ShownMessages shown;
     f.click(IDOK);
     QTRY_COMPARE(shown.boxes.size(), 1);
@@ -260,7 +265,8 @@ void tst_ActionCheck::blockersAreShownPlainShortAndFew()
 
 void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()
 {
-    TimerDlgFixture f(countdownSettings("30", "2", "2", "0", {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Hibernate,
+                                        "0", {{"WarnBefore", "0"}}));
     logind().freeze();
     QElapsedTimer clock;
     clock.start();

@@ -171,7 +171,7 @@ void tst_LastWarning::comesAtTheLeadBeforeZero()
     if (periodMs)
         shortened.emplace(unit, periodMs);
     TimerDlgFixture f(
-        countdownSettings(count, QString::number(unit), "1", "0", {{"WarnBefore", lead}}));
+        countdownSettings(count, unit, settings::mode::Suspend, "0", {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -205,7 +205,8 @@ void tst_LastWarning::noWarning()
     QFETCH(QString, mode);
 
     ShortenedPeriod shortened(1, 200);
-    TimerDlgFixture f(countdownSettings("2", "1", mode, "0", {{"WarnBefore", lead}}));
+    TimerDlgFixture f(
+        countdownSettings("2", settings::unit::Seconds, mode.toInt(), "0", {{"WarnBefore", lead}}));
     f.click(IDOK);
     QTRY_VERIFY(f.closed() || f.dialog().windowTitle() == "0 Seconds");
     QTest::qWait(50);
@@ -261,7 +262,7 @@ void tst_LastWarning::namesActionAndTimeLeftUrgently()
     QFETCH(int, beeps);
 
     QMap<QString, QString> settings =
-        countdownSettings("3", "1", mode, "0", {{"WarnBefore", "60"}});
+        countdownSettings("3", settings::unit::Seconds, mode.toInt(), "0", {{"WarnBefore", "60"}});
     settings.insert("ForceClose", force);
     settings.insert("Beep", beep);
     TimerDlgFixture f(settings);
@@ -305,7 +306,8 @@ void tst_LastWarning::saysWhatCancelAndPostponeDo()
     QFETCH(QString, lead);
     QFETCH(QString, body);
 
-    TimerDlgFixture f(countdownSettings("1", unit, "3", "0", {{"WarnBefore", lead}}));
+    TimerDlgFixture f(countdownSettings("1", unit.toInt(), settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -329,7 +331,8 @@ void tst_LastWarning::withdrawnWhenTheCountdownStops()
     QFETCH(QString, how);
     QFETCH(bool, closed);
 
-    TimerDlgFixture f(countdownSettings("2", "1", "1", "0", {{"WarnBefore", "60"}}));
+    TimerDlgFixture f(countdownSettings("2", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -392,7 +395,8 @@ void tst_LastWarning::postponeAddsTenMinutes()
     QFETCH(QString, lead);
     QFETCH(QString, caption);
 
-    TimerDlgFixture f(countdownSettings(count, unit, "1", "0", {{"WarnBefore", lead}}));
+    TimerDlgFixture f(countdownSettings(count, unit.toInt(), settings::mode::Suspend, "0",
+                                        {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -411,7 +415,8 @@ void tst_LastWarning::postponeAddsTenMinutes()
 void tst_LastWarning::postponedWarningComesAgainBeforeTheNewZero()
 {
     ShortenedPeriod shortened(3, 1200);
-    TimerDlgFixture f(countdownSettings("1", "3", "1", "0", {{"WarnBefore", "1"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Hours, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "1"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -438,7 +443,8 @@ void tst_LastWarning::postponedWarningComesAgainBeforeTheNewZero()
 // reach the new countdown.
 void tst_LastWarning::choiceOnAWithdrawnNotificationIsIgnored()
 {
-    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", {{"WarnBefore", "60"}}));
+    TimerDlgFixture f(countdownSettings("5", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -473,7 +479,8 @@ void tst_LastWarning::choiceFromAnotherClientIsIgnored()
     QFETCH(QString, key);
     QFETCH(harness::Impostor::Delivery, delivery);
     const harness::Impostor impostor(TimerDlgFixture::testBed().sessionBus(), m_server->service());
-    TimerDlgFixture f(countdownSettings("15", "1", "1", "0", {{"WarnBefore", "60"}}));
+    TimerDlgFixture f(countdownSettings("15", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "60"}}));
     const auto secondsShown = [&] { return f.dialog().windowTitle().section(' ', 0, 0).toInt(); };
     QElapsedTimer clock;
     clock.start();
@@ -495,7 +502,8 @@ void tst_LastWarning::choiceFromAnotherClientIsIgnored()
 
 void tst_LastWarning::shownWarningFollowsTheActionChosen()
 {
-    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", {{"WarnBefore", "60"}}));
+    TimerDlgFixture f(countdownSettings("5", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "60"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);
@@ -542,8 +550,8 @@ void tst_LastWarning::withoutServerTheWindowStillComesBack()
     ShortenedPeriod shortened(1, 2000);
     QElapsedTimer clock;
     {
-        QMap<QString, QString> settings =
-            countdownSettings("1", "1", "1", "0", {{"WarnBefore", "1"}});
+        QMap<QString, QString> settings = countdownSettings(
+            "1", settings::unit::Seconds, settings::mode::Suspend, "0", {{"WarnBefore", "1"}});
         settings.insert("Minimize", "1");
         TimerDlgFixture f(settings);
         clock.start();
@@ -608,7 +616,8 @@ void tst_LastWarning::minimisedOnGoStaysSoThroughAWarningAtGo()
     QFETCH(bool, atGo);
 
     // The lead is the default one ("WarnBefore" not set).
-    QMap<QString, QString> settings = countdownSettings(count, unit, "3", "0", {{"Minimize", "1"}});
+    QMap<QString, QString> settings =
+        countdownSettings(count, unit.toInt(), settings::mode::Shutdown, "0", {{"Minimize", "1"}});
     if (start == "auto-start")
         settings.insert("AutoStart", "1");
     RunOverrides run;
@@ -641,8 +650,8 @@ void tst_LastWarning::minimisedOnGoStaysSoThroughAWarningAtGo()
 void tst_LastWarning::warningAfterPostponeBringsTheWindowBack()
 {
     ShortenedPeriod shortened(3, 1000);
-    TimerDlgFixture f(
-        countdownSettings("1", "3", "1", "0", {{"WarnBefore", "1"}, {"Minimize", "1"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Hours, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "1"}, {"Minimize", "1"}}));
     QElapsedTimer clock;
     clock.start();
     f.click(IDOK);

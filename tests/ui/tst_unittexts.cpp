@@ -52,7 +52,7 @@ void tst_UnitTexts::unitKnownByItsShownText_data()
     QTest::addColumn<int>("periodMs");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("as made") << timeunit::textForCode(2) << 60000 << " Hours";
+    QTest::newRow("as made") << timeunit::textForCode(settings::unit::Minutes) << 60000 << " Hours";
     QTest::newRow("without the key") << " Minutes" << 60000 << " Hours";
     QTest::newRow("key elsewhere") << " &Hours" << 3600000 << " Seconds";
     QTest::newRow("seconds") << " Seconds" << 1000 << " Minutes";

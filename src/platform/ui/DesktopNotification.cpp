@@ -51,9 +51,9 @@ DesktopNotification::~DesktopNotification()
     dropBus();
 }
 
-void DesktopNotification::setActionHandler(std::function<void(const QString &)> handler)
+void DesktopNotification::setButtonHandler(std::function<void(const QString &)> handler)
 {
-    m_actionHandler = std::move(handler);
+    m_buttonHandler = std::move(handler);
 }
 
 void DesktopNotification::prepare()
@@ -124,10 +124,10 @@ void DesktopNotification::show(const Content &content)
                                   summary.constData(), body.constData());
     if (r >= 0)
         r = sd_bus_message_open_container(call, 'a', "s");
-    for (const Action &action : content.actions) {
+    for (const Button &button : content.buttons) {
         if (r >= 0)
-            r = sd_bus_message_append(call, "ss", action.key.toUtf8().constData(),
-                                      action.label.toUtf8().constData());
+            r = sd_bus_message_append(call, "ss", button.key.toUtf8().constData(),
+                                      button.label.toUtf8().constData());
     }
     if (r >= 0)
         r = sd_bus_message_close_container(call);
@@ -252,8 +252,8 @@ int DesktopNotification::Answers::onActionInvoked(sd_bus_message *signal, void *
     QMetaObject::invokeMethod(
         notification,
         [notification, epoch = notification->m_epoch, key = QString::fromUtf8(key)] {
-            if (epoch == notification->m_epoch && notification->m_actionHandler)
-                notification->m_actionHandler(key);
+            if (epoch == notification->m_epoch && notification->m_buttonHandler)
+                notification->m_buttonHandler(key);
         },
         Qt::QueuedConnection);
     return 0;

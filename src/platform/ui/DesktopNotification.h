@@ -22,7 +22,7 @@ namespace platform {
 class DesktopNotification : public QObject
 {
 public:
-    struct Action
+    struct Button
     {
         QString key;
         QString label;
@@ -32,7 +32,7 @@ public:
         QString summary;
         QString body;
         QString iconName;
-        QList<Action> actions;
+        QList<Button> buttons;
         bool critical = false;
     };
 
@@ -47,9 +47,9 @@ public:
     void show(const Content &content);
     void withdraw();
 
-    // Called with the action's key when the user chooses one of the shown
-    // notification's actions.
-    void setActionHandler(std::function<void(const QString &key)> handler);
+    // Called with the button's key when the user chooses one of the shown
+    // notification's buttons (the "actions" of the notification server).
+    void setButtonHandler(std::function<void(const QString &key)> handler);
 
 private:
     void dropBus();
@@ -74,7 +74,7 @@ private:
     // Changes with each show and withdrawal: what the server says of an
     // older one (its number, a choice made on it) is void.
     unsigned m_epoch = 0;
-    std::function<void(const QString &)> m_actionHandler;
+    std::function<void(const QString &)> m_buttonHandler;
 };
 
 } // namespace platform

@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
-// The window: its system menu and keys, and its placement and look.
+// The window: its system menu, help and keys, the work left for after its
+// first paint, and its placement and look.
 namespace platform {
 
 void CDialog::defaultSysCommand(unsigned commandId, long)

@@ -25,8 +25,8 @@ int CWinApp::run()
         else
             std::raise(signal);
     });
-    // An application whose initialisation reports failure ends at once; the
-    // dialog applications run their dialog inside InitInstance.
+    // The dialog applications run their dialog inside InitInstance and report
+    // false once it has closed: whatever it reports, there is nothing left to run.
     InitInstance();
     return 0;
 }

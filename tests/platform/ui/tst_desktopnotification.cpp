@@ -112,7 +112,7 @@ void tst_DesktopNotification::withdrawnBeforeTheServerAnswersIsClosedOnceItDoes(
 {
     DesktopNotification notification;
     QStringList chosen;
-    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.setButtonHandler([&](const QString &key) { chosen << key; });
     notification.prepare();
     QTest::qWait(50);
     m_server->freeze();
@@ -131,7 +131,7 @@ void tst_DesktopNotification::choiceReachesTheHandlerOnlyForTheOneShown()
 {
     DesktopNotification notification;
     QStringList chosen;
-    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.setButtonHandler([&](const QString &key) { chosen << key; });
     notification.show(warning("shown"));
     QTRY_COMPARE(callsSeen(), QStringList{"shown"});
     QTest::qWait(50);
@@ -184,7 +184,7 @@ void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid()
     const Impostor impostor(*m_bus, m_server->service());
     DesktopNotification notification;
     QStringList chosen;
-    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.setButtonHandler([&](const QString &key) { chosen << key; });
     notification.show(warning("shown"));
     QTRY_COMPARE(callsSeen(), QStringList{"shown"});
     m_server->invokeAction(1, "cancel"); // once heard, its number is known
@@ -210,7 +210,7 @@ void tst_DesktopNotification::closeFromAnotherConnectionIsVoid()
     const Impostor impostor(*m_bus, m_server->service());
     DesktopNotification notification;
     QStringList chosen;
-    notification.setActionHandler([&](const QString &key) { chosen << key; });
+    notification.setButtonHandler([&](const QString &key) { chosen << key; });
     notification.show(warning("shown"));
     QTRY_COMPARE(callsSeen(), QStringList{"shown"});
     m_server->invokeAction(1, "cancel");

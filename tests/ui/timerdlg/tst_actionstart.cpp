@@ -93,21 +93,19 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
         << "1" << Setup::SignalSaysFalse << ""
         << "Suspend_Force"
         << "Could not suspend: the system did not start to suspend.";
-    QTest::newRow("CanHibernate na")
-        << "2"
-        << "1" << Setup::CanAnswer << "na"
-        << "Hibernate_Force"
-        << "Could not hibernate: this system cannot hibernate (CanHibernate: na).";
-    QTest::newRow("CanPowerOff no")
-        << "3"
-        << "0" << Setup::CanAnswer << "no"
-        << "Shutdown"
-        << "Could not shut down: this user may not shut down (CanPowerOff: no).";
+    QTest::newRow("CanHibernate na") << "2"
+                                     << "1" << Setup::CanAnswer << "na"
+                                     << "Hibernate_Force"
+                                     << "Could not hibernate: this system cannot hibernate.";
+    QTest::newRow("CanPowerOff no") << "3"
+                                    << "0" << Setup::CanAnswer << "no"
+                                    << "Shutdown"
+                                    << "Could not shut down: this user may not shut down.";
     QTest::newRow("CanReboot challenge")
         << "5"
         << "0" << Setup::CanAnswer << "challenge"
         << "Reboot"
-        << "Could not reboot: it needs an authorisation that was not given (CanReboot: challenge).";
+        << "Could not reboot: it needs an authorisation that was not given.";
     QTest::newRow("block inhibitor")
         << "3"
         << "0" << Setup::BlockInhibitor << "shutdown"
@@ -126,7 +124,8 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     QFETCH(QString, entry);
     QFETCH(QString, message);
 
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force, {{"Minimize", "1"}}));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, mode.toInt(), force, {{"Minimize", "1"}}));
     harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
     f.setAnnouncing(false);
     f.click(IDOK);
@@ -177,7 +176,8 @@ void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
     QFETCH(QString, shownWho);
     QFETCH(QString, shownWhy);
 
-    TimerDlgFixture f(countdownSettings("1", "1", "3", "0", {{"Minimize", "1"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "0",
+                                        {{"Minimize", "1"}}));
     harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
     f.setAnnouncing(false);
     f.click(IDOK);
@@ -202,7 +202,8 @@ void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
 // With no system bus there is no sign to wait for.
 void tst_ActionStart::withoutSystemBusEndsAfterTheCall()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "3", "1", {{"Minimize", "1"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "1",
+                                        {{"Minimize", "1"}}));
     f.setAnnouncing(false);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
     f.click(IDOK);
@@ -230,7 +231,8 @@ void tst_ActionStart::closingWhileInFlightDoesNotWait_data()
 void tst_ActionStart::closingWhileInFlightDoesNotWait()
 {
     QFETCH(bool, entryBlocks);
-    TimerDlgFixture f(countdownSettings("1", "1", "2", "0", {{"Minimize", "1"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Hibernate,
+                                        "0", {{"Minimize", "1"}}));
     f.setAnnouncing(false);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "60000");
     if (entryBlocks)
@@ -291,7 +293,7 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager()
         if (signer == Signer::NewOwnerOfTheName || signer == Signer::OldOwnerOfTheName)
             logind.stop(); // its name is lost for good; the next case starts another
     });
-    TimerDlgFixture f(countdownSettings("1", "1", mode, "1"));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), "1"));
     f.setAnnouncing(false);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "2000");
     f.click(IDOK);

@@ -169,7 +169,7 @@ void tst_GoPaths::keyHeldFromTheCountDoesNotDismissTheMessage()
 // The dialogs opened from the window's menu end a held key as the message does.
 void tst_GoPaths::enterThatClosesTheAboutBoxDoesNotPressGo()
 {
-    TimerDlgFixture f(countdownSettings("60", "1", "0", "0"));
+    TimerDlgFixture f(countdownSettings("60", settings::unit::Seconds, 0, "0"));
     f.dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog()));
 

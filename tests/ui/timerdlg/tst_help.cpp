@@ -182,7 +182,8 @@ void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt_data()
 void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt()
 {
     QFETCH(QStringList, handled);
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", {{"WarnBefore", "0"}}));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "0"}}));
     StandInDesktop desktop({handled, true, true, true, 1});
     f.click(platform::IDOK);
     QTimer::singleShot(200, [&] { f.tick(); });

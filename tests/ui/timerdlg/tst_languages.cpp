@@ -1,6 +1,6 @@
 #include "platform/ui/Translations.h"
-#include "ui/ActionTexts.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/PowerActionTexts.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
@@ -184,7 +184,7 @@ void tst_Languages::englishCountsOneSecondInTheSingular()
 {
     QFETCH(QString, language);
     const platform::Translations translations("noctavo2", QLocale(language));
-    const char *soon = textsOf(platform::PowerAction::Suspend).soon;
+    const char *soon = textsOf(actions::PowerAction::Suspend).soon;
     QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 1), "Suspend in 1 second");
     QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 2), "Suspend in 2 seconds");
 }

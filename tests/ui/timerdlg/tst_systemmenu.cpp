@@ -194,7 +194,8 @@ void tst_SystemMenu::otherCommandsGoToDefaultProcessing()
     QFETCH(unsigned, command);
     QFETCH(QString, outcome);
 
-    TimerDlgFixture f(countdownSettings("5", "1", "1", "0", NoWarning));
+    TimerDlgFixture f(
+        countdownSettings("5", settings::unit::Seconds, settings::mode::Suspend, "0", NoWarning));
     f.click(IDOK);
     const Opened seen = whileModal([&] { f.dialog().sendSysCommand(command); });
     QVERIFY(!seen.opened);
@@ -283,7 +284,8 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
 {
     QFETCH(unsigned, command);
 
-    TimerDlgFixture f(countdownSettings("3", "1", "1", "0", NoWarning));
+    TimerDlgFixture f(
+        countdownSettings("3", settings::unit::Seconds, settings::mode::Suspend, "0", NoWarning));
     QStringList captions;
     bool dialogStayed = false;
     bool windowStayed = false;
@@ -341,7 +343,8 @@ void tst_SystemMenu::countdownReachesZeroWhileDialogOpen()
 // dialog is closed.
 void tst_SystemMenu::messageOpenWhenActionBeginsStaysWithItsDialog()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0", NoWarning));
     f.click(IDOK);
     QStringList asked;
     platform::MessageBoxHandler recorder =
@@ -375,7 +378,8 @@ void tst_SystemMenu::messageOpenWhenActionBeginsStaysWithItsDialog()
 // it stays until OK, and then the window closes.
 void tst_SystemMenu::realMessageOpenAtZeroStaysUntilOk()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0", NoWarning));
     f.click(IDOK);
     const platform::MessageBoxHandler recorder = platform::setMessageBoxHandler({});
     bool messageStayed = false;
@@ -402,7 +406,8 @@ void tst_SystemMenu::realMessageOpenAtZeroStaysUntilOk()
 
 void tst_SystemMenu::menuOpenWhenCountdownEndsCloses()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0", NoWarning));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0", NoWarning));
     f.click(IDOK);
     QApplication::setActiveWindow(&f.dialog());
     QTest::keyClick(f.button(IDOK), Qt::Key_Menu);

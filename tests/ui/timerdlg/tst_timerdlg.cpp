@@ -15,9 +15,6 @@
 using platform::IDCANCEL;
 using platform::IDOK;
 
-namespace {
-} // namespace
-
 class tst_TimerDlg : public QObject
 {
     Q_OBJECT
@@ -170,7 +167,8 @@ void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
 {
     // The count is exchanged first, so a failure there leaves the boxes'
     // members as they were: Force Close? set by the user is not read.
-    TimerDlgFixture f(countdownSettings("5", "1", "1", "0"));
+    TimerDlgFixture f(
+        countdownSettings("5", settings::unit::Seconds, settings::mode::Suspend, "0"));
     f.countEdit()->clear();
     f.messages().texts.clear();
     {
@@ -190,7 +188,8 @@ void tst_TimerDlg::failedReadBackLeavesBoxesAlone()
 
 void tst_TimerDlg::countsDownToActionAndCloses()
 {
-    TimerDlgFixture f(countdownSettings("3", "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings("3", settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.click(IDOK);
     QStringList captions{f.dialog().windowTitle()};
     for (int i = 0; i < 3; ++i) {
@@ -222,7 +221,7 @@ void tst_TimerDlg::captionFollowsCountAndUnit()
     QFETCH(int, period);
     QFETCH(QString, caption);
 
-    TimerDlgFixture f(countdownSettings("60", units, "3", "0"));
+    TimerDlgFixture f(countdownSettings("60", units.toInt(), settings::mode::Shutdown, "0"));
     f.click(IDOK);
     QCOMPARE(f.dialog().activeTimer(0)->interval(), period);
     QCOMPARE(f.dialog().activeTimer(0)->timerType(), Qt::PreciseTimer);
@@ -233,7 +232,8 @@ void tst_TimerDlg::captionFollowsCountAndUnit()
 
 void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
 {
-    TimerDlgFixture f(countdownSettings("18", "2", "3", "0"));
+    TimerDlgFixture f(
+        countdownSettings("18", settings::unit::Minutes, settings::mode::Shutdown, "0"));
     f.click(IDOK);
     f.tick();
     QCOMPARE(f.dialog().windowTitle(), "17 Minutes");
@@ -256,14 +256,16 @@ void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
 
 void tst_TimerDlg::closeDuringCountdownCallsNothing()
 {
-    TimerDlgFixture f(countdownSettings("2", "1", "1", "0"));
+    TimerDlgFixture f(
+        countdownSettings("2", settings::unit::Seconds, settings::mode::Suspend, "0"));
     f.click(IDOK);
     QTest::keyClick(&f.dialog(), Qt::Key_Escape);
     QVERIFY(f.closed());
     QVERIFY(!f.counting());
     QVERIFY(f.powerCalls().isEmpty());
 
-    TimerDlgFixture g(countdownSettings("2", "1", "1", "0"));
+    TimerDlgFixture g(
+        countdownSettings("2", settings::unit::Seconds, settings::mode::Suspend, "0"));
     g.click(IDOK);
     g.dialog().close(); // the close box
     QVERIFY(g.closed());
@@ -299,7 +301,8 @@ void tst_TimerDlg::actionTable()
     QFETCH(bool, force);
     QFETCH(QString, entry);
 
-    TimerDlgFixture f(countdownSettings("1", "1", "3", force ? "0" : "1"));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown,
+                                        force ? "0" : "1"));
     f.click(box);
     f.click(IDC_FORCE);
     QCOMPARE(f.button(IDC_FORCE)->isChecked(), force);
@@ -311,7 +314,7 @@ void tst_TimerDlg::actionTable()
 
 void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
 {
-    TimerDlgFixture f(countdownSettings("1", "1", "0", "1"));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, 0, "1"));
     f.click(IDOK);
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());
@@ -327,7 +330,8 @@ void tst_TimerDlg::noActionChosenStopsAtZeroAndStaysOpen()
 
 void tst_TimerDlg::startAtZeroActsOnFirstTick()
 {
-    TimerDlgFixture f(countdownSettings("0", "1", "2", "0"));
+    TimerDlgFixture f(
+        countdownSettings("0", settings::unit::Seconds, settings::mode::Hibernate, "0"));
     f.click(IDOK);
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
     QVERIFY(f.powerCalls().isEmpty());
@@ -362,7 +366,8 @@ void tst_TimerDlg::refusedCountNeverActs()
     QFETCH(QString, pasted);
     QFETCH(QStringList, captions);
 
-    TimerDlgFixture f(countdownSettings(stored, "2", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings(stored, settings::unit::Minutes, settings::mode::Shutdown, "1"));
     if (!pasted.isEmpty())
         f.countEdit()->setText(pasted);
     f.messages().texts.clear();
@@ -400,7 +405,8 @@ void tst_TimerDlg::countRefusedAtGoNeverActsAtZero()
     QFETCH(QString, typed);
     QFETCH(QString, message);
 
-    TimerDlgFixture f(countdownSettings(stored, "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings(stored, settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.countEdit()->setText(typed);
     f.messages().texts.clear();
     f.click(IDOK);
@@ -440,7 +446,7 @@ void tst_TimerDlg::startMakesWindowTopmostAndTranslucent()
     QFETCH(QString, transparency);
     QFETCH(double, opacity);
 
-    auto stored = countdownSettings("9", "1", "3", "0");
+    auto stored = countdownSettings("9", settings::unit::Seconds, settings::mode::Shutdown, "0");
     if (!transparency.isEmpty())
         stored.insert("Transparency", transparency);
     TimerDlgFixture f(stored);
@@ -461,7 +467,7 @@ void tst_TimerDlg::startMakesWindowTopmostAndTranslucent()
 
 void tst_TimerDlg::minimizeSettingIsReadAtGo()
 {
-    auto stored = countdownSettings("9", "1", "3", "0");
+    auto stored = countdownSettings("9", settings::unit::Seconds, settings::mode::Shutdown, "0");
     TimerDlgFixture f(stored);
     f.click(IDOK);
     QVERIFY(!f.dialog().isMinimized());
@@ -478,7 +484,8 @@ void tst_TimerDlg::minimizeSettingIsReadAtGo()
 // The one test that waits for real ticks.
 void tst_TimerDlg::realSecondsBetweenTicks()
 {
-    TimerDlgFixture f(countdownSettings("2", "1", "1", "0"));
+    TimerDlgFixture f(
+        countdownSettings("2", settings::unit::Seconds, settings::mode::Suspend, "0"));
     QElapsedTimer clock;
     QList<qint64> changes;
     QStringList captions;
@@ -500,7 +507,8 @@ void tst_TimerDlg::realSecondsBetweenTicks()
 void tst_TimerDlg::windowStaysResponsiveDuringSlowAction()
 {
     qputenv("FAKE_SHUTDOWN_DELAY_MS", "300");
-    TimerDlgFixture f(countdownSettings("1", "1", "1", "0"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0"));
     f.click(IDOK);
     bool handledDuringCall = false;
     bool pausedDuringCall = false;
@@ -625,7 +633,8 @@ void tst_TimerDlg::outOfRangeCountMeetsEachReadBack()
 
 void tst_TimerDlg::changingActionWhileCountingChangesWhatIsCalled()
 {
-    TimerDlgFixture f(countdownSettings("2", "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings("2", settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.click(IDOK);
     f.tick();
     f.click(IDC_REBOOT);
@@ -637,7 +646,8 @@ void tst_TimerDlg::changingActionWhileCountingChangesWhatIsCalled()
 
 void tst_TimerDlg::unitAndCountLockedWhileCounting()
 {
-    TimerDlgFixture f(countdownSettings("5", "1", "3", "0"));
+    TimerDlgFixture f(
+        countdownSettings("5", settings::unit::Seconds, settings::mode::Shutdown, "0"));
     f.click(IDOK);
     f.click(IDC_UNITS); // disabled: the click does nothing
     QCOMPARE(f.shownText(IDC_UNITS), " Seconds");

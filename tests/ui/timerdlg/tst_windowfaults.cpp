@@ -155,7 +155,8 @@ void tst_WindowFaults::ticksKeepTheirScheduleWhateverTheSoundServer()
 // meets), not three and a half seconds late.
 void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 {
-    TimerDlgFixture f(countdownSettings("6", "1", "3", "0"));
+    TimerDlgFixture f(
+        countdownSettings("6", settings::unit::Seconds, settings::mode::Shutdown, "0"));
     TimerDlgFixture::testBed().loginManager().clearCalls();
     QElapsedTimer clock;
     clock.start();
@@ -177,7 +178,8 @@ void tst_WindowFaults::heldUpLoopTakesTheMissedTicks()
 // runs from Go all the same, so zero comes at its time and not a wait later.
 void tst_WindowFaults::countRunsFromGoWhileTheSettingsFileIsHeld()
 {
-    TimerDlgFixture f(countdownSettings("3", "1", "3", "0"));
+    TimerDlgFixture f(
+        countdownSettings("3", settings::unit::Seconds, settings::mode::Shutdown, "0"));
     TimerDlgFixture::testBed().loginManager().clearCalls();
     std::promise<bool> locked;
     std::thread holder([&, lockPath = f.settings().filePath() + ".lock"] {

@@ -1,5 +1,6 @@
 #include "platform/ui/Translations.h"
 #include "support/StderrCapture.h"
+#include "ui/NotStartedMessage.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
@@ -22,6 +23,8 @@ private slots:
     void failureIsToldAtOnce_data();
     void failureIsToldAtOnce();
     void acceptedRequestWaitsShowingSo();
+    void whatFollowsInVainIsSaidInGerman_data();
+    void whatFollowsInVainIsSaidInGerman();
 };
 
 namespace {
@@ -49,6 +52,7 @@ QString raising(const QString &errorName, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(ZeroOutcome)
 
 void tst_ZeroFailures::cleanup()
 {
@@ -154,6 +158,72 @@ void tst_ZeroFailures::failureIsToldAtOnce_data()
         << "3"
         << "0" << Fault::HeldBack << "shutdown"
         << "Konnte nicht herunterfahren: aufgehalten von Updater (Installing updates).";
+    QTest::newRow("German: not supported")
+        << "de"
+        << "2"
+        << "1" << Fault::Raises << "org.freedesktop.login1.SleepVerbNotSupported|No swap"
+        << "Konnte nicht in den Ruhezustand gehen: dieses System kann nicht in den Ruhezustand "
+           "gehen.";
+    QTest::newRow("German: password that could not be asked for")
+        << "de"
+        << "3"
+        << "1" << Fault::Raises
+        << "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired|Interactive "
+           "authentication required."
+        << "Konnte nicht herunterfahren: das System hat es abgelehnt: es braucht ein Passwort, und "
+           "keines konnte erfragt werden (die Anmeldeverwaltung sagte: Interactive authentication "
+           "required.).";
+    QTest::newRow("German: another action under way")
+        << "de"
+        << "1"
+        << "1" << Fault::Raises << "org.freedesktop.login1.OperationInProgress|Busy"
+        << "Konnte nicht in Bereitschaft gehen: ein anderes Herunterfahren oder Schlafen ist schon "
+           "im Gange (die Anmeldeverwaltung sagte: Busy).";
+    QTest::newRow("German: unknown error")
+        << "de"
+        << "3"
+        << "0" << Fault::Raises << "com.example.Odd|Odd things"
+        << "Konnte nicht herunterfahren: das System hat es abgelehnt (die Anmeldeverwaltung sagte: "
+           "Odd things).";
+    QTest::newRow("German: not understood")
+        << "de"
+        << "1"
+        << "0" << Fault::Raises << "org.freedesktop.DBus.Error.InvalidArgs|Bad flags"
+        << "Konnte nicht in Bereitschaft gehen: die Anmeldeverwaltung des Systems versteht die "
+           "Anfrage nicht.";
+    QTest::newRow("German: login manager absent")
+        << "de"
+        << "1"
+        << "0" << Fault::Absent << ""
+        << "Konnte nicht in Bereitschaft gehen: die Anmeldeverwaltung des Systems ist nicht "
+           "erreichbar.";
+    QTest::newRow("German: never answers")
+        << "de"
+        << "2"
+        << "1" << Fault::NeverAnswers << ""
+        << "Konnte nicht in den Ruhezustand gehen: die Anmeldeverwaltung des Systems hat nicht "
+           "rechtzeitig geantwortet.";
+    QTest::newRow("German: the program's own reboot held back")
+        << "de"
+        << "5"
+        << "0" << Fault::HeldBack << "shutdown"
+        << "Konnte nicht neu starten: aufgehalten von Updater (Installing updates).";
+    QTest::newRow("German: the program's own reboot not supported")
+        << "de"
+        << "5"
+        << "0" << Fault::Raises << "org.freedesktop.DBus.Error.NotSupported|Not supported"
+        << "Konnte nicht neu starten: dieses System kann nicht neu starten.";
+    QTest::newRow("German: the program's own reboot, login manager absent")
+        << "de"
+        << "5"
+        << "1" << Fault::Absent << ""
+        << "Konnte nicht neu starten: die Anmeldeverwaltung des Systems ist nicht erreichbar.";
+    QTest::newRow("German: the program's own reboot never answered")
+        << "de"
+        << "5"
+        << "1" << Fault::NeverAnswers << ""
+        << "Konnte nicht neu starten: die Anmeldeverwaltung des Systems hat nicht rechtzeitig "
+           "geantwortet.";
 }
 
 void tst_ZeroFailures::failureIsToldAtOnce()
@@ -177,7 +247,7 @@ void tst_ZeroFailures::failureIsToldAtOnce()
                           raising(detail.section('|', 0, 0), detail.section('|', 1)));
     else
         logind.behaveLike(Logind::Since257);
-    TimerDlgFixture f(countdownSettings("1", "1", mode, force));
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode.toInt(), force));
     f.click(IDOK);
     // The early word at Go has asked before the trouble arises.
     QTRY_VERIFY(!logind.callTexts().isEmpty());
@@ -220,7 +290,8 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
     constexpr int WaitMs = 1500;
     qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(WaitMs));
     TimerDlgFixture::testBed().loginManager().behaveLike(Logind::Silent);
-    TimerDlgFixture f(countdownSettings("1", "1", "3", "1"));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "1"));
     f.click(IDOK);
     QString shownWhileWaiting;
     bool enabledWhileWaiting = true;
@@ -243,4 +314,53 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
 }
 
 QTEST_MAIN(tst_ZeroFailures)
+// After an accepted request that did not begin, the window says what the
+// login manager then says of the action, in words and in the user's language.
+void tst_ZeroFailures::whatFollowsInVainIsSaidInGerman_data()
+{
+    QTest::addColumn<ZeroOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+
+    const auto notStarted = [](ModuleEntry entry, actions::Availability availability,
+                               std::vector<actions::Inhibitor> blockers = {}) {
+        ZeroOutcome outcome;
+        outcome.kind = ZeroOutcome::Kind::NotStarted;
+        outcome.entry = entry;
+        outcome.availability = availability;
+        outcome.blockers = std::move(blockers);
+        return outcome;
+    };
+    using actions::Availability;
+    QTest::newRow("not here") << notStarted(ModuleEntry::Hibernate, Availability::NotHere)
+                              << "Konnte nicht in den Ruhezustand gehen: dieses System kann nicht "
+                                 "in den Ruhezustand gehen.";
+    QTest::newRow("not this user")
+        << notStarted(ModuleEntry::Shutdown_Force, Availability::No)
+        << "Konnte nicht herunterfahren: dieser Benutzer darf nicht herunterfahren.";
+    QTest::newRow("needs a password")
+        << notStarted(ModuleEntry::Reboot, Availability::NeedsPassword)
+        << "Konnte nicht neu starten: dafür ist eine Berechtigung nötig, die nicht erteilt wurde.";
+    QTest::newRow("an answer it does not know")
+        << notStarted(ModuleEntry::Suspend, Availability::Unrecognised)
+        << "Konnte nicht in Bereitschaft gehen: das System hat „in Bereitschaft gehen“ nicht "
+           "begonnen.";
+    QTest::newRow("blockers, one naming no one")
+        << notStarted(ModuleEntry::Suspend, Availability::Yes,
+                      {{"Updater", "Installing updates"}, {"", "Burning"}, {"Player", ""}})
+        << "Konnte nicht in Bereitschaft gehen: aufgehalten von Updater (Installing updates); "
+           "jemandem (Burning); Player.";
+    QTest::newRow("the desktop session")
+        << notStarted(ModuleEntry::LogOff, Availability::Yes, {{"", "", true}})
+        << "Konnte nicht abmelden: aufgehalten von der Desktop-Sitzung.";
+}
+
+void tst_ZeroFailures::whatFollowsInVainIsSaidInGerman()
+{
+    QFETCH(ZeroOutcome, outcome);
+    QFETCH(QString, message);
+    const platform::Translations translations("noctavo2", QLocale(QLocale::German));
+
+    QCOMPARE(notStartedMessage(outcome), message);
+}
+
 #include "tst_zerofailures.moc"

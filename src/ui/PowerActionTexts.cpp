@@ -1,41 +1,41 @@
-#include "ui/ActionTexts.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 
-using platform::PowerAction;
+using actions::PowerAction;
 
 namespace {
 
 // clang-format off
-constexpr ActionTexts Table[] = {
+constexpr PowerActionTexts Table[] = {
     {PowerAction::Suspend,
      QT_TRANSLATE_NOOP("CTimerDlg", "suspend"),
-     QT_TRANSLATE_NOOP("ActionCheck", "This system cannot suspend."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Suspending is held back now by:"),
+     QT_TRANSLATE_NOOP("EarlyWord", "This system cannot suspend."),
+     QT_TRANSLATE_NOOP("EarlyWord", "Suspending is held back now by:"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Suspend in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced suspend in %n seconds")},
     {PowerAction::Hibernate,
      QT_TRANSLATE_NOOP("CTimerDlg", "hibernate"),
-     QT_TRANSLATE_NOOP("ActionCheck", "This system cannot hibernate."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Hibernating is held back now by:"),
+     QT_TRANSLATE_NOOP("EarlyWord", "This system cannot hibernate."),
+     QT_TRANSLATE_NOOP("EarlyWord", "Hibernating is held back now by:"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Hibernate in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced hibernate in %n seconds")},
     {PowerAction::PowerOff,
      QT_TRANSLATE_NOOP("CTimerDlg", "shut down"),
-     QT_TRANSLATE_NOOP("ActionCheck", "This system cannot shut down."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Shutting down is held back now by:"),
+     QT_TRANSLATE_NOOP("EarlyWord", "This system cannot shut down."),
+     QT_TRANSLATE_NOOP("EarlyWord", "Shutting down is held back now by:"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Shut down in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced shut down in %n seconds")},
     {PowerAction::LogOff,
      QT_TRANSLATE_NOOP("CTimerDlg", "log off"),
-     QT_TRANSLATE_NOOP("ActionCheck", "This session cannot be logged off."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Logging off is held back now by:"),
+     QT_TRANSLATE_NOOP("EarlyWord", "This session cannot be logged off."),
+     QT_TRANSLATE_NOOP("EarlyWord", "Logging off is held back now by:"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Log off in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced log off in %n seconds")},
     {PowerAction::Reboot,
      QT_TRANSLATE_NOOP("CTimerDlg", "reboot"),
-     QT_TRANSLATE_NOOP("ActionCheck", "This system cannot reboot."),
-     QT_TRANSLATE_NOOP("ActionCheck", "Rebooting is held back now by:"),
+     QT_TRANSLATE_NOOP("EarlyWord", "This system cannot reboot."),
+     QT_TRANSLATE_NOOP("EarlyWord", "Rebooting is held back now by:"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Reboot in %n seconds"),
      QT_TRANSLATE_N_NOOP("LastWarning", "Forced reboot in %n seconds")},
 };
@@ -43,9 +43,9 @@ constexpr ActionTexts Table[] = {
 
 } // namespace
 
-const ActionTexts &textsOf(PowerAction action)
+const PowerActionTexts &textsOf(PowerAction action)
 {
-    for (const ActionTexts &texts : Table) {
+    for (const PowerActionTexts &texts : Table) {
         if (texts.action == action)
             return texts;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/PowerRequest.h"
+#include "actions/PowerActionTable.h"
 
 #include <QString>
 
@@ -8,14 +8,14 @@
 // action boxes name it, the early word's two findings, and the last
 // warning's summary, plain and forced (each keeps the translation context
 // of the window part that shows it).
-struct ActionTexts
+struct PowerActionTexts
 {
-    platform::PowerAction action;
+    actions::PowerAction action;
     const char *verb;       // "CTimerDlg"
-    const char *cannot;     // "ActionCheck"
-    const char *heldBack;   // "ActionCheck"
+    const char *cannot;     // "EarlyWord"
+    const char *heldBack;   // "EarlyWord"
     const char *soon;       // "LastWarning", with %n seconds
     const char *forcedSoon; // "LastWarning", with %n seconds
 };
 
-const ActionTexts &textsOf(platform::PowerAction action);
+const PowerActionTexts &textsOf(actions::PowerAction action);

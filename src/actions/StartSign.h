@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/core/BusWait.h"
-
-#include "platform/core/PowerRequest.h"
+#include "actions/PowerActionTable.h"
 
 #include <cstdint>
 #include <string>
@@ -10,21 +8,20 @@
 struct sd_bus;
 struct sd_bus_slot;
 
-namespace platform {
+namespace actions {
 
-// Watches the login manager for the sign that an action has begun:
-// PrepareForSleep(true) for suspend and hibernate, PrepareForShutdown(true)
-// for power off and reboot. Subscribe before asking for the action, so that
-// a sign sent at once is not missed. Log off has no such sign.
-class ActionStartWatch
+// Watches the login manager for the sign that an action has begun (its
+// start signal, saying true). Subscribe before asking for the action, so
+// that a sign sent at once is not missed. Log off has no such sign.
+class StartSignWatch
 {
 public:
     // Subscribes on the system bus and asks who owns the login manager's
     // name, waiting at most timeoutMs for each answer.
-    ActionStartWatch(PowerAction action, int timeoutMs);
-    ~ActionStartWatch();
-    ActionStartWatch(const ActionStartWatch &) = delete;
-    ActionStartWatch &operator=(const ActionStartWatch &) = delete;
+    StartSignWatch(PowerAction action, int timeoutMs);
+    ~StartSignWatch();
+    StartSignWatch(const StartSignWatch &) = delete;
+    StartSignWatch &operator=(const StartSignWatch &) = delete;
 
     // False when there is nothing to watch: no system bus, a subscription it
     // would not take, or log off.
@@ -48,4 +45,4 @@ private:
     bool m_started = false;
 };
 
-} // namespace platform
+} // namespace actions

@@ -1,9 +1,9 @@
-#include "ui/ActionCheck.h"
+#include "ui/EarlyWord.h"
 
 #include "platform/ui/MessageBox.h"
-#include "ui/ActionTexts.h"
 #include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
+#include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,11 +13,12 @@
 #include <system_error>
 #include <thread>
 
-using platform::PowerAction;
+using actions::Availability;
+using actions::PowerAction;
 
 namespace {
 
-constexpr const char *Context = "ActionCheck";
+constexpr const char *Context = "EarlyWord";
 
 // Each query waits at most this long; Go does not wait at all.
 constexpr int QueryTimeoutMs = 1000;
@@ -28,9 +29,9 @@ QString translated(const char *text)
     return QCoreApplication::translate(Context, text);
 }
 
-bool cannot(const std::string &answer)
+bool cannot(Availability availability)
 {
-    return answer == "na" || answer == "no";
+    return availability == Availability::NotHere || availability == Availability::No;
 }
 
 // After what cannot happen at zero: another action still can.
@@ -38,77 +39,78 @@ QString goesOn()
 {
     return QStringLiteral("\n\n") +
            QCoreApplication::translate(
-               "ActionCheck",
+               "EarlyWord",
                "The countdown goes on: you may choose another action while it counts.");
 }
 
-QString cannotMessage(PowerAction action, const std::string &answer)
+QString cannotMessage(PowerAction action, Availability availability)
 {
     const QString reason =
-        answer == "na" ? QCoreApplication::translate(
-                             "ActionCheck", "The login manager says it is not available here.")
-                       : QCoreApplication::translate("ActionCheck",
-                                                     "The login manager says you may not do it.");
+        availability == Availability::NotHere
+            ? QCoreApplication::translate("EarlyWord",
+                                          "The login manager says it is not available here.")
+            : QCoreApplication::translate("EarlyWord", "The login manager says you may not do it.");
     return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + goesOn();
 }
 
 QString missingMessage(ModuleEntry entry, const MissingEntry &missing)
 {
-    return QCoreApplication::translate("ActionCheck", "Nothing will be done at zero: %1.")
+    return QCoreApplication::translate("EarlyWord", "Nothing will be done at zero: %1.")
                .arg(missingEntryText(missing, entry)) +
            goesOn();
 }
 
-QString heldBackMessage(PowerAction action, const std::vector<platform::Inhibitor> &blockers)
+QString heldBackMessage(PowerAction action, const std::vector<actions::Inhibitor> &blockers)
 {
-    const auto name = [](const platform::Inhibitor &blocker) {
-        return blocker.why.empty() ? outsideText(blocker.who)
-                                   : QCoreApplication::translate("ActionCheck", "%1: %2")
-                                         .arg(outsideText(blocker.who), outsideText(blocker.why));
+    const auto name = [](const actions::Inhibitor &blocker) {
+        return blocker.why.empty() ? blockerName(blocker)
+                                   : QCoreApplication::translate("EarlyWord", "%1: %2")
+                                         .arg(blockerName(blocker), outsideText(blocker.why));
     };
     QStringList lines{translated(textsOf(action).heldBack)};
     lines << namedBlockers(blockers, name) << QString()
-          << QCoreApplication::translate("ActionCheck", "Check Force Close? to override it.");
+          << QCoreApplication::translate("EarlyWord", "Check Force Close? to override it.");
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 // Where a worker leaves its findings: the check that sent it may be gone by then.
-struct ActionCheck::Mailbox
+struct EarlyWord::Mailbox
 {
     std::mutex mutex;
-    ActionCheck *receiver = nullptr;
+    EarlyWord *receiver = nullptr;
 };
 
-ActionCheck::ActionCheck(QWidget *window)
+EarlyWord::EarlyWord(QWidget *window)
     : QObject(window), m_window(window), m_mailbox(std::make_shared<Mailbox>())
 {
     m_mailbox->receiver = this;
 }
 
-ActionCheck::~ActionCheck()
+EarlyWord::~EarlyWord()
 {
     std::lock_guard lock(m_mailbox->mutex);
     m_mailbox->receiver = nullptr;
 }
 
-void ActionCheck::check(ModuleEntry entry)
+void EarlyWord::check(ModuleEntry entry)
 {
     const unsigned generation = ++m_generation;
     const auto ask = [mailbox = m_mailbox, generation, entry] {
-        const PowerAction action = rowOf(entry).action;
-        const bool force = rowOf(entry).forced;
+        const PowerAction action = factsOf(entry).action;
+        const bool force = isForced(entry);
         Findings findings;
         findings.missing = missingEntry(entry);
         if (!findings.missing)
-            findings.canPerform = platform::canPerform(action, QueryTimeoutMs);
+            findings.availability = actions::availabilityOf(action, QueryTimeoutMs);
         // Not asked: no answer, an action that cannot happen anyway, or inhibitors forced aside.
-        if (!force && !findings.canPerform.empty() && !cannot(findings.canPerform) &&
-            !platform::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
+        if (!force && findings.availability != Availability::NoAnswer &&
+            !cannot(findings.availability) &&
+            !actions::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
             findings.blockers.clear();
         std::lock_guard lock(mailbox->mutex);
-        if (ActionCheck *receiver = mailbox->receiver)
+        if (EarlyWord *receiver = mailbox->receiver)
             QMetaObject::invokeMethod(
                 receiver, [=] { receiver->report(generation, entry, findings); },
                 Qt::QueuedConnection);
@@ -120,15 +122,15 @@ void ActionCheck::check(ModuleEntry entry)
     }
 }
 
-void ActionCheck::report(unsigned generation, ModuleEntry entry, const Findings &findings)
+void EarlyWord::report(unsigned generation, ModuleEntry entry, const Findings &findings)
 {
     if (generation != m_generation)
         return;
-    const PowerAction action = rowOf(entry).action;
+    const PowerAction action = factsOf(entry).action;
     if (findings.missing)
         platform::messageBox(m_window, missingMessage(entry, *findings.missing));
-    else if (cannot(findings.canPerform))
-        platform::messageBox(m_window, cannotMessage(action, findings.canPerform));
+    else if (cannot(findings.availability))
+        platform::messageBox(m_window, cannotMessage(action, findings.availability));
     else if (!findings.blockers.empty())
         platform::messageBox(m_window, heldBackMessage(action, findings.blockers));
 }

@@ -13,11 +13,11 @@ class QWidget;
 // action can happen here and whether a block inhibitor holds it, and says so
 // in a message. Go never waits for it; no answer
 // within the bound, or no bus, says nothing.
-class ActionCheck : public QObject
+class EarlyWord : public QObject
 {
 public:
-    explicit ActionCheck(QWidget *window);
-    ~ActionCheck() override;
+    explicit EarlyWord(QWidget *window);
+    ~EarlyWord() override;
 
     // A newer check makes an older one's answer void.
     void check(ModuleEntry entry);
@@ -27,8 +27,8 @@ private:
     struct Findings
     {
         std::optional<MissingEntry> missing; // then nothing else is asked
-        std::string canPerform;
-        std::vector<platform::Inhibitor> blockers;
+        actions::Availability availability = actions::Availability::NoAnswer;
+        std::vector<actions::Inhibitor> blockers;
     };
 
     void report(unsigned generation, ModuleEntry entry, const Findings &findings);

@@ -1,0 +1,161 @@
+#include "actions/BusConnection.h"
+
+#include "platform/core/BusWait.h"
+#include "platform/core/PrintableText.h"
+
+#include <systemd/sd-bus.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+namespace actions::bus {
+
+namespace {
+
+// Long enough for a person to answer polkit's password prompt, which logind
+// shows before it answers; short enough that a login manager that never
+// answers does not hold the caller for long. $SYSTEMD_BUS_TIMEOUT, sd-bus's
+// own setting, overrides it.
+constexpr uint64_t AnswerTimeoutUsec = 60 * 1000000ull;
+
+// An error's text from the bus is kept to two lines.
+constexpr size_t ErrorTextLength = 2 * platform::LineLength;
+
+Reply fromErrno(const char *what, int negativeErrno, bool noBus = false)
+{
+    return {"", std::string(what) + ": " + std::strerror(-negativeErrno), noBus};
+}
+
+struct Pending
+{
+    bool answered = false;
+    Reply reply;
+    sd_bus_message *message = nullptr;
+};
+
+int onAnswer(sd_bus_message *answer, void *userData, sd_bus_error *)
+{
+    auto *pending = static_cast<Pending *>(userData);
+    pending->answered = true;
+    if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
+        pending->reply.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
+        // Cut as it is read: whoever answers may say megabytes.
+        pending->reply.text =
+            error->message ? platform::shortLine(error->message, ErrorTextLength) : "";
+    } else {
+        pending->message = sd_bus_message_ref(answer);
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Reply::timedOut() const
+{
+    return is(SD_BUS_ERROR_TIMEOUT);
+}
+
+bool Reply::absent() const
+{
+    return unowned() || is(SD_BUS_ERROR_UNKNOWN_OBJECT) || is(SD_BUS_ERROR_UNKNOWN_INTERFACE) ||
+           is(SD_BUS_ERROR_UNKNOWN_METHOD);
+}
+
+bool Reply::unowned() const
+{
+    return is(SD_BUS_ERROR_SERVICE_UNKNOWN) || is(SD_BUS_ERROR_NAME_HAS_NO_OWNER);
+}
+
+uint64_t usecFromMs(int timeoutMs)
+{
+    return uint64_t(timeoutMs > 0 ? timeoutMs : 1) * 1000;
+}
+
+Connection::Connection(Bus bus, uint64_t timeoutUsec)
+{
+    // Both honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
+    // fail at once when nothing listens there.
+    const int r = bus == Bus::System ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus);
+    if (r < 0) {
+        m_bus = nullptr;
+        m_failure = fromErrno(bus == Bus::System ? "cannot connect to the system bus"
+                                                 : "cannot connect to the session bus",
+                              r, true);
+        return;
+    }
+    if (timeoutUsec)
+        sd_bus_set_method_call_timeout(m_bus, timeoutUsec);
+    else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
+        sd_bus_set_method_call_timeout(m_bus, AnswerTimeoutUsec);
+    sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+}
+
+Connection::~Connection()
+{
+    sd_bus_message_unref(m_reply);
+    // Not flushed: the answer is in, or the bus has stalled and flushing would wait on it.
+    sd_bus_close_unref(m_bus);
+}
+
+Reply Connection::call(const Method &method, const char *types, ...)
+{
+    if (!m_bus)
+        return m_failure;
+    m_reply = sd_bus_message_unref(m_reply);
+    sd_bus_message *message = nullptr;
+    int r = sd_bus_message_new_method_call(m_bus, &message, method.destination, method.path,
+                                           method.interface, method.member);
+    if (r >= 0) {
+        va_list args;
+        va_start(args, types);
+        r = sd_bus_message_appendv(message, types, args);
+        va_end(args);
+    }
+    if (r >= 0)
+        r = sd_bus_message_set_allow_interactive_authorization(message, 1);
+    if (r >= 0) // only a running desktop session manager, never one started for us
+        r = sd_bus_message_set_auto_start(message, 0);
+    Reply reply;
+    if (r >= 0)
+        reply = await(message);
+    else
+        reply = fromErrno("cannot build the request", r);
+    sd_bus_message_unref(message);
+    return reply;
+}
+
+Reply Connection::await(sd_bus_message *message)
+{
+    Pending pending;
+    sd_bus_slot *slot = nullptr;
+    int r = sd_bus_call_async(m_bus, &slot, message, onAnswer, &pending, m_timeoutUsec);
+    if (r < 0)
+        return fromErrno("cannot send the request", r);
+    r = platform::processUntil(m_bus, platform::monotonicUsec() + m_timeoutUsec,
+                               [&] { return pending.answered; });
+    if (r == -ETIMEDOUT)
+        pending.reply = {SD_BUS_ERROR_TIMEOUT,
+                         "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
+    else if (r < 0)
+        pending.reply = fromErrno("lost the bus connection", r, true);
+    sd_bus_slot_unref(slot);
+    m_reply = pending.message;
+    return pending.reply;
+}
+
+bool Connection::nameHasOwner(const char *name)
+{
+    const Reply reply = call({Driver, DriverPath, Driver, "NameHasOwner"}, "s", name);
+    int owned = 0;
+    return reply.accepted() && sd_bus_message_read(m_reply, "b", &owned) >= 0 && owned;
+}
+
+std::string Connection::readString()
+{
+    const char *text = nullptr;
+    return sd_bus_message_read(m_reply, "s", &text) >= 0 && text ? text : "";
+}
+
+} // namespace actions::bus

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct sd_bus;
+struct sd_bus_message;
+
+// One private connection to the system or session bus, for one request or
+// query, and the names the login-manager client speaks to: each spelled here
+// only.
+namespace actions::bus {
+
+// The bus itself.
+inline constexpr const char *Driver = "org.freedesktop.DBus";
+inline constexpr const char *DriverPath = "/org/freedesktop/DBus";
+// The login manager.
+inline constexpr const char *Login1 = "org.freedesktop.login1";
+inline constexpr const char *Login1Path = "/org/freedesktop/login1";
+inline constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+// The desktop session managers.
+inline constexpr const char *Gnome = "org.gnome.SessionManager";
+inline constexpr const char *GnomePath = "/org/gnome/SessionManager";
+inline constexpr const char *GnomeInhibitor = "org.gnome.SessionManager.Inhibitor";
+inline constexpr const char *Kde = "org.kde.Shutdown";
+inline constexpr const char *KdePath = "/Shutdown";
+
+struct Method
+{
+    const char *destination;
+    const char *path;
+    const char *interface;
+    const char *member;
+};
+
+inline Method login1(const char *member)
+{
+    return {Login1, Login1Path, Login1Manager, member};
+}
+
+// What came back from one call: empty name and text when it was accepted.
+struct Reply
+{
+    std::string name;   // the error's, from the bus
+    std::string text;   // its text, or what failed on the way
+    bool noBus = false; // there was no bus to ask on, or it went away
+
+    bool accepted() const { return name.empty() && text.empty(); }
+    bool is(const char *errorName) const { return name == errorName; }
+    bool timedOut() const;
+    // The callee is not there at all, so another may be asked instead.
+    bool absent() const;
+    // No one owns the name called.
+    bool unowned() const;
+};
+
+// A bound in milliseconds as the bus takes it; never 0, which would mean its own.
+uint64_t usecFromMs(int timeoutMs);
+
+class Connection
+{
+public:
+    enum class Bus
+    {
+        System,
+        Session
+    };
+
+    // A bound of 0 keeps the request's own (60 s, or $SYSTEMD_BUS_TIMEOUT).
+    explicit Connection(Bus bus, uint64_t timeoutUsec = 0);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool connected() const { return m_bus; }
+    // The answer to the last accepted call, to read its values; null otherwise.
+    sd_bus_message *reply() const { return m_reply; }
+
+    // Calls and waits for the answer, at most the timeout; this also bounds
+    // a bus that accepted the connection and then stalled before it was
+    // ready, which sd_bus_call() would wait on for much longer.
+    Reply call(const Method &method, const char *types, ...);
+
+    // Whether someone owns that name on this bus now.
+    bool nameHasOwner(const char *name);
+    // The last reply's string; empty when it has none.
+    std::string readString();
+
+private:
+    Reply await(sd_bus_message *message);
+
+    sd_bus *m_bus = nullptr;
+    sd_bus_message *m_reply = nullptr;
+    uint64_t m_timeoutUsec = 0;
+    Reply m_failure;
+};
+
+} // namespace actions::bus

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "actions/BusConnection.h"
+#include "actions/PowerRequest.h"
+
+#include <vector>
+
+// The login manager's side of the requests and queries (logind on the system bus).
+namespace actions::login1 {
+
+// Suspend, hibernate, power off or reboot, by the newest call this logind knows.
+bus::Reply shutDownOrSleep(const PowerActionFacts &facts, bool force);
+// The caller's own session, or else the user's graphical one.
+bus::Reply terminateSession();
+
+// Its block inhibitors of the action's lock; false when they could not be
+// listed (then *failure says why, where given).
+bool blockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found, uint64_t timeoutUsec,
+              bus::Reply *failure = nullptr);
+
+// Its Can* answer; for log off, whether it has a session of ours.
+Availability availability(const PowerActionFacts &facts, uint64_t timeoutUsec);
+
+// What a refusal's error name means.
+RequestOutcome::Refusal refusalOf(const bus::Reply &reply);
+
+} // namespace actions::login1

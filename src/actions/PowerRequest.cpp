@@ -1,0 +1,120 @@
+#include "actions/PowerRequest.h"
+
+#include "actions/BusConnection.h"
+#include "actions/LoginManager.h"
+#include "actions/SessionManagers.h"
+#include "platform/core/PrintableText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace actions {
+
+namespace {
+
+constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
+
+// The desktop's session manager ends the session as after its own log-out
+// choice, minus the confirmation; logind only where no such manager runs.
+bus::Reply logOff(bool force)
+{
+    if (std::optional<bus::Reply> reply = sessions::logOff(force))
+        return *reply;
+    return login1::terminateSession();
+}
+
+RequestOutcome outcomeOf(const bus::Reply &reply)
+{
+    RequestOutcome outcome;
+    if (reply.accepted())
+        return outcome;
+    outcome.kind = reply.noBus        ? RequestOutcome::Kind::NoBus
+                   : reply.timedOut() ? RequestOutcome::Kind::NoAnswer
+                                      : RequestOutcome::Kind::Refused;
+    outcome.errorName = reply.name;
+    outcome.errorText = reply.text;
+    return outcome;
+}
+
+// Plain means what it says also where logind would let polkit override a
+// block inhibitor: nothing is asked for while one holds the action. Listing
+// shares the request's own bound; a login manager that did not answer it is
+// not asked again, and one that cannot list leaves the decision to the request.
+RequestOutcome heldBy(const PowerActionFacts &facts)
+{
+    RequestOutcome outcome;
+    if (facts.action == PowerAction::LogOff) {
+        if (!sessions::logOutBlockers(outcome.blockers, SessionQueryTimeoutUsec))
+            return {};
+    } else if (bus::Reply failure; !login1::blockers(facts, outcome.blockers, 0, &failure)) {
+        return failure.timedOut() ? outcomeOf(failure) : RequestOutcome{};
+    }
+    if (!outcome.blockers.empty())
+        outcome.kind = RequestOutcome::Kind::HeldBack;
+    return outcome;
+}
+
+// Standard error's words for a blocker, as it names itself.
+std::string describe(const Inhibitor &blocker)
+{
+    if (blocker.wholeSession)
+        return "the desktop session";
+    const std::string who = platform::shortLine(blocker.who.empty() ? "someone" : blocker.who);
+    return blocker.why.empty() ? who : who + " (" + platform::shortLine(blocker.why) + ")";
+}
+
+std::string reasonLine(const RequestOutcome &outcome)
+{
+    if (outcome.kind == RequestOutcome::Kind::HeldBack) {
+        const std::vector<Inhibitor> &blockers = outcome.blockers;
+        std::string reason = "held by ";
+        const size_t named = std::min(blockers.size(), NamedBlockers);
+        for (size_t i = 0; i < named; ++i)
+            reason += (i ? "; " : "") + describe(blockers[i]);
+        if (const size_t more = blockers.size() - named + outcome.unlistedBlockers)
+            reason += "; and " + std::to_string(more) + " more";
+        return reason;
+    }
+    return outcome.errorName + (outcome.errorName.empty() ? "" : ": ") + outcome.errorText;
+}
+
+} // namespace
+
+RequestOutcome::Refusal RequestOutcome::refusal() const
+{
+    return login1::refusalOf({errorName, errorText});
+}
+
+RequestOutcome requestPower(PowerAction action, bool force)
+{
+    const PowerActionFacts &facts = factsOf(action);
+    RequestOutcome outcome = force ? RequestOutcome{} : heldBy(facts);
+    if (outcome.accepted())
+        outcome = outcomeOf(action == PowerAction::LogOff ? logOff(force)
+                                                          : login1::shutDownOrSleep(facts, force));
+    if (!outcome.accepted()) // the error's name and text come from the bus
+        std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name, facts.logName,
+                     force ? " (forced)" : "",
+                     platform::printableLine(reasonLine(outcome)).c_str());
+    return outcome;
+}
+
+Availability availabilityOf(PowerAction action, int timeoutMs)
+{
+    const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
+    if (action == PowerAction::LogOff && sessions::running(timeoutUsec))
+        return Availability::Yes;
+    return login1::availability(factsOf(action), timeoutUsec);
+}
+
+bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs)
+{
+    found.clear();
+    const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
+    return action == PowerAction::LogOff ? sessions::logOutBlockers(found, timeoutUsec)
+                                         : login1::blockers(factsOf(action), found, timeoutUsec);
+}
+
+} // namespace actions
