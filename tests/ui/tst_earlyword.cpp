@@ -18,7 +18,7 @@ const QString Cannot =
 
 // The early word at Go: whether the chosen action can happen here at all,
 // and who holds it back now, asked without holding Go up.
-class tst_ActionCheck : public QObject
+class tst_EarlyWord : public QObject
 {
     Q_OBJECT
 
@@ -42,25 +42,25 @@ private:
     void waitForQuestions(const QString &lastQuestion);
 };
 
-void tst_ActionCheck::init()
+void tst_EarlyWord::init()
 {
     logind().behaveLike(Logind::From248To256);
 }
 
-void tst_ActionCheck::cleanup()
+void tst_EarlyWord::cleanup()
 {
     QString error;
     QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
     logind().behaveLike(Logind::From248To256);
 }
 
-void tst_ActionCheck::waitForQuestions(const QString &lastQuestion)
+void tst_EarlyWord::waitForQuestions(const QString &lastQuestion)
 {
     QTRY_VERIFY(logind().callTexts().contains(lastQuestion));
     QTest::qWait(100);
 }
 
-void tst_ActionCheck::answerOfTheLoginManager_data()
+void tst_EarlyWord::answerOfTheLoginManager_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("verb");
@@ -104,7 +104,7 @@ void tst_ActionCheck::answerOfTheLoginManager_data()
                                                 << "";
 }
 
-void tst_ActionCheck::answerOfTheLoginManager()
+void tst_EarlyWord::answerOfTheLoginManager()
 {
     QFETCH(QString, mode);
     QFETCH(QString, verb);
@@ -129,7 +129,7 @@ void tst_ActionCheck::answerOfTheLoginManager()
     QCOMPARE(f.dialog().windowTitle(), "30 Minutes");
 }
 
-void tst_ActionCheck::sameWordAtAutoStart()
+void tst_EarlyWord::sameWordAtAutoStart()
 {
     logind().answerCan("Hibernate", "na");
     QMap<QString, QString> settings = countdownSettings(
@@ -141,7 +141,7 @@ void tst_ActionCheck::sameWordAtAutoStart()
     QVERIFY(f.messages().texts.constFirst().startsWith("This system cannot hibernate."));
 }
 
-void tst_ActionCheck::choosingAnotherActionWhileCountingAsksAgain()
+void tst_EarlyWord::choosingAnotherActionWhileCountingAsksAgain()
 {
     logind().answerCan("Hibernate", "na");
     TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Shutdown,
@@ -163,7 +163,7 @@ void tst_ActionCheck::choosingAnotherActionWhileCountingAsksAgain()
     QCOMPARE(logind().callTexts(), QStringList{});
 }
 
-void tst_ActionCheck::blockInhibitorIsNamedUnlessForced_data()
+void tst_EarlyWord::blockInhibitorIsNamedUnlessForced_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("force");
@@ -209,7 +209,7 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced_data()
         << "Shutting down is held back now by:\nUpdater: one FAKE LINE [2J" + override;
 }
 
-void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
+void tst_EarlyWord::blockInhibitorIsNamedUnlessForced()
 {
     QFETCH(QString, mode);
     QFETCH(QString, force);
@@ -232,14 +232,14 @@ void tst_ActionCheck::blockInhibitorIsNamedUnlessForced()
         QVERIFY(!logind().callTexts().contains("ListInhibitors()"));
 }
 
-void tst_ActionCheck::blockersAreShownPlainShortAndFew_data()
+void tst_EarlyWord::blockersAreShownPlainShortAndFew_data()
 {
     addHostileInhibitorRows();
 }
 
 // What a blocker calls itself cannot forge the message, reverse it, break it
 // into lines, or make it too long to read or too tall for the screen.
-void tst_ActionCheck::blockersAreShownPlainShortAndFew()
+void tst_EarlyWord::blockersAreShownPlainShortAndFew()
 {
     QFETCH(QString, who);
     QFETCH(QString, why);
@@ -263,7 +263,7 @@ void tst_ActionCheck::blockersAreShownPlainShortAndFew()
     QVERIFY(f.counting());
 }
 
-void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()
+void tst_EarlyWord::silentLoginManagerHoldsNothingUpAndSaysNothing()
 {
     TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Hibernate,
                                         "0", {{"WarnBefore", "0"}}));
@@ -283,5 +283,5 @@ void tst_ActionCheck::silentLoginManagerHoldsNothingUpAndSaysNothing()
     QCOMPARE(f.messages().texts, QStringList{});
 }
 
-QTEST_MAIN(tst_ActionCheck)
-#include "tst_actioncheck.moc"
+QTEST_MAIN(tst_EarlyWord)
+#include "tst_earlyword.moc"

@@ -16,7 +16,7 @@ using platform::IDOK;
 // After the call at zero the window waits for the login manager's sign that
 // the action has begun: it ends on the sign, and otherwise stays at zero and
 // says why. Whatever it waits on, closing it does not wait.
-class tst_ActionStart : public QObject
+class tst_StartSign : public QObject
 {
     Q_OBJECT
 
@@ -61,13 +61,13 @@ enum class Signer
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Signer)
 
-void tst_ActionStart::init()
+void tst_StartSign::init()
 {
     TimerDlgFixture::testBed().loginManager().behaveLike(Logind::Since257);
     qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
 }
 
-void tst_ActionStart::cleanup()
+void tst_StartSign::cleanup()
 {
     qunsetenv("NOCTAVO2_START_TIMEOUT_MS");
     qunsetenv("FAKE_SHUTDOWN_DELAY_MS");
@@ -75,7 +75,7 @@ void tst_ActionStart::cleanup()
     QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
 }
 
-void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
+void tst_StartSign::actionThatNeverBeginsKeepsTheWindowAtZero_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("force");
@@ -115,7 +115,7 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero_data()
 
 // The state of a zero without an action: restored, "Pause" still on the
 // button, which then goes to Idle; the message names the action and why.
-void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
+void tst_StartSign::actionThatNeverBeginsKeepsTheWindowAtZero()
 {
     QFETCH(QString, mode);
     QFETCH(QString, force);
@@ -160,7 +160,7 @@ void tst_ActionStart::actionThatNeverBeginsKeepsTheWindowAtZero()
     QCOMPARE(f.powerCalls(), QStringList{entry});
 }
 
-void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew_data()
+void tst_StartSign::blockersAtZeroAreShownPlainShortAndFew_data()
 {
     addHostileInhibitorRows();
 }
@@ -168,7 +168,7 @@ void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew_data()
 // The message at zero names what the login manager lists as holding the
 // action: however the blockers call themselves, and however many there are,
 // it comes at once, plain, a line each, and fits on the screen.
-void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
+void tst_StartSign::blockersAtZeroAreShownPlainShortAndFew()
 {
     QFETCH(QString, who);
     QFETCH(QString, why);
@@ -200,7 +200,7 @@ void tst_ActionStart::blockersAtZeroAreShownPlainShortAndFew()
 }
 
 // With no system bus there is no sign to wait for.
-void tst_ActionStart::withoutSystemBusEndsAfterTheCall()
+void tst_StartSign::withoutSystemBusEndsAfterTheCall()
 {
     TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "1",
                                         {{"Minimize", "1"}}));
@@ -219,7 +219,7 @@ void tst_ActionStart::withoutSystemBusEndsAfterTheCall()
     QCOMPARE(f.messages().texts, QStringList());
 }
 
-void tst_ActionStart::closingWhileInFlightDoesNotWait_data()
+void tst_StartSign::closingWhileInFlightDoesNotWait_data()
 {
     QTest::addColumn<bool>("entryBlocks");
     QTest::newRow("the module's entry has not returned") << true;
@@ -228,7 +228,7 @@ void tst_ActionStart::closingWhileInFlightDoesNotWait_data()
 
 // The window closes at once and says the request had gone: before, it
 // waited for the call (forever, for a module that blocks).
-void tst_ActionStart::closingWhileInFlightDoesNotWait()
+void tst_StartSign::closingWhileInFlightDoesNotWait()
 {
     QFETCH(bool, entryBlocks);
     TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Hibernate,
@@ -252,7 +252,7 @@ void tst_ActionStart::closingWhileInFlightDoesNotWait()
                           "had already been sent\n");
 }
 
-void tst_ActionStart::signCountsOnlyFromTheLoginManager_data()
+void tst_StartSign::signCountsOnlyFromTheLoginManager_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<Signer>("signer");
@@ -278,7 +278,7 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager_data()
 // NameOwnerChanged of its own that it owns the login manager's name. Whoever
 // takes the name over speaks for the login manager from then on, and the
 // connection that had it no longer does.
-void tst_ActionStart::signCountsOnlyFromTheLoginManager()
+void tst_StartSign::signCountsOnlyFromTheLoginManager()
 {
     QFETCH(QString, mode);
     QFETCH(Signer, signer);
@@ -348,5 +348,5 @@ void tst_ActionStart::signCountsOnlyFromTheLoginManager()
     QCOMPARE(f.closed(), message.isEmpty());
 }
 
-QTEST_MAIN(tst_ActionStart)
-#include "tst_actionstart.moc"
+QTEST_MAIN(tst_StartSign)
+#include "tst_startsign.moc"
