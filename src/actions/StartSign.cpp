@@ -25,6 +25,8 @@ struct StartSignWatch::Signals
 {
     static int onSign(sd_bus_message *signal, void *self, sd_bus_error *);
     static int onOwnerChanged(sd_bus_message *signal, void *self, sd_bus_error *);
+    static int onSubscribed(sd_bus_message *answer, void *self, sd_bus_error *);
+    static int onOwner(sd_bus_message *answer, void *self, sd_bus_error *);
 };
 
 StartSignWatch::StartSignWatch(PowerAction action, int timeoutMs)
@@ -36,15 +38,23 @@ StartSignWatch::StartSignWatch(PowerAction action, int timeoutMs)
         m_bus = nullptr;
         return;
     }
-    sd_bus_set_method_call_timeout(m_bus, bus::usecFromMs(timeoutMs));
-    // Synchronous, so that the bus has the matches before the request is made;
-    // the owner is asked after them, so that no change of owner goes unseen.
-    if (sd_bus_add_match(m_bus, &m_ownerChanges, ownerChangesMatch().c_str(),
-                         Signals::onOwnerChanged, this) < 0 ||
-        sd_bus_match_signal(m_bus, &m_match, bus::Login1, bus::Login1Path, bus::Login1Manager,
-                            member, Signals::onSign, this) < 0 ||
-        !askOwner())
+    // Asked all at once and answered in turn, all before the request is
+    // made: the bus takes both matches before it names the owner, so no
+    // change of owner goes unseen.
+    const uint64_t deadline = platform::monotonicUsec() + bus::usecFromMs(timeoutMs);
+    sd_bus_slot *askingOwner = nullptr;
+    const bool asked =
+        sd_bus_add_match_async(m_bus, &m_ownerChanges, ownerChangesMatch().c_str(),
+                               Signals::onOwnerChanged, Signals::onSubscribed, this) >= 0 &&
+        sd_bus_match_signal_async(m_bus, &m_match, bus::Login1, bus::Login1Path, bus::Login1Manager,
+                                  member, Signals::onSign, Signals::onSubscribed, this) >= 0 &&
+        sd_bus_call_method_async(m_bus, &askingOwner, bus::Driver, bus::DriverPath, bus::Driver,
+                                 "GetNameOwner", Signals::onOwner, this, "s", bus::Login1) >= 0;
+    m_answersDue = asked ? 3 : 0;
+    if (!asked || platform::processUntil(m_bus, deadline, [this] { return !m_answersDue; }) < 0 ||
+        m_refused)
         m_match = sd_bus_slot_unref(m_match);
+    sd_bus_slot_unref(askingOwner);
 }
 
 StartSignWatch::~StartSignWatch()
@@ -62,22 +72,28 @@ bool StartSignWatch::waitForStart(uint64_t deadlineUsec)
     return m_started;
 }
 
-// No owner now is an answer: the bus may start one for the request.
-bool StartSignWatch::askOwner()
+int StartSignWatch::Signals::onSubscribed(sd_bus_message *answer, void *self, sd_bus_error *)
 {
-    sd_bus_error error = SD_BUS_ERROR_NULL;
-    sd_bus_message *answer = nullptr;
+    auto *watch = static_cast<StartSignWatch *>(self);
+    watch->m_refused |= sd_bus_message_is_method_error(answer, nullptr) > 0;
+    --watch->m_answersDue;
+    return 0;
+}
+
+// No owner now is an answer: the bus may start one for the request.
+int StartSignWatch::Signals::onOwner(sd_bus_message *answer, void *self, sd_bus_error *)
+{
+    auto *watch = static_cast<StartSignWatch *>(self);
     const char *owner = nullptr;
-    bool answered = sd_bus_call_method(m_bus, bus::Driver, bus::DriverPath, bus::Driver,
-                                       "GetNameOwner", &error, &answer, "s", bus::Login1) >= 0;
-    if (answered)
-        answered = sd_bus_message_read(answer, "s", &owner) >= 0;
+    if (sd_bus_message_is_method_error(answer, SD_BUS_ERROR_NAME_HAS_NO_OWNER))
+        watch->m_owner.clear();
+    else if (sd_bus_message_is_method_error(answer, nullptr) ||
+             sd_bus_message_read(answer, "s", &owner) < 0)
+        watch->m_refused = true;
     else
-        answered = sd_bus_error_has_name(&error, SD_BUS_ERROR_NAME_HAS_NO_OWNER);
-    m_owner = owner ? owner : "";
-    sd_bus_message_unref(answer);
-    sd_bus_error_free(&error);
-    return answered;
+        watch->m_owner = owner;
+    --watch->m_answersDue;
+    return 0;
 }
 
 int StartSignWatch::Signals::onSign(sd_bus_message *signal, void *self, sd_bus_error *)

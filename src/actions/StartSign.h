@@ -17,7 +17,7 @@ class StartSignWatch
 {
 public:
     // Subscribes on the system bus and asks who owns the login manager's
-    // name, waiting at most timeoutMs for each answer.
+    // name, waiting at most timeoutMs for all the answers.
     StartSignWatch(PowerAction action, int timeoutMs);
     ~StartSignWatch();
     StartSignWatch(const StartSignWatch &) = delete;
@@ -30,8 +30,6 @@ public:
     bool waitForStart(uint64_t deadlineUsec);
 
 private:
-    bool askOwner();
-
     // The bus's callbacks.
     struct Signals;
     friend struct Signals;
@@ -42,6 +40,8 @@ private:
     // The connection that owns the login manager's name now; empty while
     // none does. Only its sign counts.
     std::string m_owner;
+    int m_answersDue = 0;
+    bool m_refused = false; // a subscription, or the question of the owner
     bool m_started = false;
 };
 
