@@ -57,12 +57,32 @@ struct SessionManager
 // LXQt's session asks its programs nothing before it ends them: logind shuts
 // down and reboots there. Only GNOME's forces a log off.
 constexpr SessionManager SessionManagers[] = {
-    {bus::Gnome, bus::GnomePath, bus::Gnome, false, Inhibitors::Listed,
-     {"Logout", Arguments::NoConfirmation}, {"Logout", Arguments::Forced}, {}, {}},
-    {bus::Kde, bus::KdePath, bus::Kde, true, Inhibitors::Untold, {"logout"}, {},
-     {"logoutAndShutdown"}, {"logoutAndReboot"}},
-    {bus::Xfce, bus::XfcePath, bus::XfceManager, false, Inhibitors::OnlyWhether,
-     {"Logout", Arguments::NoDialogAllowSave}, {}, {"Shutdown", Arguments::AllowSave},
+    {bus::Gnome,
+     bus::GnomePath,
+     bus::Gnome,
+     false,
+     Inhibitors::Listed,
+     {"Logout", Arguments::NoConfirmation},
+     {"Logout", Arguments::Forced},
+     {},
+     {}},
+    {bus::Kde,
+     bus::KdePath,
+     bus::Kde,
+     true,
+     Inhibitors::Untold,
+     {"logout"},
+     {},
+     {"logoutAndShutdown"},
+     {"logoutAndReboot"}},
+    {bus::Xfce,
+     bus::XfcePath,
+     bus::XfceManager,
+     false,
+     Inhibitors::OnlyWhether,
+     {"Logout", Arguments::NoDialogAllowSave},
+     {},
+     {"Shutdown", Arguments::AllowSave},
      {"Restart", Arguments::AllowSave}},
     {bus::Lxqt, bus::LxqtPath, bus::Lxqt, false, Inhibitors::Untold, {"logout"}, {}, {}, {}},
 };
@@ -86,10 +106,9 @@ const Request &requestOf(const SessionManager &manager, PowerAction action, bool
 
 bool offeredAnywhere(PowerAction action, bool force)
 {
-    return std::any_of(std::begin(SessionManagers), std::end(SessionManagers),
-                       [&](const SessionManager &manager) {
-                           return requestOf(manager, action, force).member;
-                       });
+    return std::any_of(
+        std::begin(SessionManagers), std::end(SessionManagers),
+        [&](const SessionManager &manager) { return requestOf(manager, action, force).member; });
 }
 
 struct Found
@@ -114,8 +133,7 @@ Found find(bus::Connection &session)
             return {&manager, true, {}};
     }
     names.clear();
-    if (found.failure = session.listNames("ListActivatableNames", names);
-        !found.failure.accepted())
+    if (found.failure = session.listNames("ListActivatableNames", names); !found.failure.accepted())
         return found;
     for (const SessionManager &manager : SessionManagers) {
         if (manager.startedOnDemand && listed(manager))
@@ -215,13 +233,13 @@ bool blockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeou
     const Found desktop = find(session);
     if (!desktop.failure.accepted())
         return false;
-    if (!desktop.manager || !desktop.running || !requestOf(*desktop.manager, action, false).member ||
+    if (!desktop.manager || !desktop.running ||
+        !requestOf(*desktop.manager, action, false).member ||
         desktop.manager->inhibitors == Inhibitors::Untold)
         return true;
     const SessionManager &manager = *desktop.manager;
-    const bus::Reply inhibited =
-        session.call({manager.name, manager.path, manager.interface, "IsInhibited"}, "u",
-                     LogOutFlag);
+    const bus::Reply inhibited = session.call(
+        {manager.name, manager.path, manager.interface, "IsInhibited"}, "u", LogOutFlag);
     if (inhibited.absent())
         return true; // a version that keeps no inhibitors
     int isInhibited = 0;
