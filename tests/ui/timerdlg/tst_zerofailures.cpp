@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,6 +26,7 @@ private slots:
     void acceptedRequestWaitsShowingSo();
     void sessionManagerThatDoesNotGoAheadIsTold_data();
     void sessionManagerThatDoesNotGoAheadIsTold();
+    void shutDownThroughTheDesktopEndsOnLogindsSign();
     void whatFollowsInVainIsSaidInGerman_data();
     void whatFollowsInVainIsSaidInGerman();
 };
@@ -370,6 +372,37 @@ void tst_ZeroFailures::sessionManagerThatDoesNotGoAheadIsTold()
                                                               ? QStringLiteral("(true)")
                                                               : QStringLiteral("()"))));
     QCOMPARE(bed.loginManager().requestTexts(), QStringList());
+}
+
+// KDE's session manager asks logind once the session has ended; only then
+// does the window close.
+void tst_ZeroFailures::shutDownThroughTheDesktopEndsOnLogindsSign()
+{
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(StartTimeoutMs));
+    harness::PowerTestBed &bed = TimerDlgFixture::testBed();
+    harness::StandInSessionManager kde(bed.sessionBus(), harness::Desktop::Kde);
+    QString error;
+    QVERIFY2(kde.start(&error), qPrintable(error));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "0"));
+    f.click(IDOK);
+    bool closedBeforeTheSign = false;
+    QTimer sessionEnds;
+    QObject::connect(&sessionEnds, &QTimer::timeout, [&] {
+        if (!kde.callTexts().contains("logoutAndShutdown()"))
+            return;
+        sessionEnds.stop();
+        closedBeforeTheSign = f.closed();
+        bed.loginManager().announce("PrepareForShutdown");
+    });
+    sessionEnds.start(50);
+
+    f.tick();
+
+    QTRY_VERIFY(f.closed());
+    QVERIFY(!sessionEnds.isActive());
+    QVERIFY(!closedBeforeTheSign);
+    QCOMPARE(f.messages().texts, QStringList());
 }
 
 QTEST_MAIN(tst_ZeroFailures)
