@@ -115,8 +115,8 @@ Reply Connection::call(const Method &method, const char *types, ...)
     }
     if (r >= 0)
         r = sd_bus_message_set_allow_interactive_authorization(message, 1);
-    if (r >= 0) // only a running desktop session manager, never one started for us
-        r = sd_bus_message_set_auto_start(message, 0);
+    if (r >= 0) // nothing is started for us unless the call says so
+        r = sd_bus_message_set_auto_start(message, method.startingIt);
     Reply reply;
     if (r >= 0)
         reply = await(message);
@@ -145,11 +145,20 @@ Reply Connection::await(sd_bus_message *message)
     return pending.reply;
 }
 
-bool Connection::nameHasOwner(const char *name)
+Reply Connection::listNames(const char *driverMethod, std::vector<std::string> &names)
 {
-    const Reply reply = call({Driver, DriverPath, Driver, "NameHasOwner"}, "s", name);
-    int owned = 0;
-    return reply.accepted() && sd_bus_message_read(m_reply, "b", &owned) >= 0 && owned;
+    Reply reply = call({Driver, DriverPath, Driver, driverMethod}, "");
+    if (!reply.accepted())
+        return reply;
+    char **listed = nullptr;
+    if (const int r = sd_bus_message_read_strv(m_reply, &listed); r < 0)
+        return fromErrno("cannot read the names", r);
+    for (char **name = listed; name && *name; ++name) {
+        names.emplace_back(*name);
+        std::free(*name);
+    }
+    std::free(listed);
+    return reply;
 }
 
 std::string Connection::readString()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct sd_bus;
 struct sd_bus_message;
@@ -24,6 +25,11 @@ inline constexpr const char *GnomePath = "/org/gnome/SessionManager";
 inline constexpr const char *GnomeInhibitor = "org.gnome.SessionManager.Inhibitor";
 inline constexpr const char *Kde = "org.kde.Shutdown";
 inline constexpr const char *KdePath = "/Shutdown";
+inline constexpr const char *Xfce = "org.xfce.SessionManager";
+inline constexpr const char *XfcePath = "/org/xfce/SessionManager";
+inline constexpr const char *XfceManager = "org.xfce.Session.Manager";
+inline constexpr const char *Lxqt = "org.lxqt.session";
+inline constexpr const char *LxqtPath = "/LXQtSession";
 
 struct Method
 {
@@ -31,6 +37,8 @@ struct Method
     const char *path;
     const char *interface;
     const char *member;
+    // Lets the bus start the callee for this call, as for a name it starts on demand.
+    bool startingIt = false;
 };
 
 inline Method login1(const char *member)
@@ -81,8 +89,9 @@ public:
     // ready, which sd_bus_call() would wait on for much longer.
     Reply call(const Method &method, const char *types, ...);
 
-    // Whether someone owns that name on this bus now.
-    bool nameHasOwner(const char *name);
+    // The bus's "ListNames" (owned now) or "ListActivatableNames" (started
+    // on demand when called).
+    Reply listNames(const char *driverMethod, std::vector<std::string> &names);
     // The last reply's string; empty when it has none.
     std::string readString();
 

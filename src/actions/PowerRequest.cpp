@@ -17,12 +17,26 @@ namespace {
 constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
 
 // The desktop's session manager ends the session as after its own log-out
-// choice, minus the confirmation; logind only where no such manager runs.
-bus::Reply logOff(bool force)
+// choice, minus the confirmation, and lets its programs save first; logind
+// where it offers no such request, and for whatever is forced but its log off.
+bus::Reply ask(const PowerActionFacts &facts, bool force)
 {
-    if (std::optional<bus::Reply> reply = sessions::logOff(force))
+    if (std::optional<bus::Reply> reply = sessions::request(facts.action, force))
         return *reply;
-    return login1::terminateSession();
+    return facts.action == PowerAction::LogOff ? login1::terminateSession()
+                                               : login1::shutDownOrSleep(facts, force);
+}
+
+// The desktop's log-out inhibitors where its session manager would carry the
+// plain action, and logind's block inhibitors of the action's lock.
+bool listBlockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found,
+                  uint64_t desktopTimeoutUsec, uint64_t logindTimeoutUsec,
+                  bus::Reply *failure = nullptr)
+{
+    const bool desktopAnswered = sessions::blockers(facts.action, found, desktopTimeoutUsec);
+    if (!facts.lock)
+        return desktopAnswered;
+    return login1::blockers(facts, found, logindTimeoutUsec, failure);
 }
 
 RequestOutcome outcomeOf(const bus::Reply &reply)
@@ -45,12 +59,9 @@ RequestOutcome outcomeOf(const bus::Reply &reply)
 RequestOutcome heldBy(const PowerActionFacts &facts)
 {
     RequestOutcome outcome;
-    if (facts.action == PowerAction::LogOff) {
-        if (!sessions::logOutBlockers(outcome.blockers, SessionQueryTimeoutUsec))
-            return {};
-    } else if (bus::Reply failure; !login1::blockers(facts, outcome.blockers, 0, &failure)) {
+    if (bus::Reply failure;
+        !listBlockers(facts, outcome.blockers, SessionQueryTimeoutUsec, 0, &failure))
         return failure.timedOut() ? outcomeOf(failure) : RequestOutcome{};
-    }
     if (!outcome.blockers.empty())
         outcome.kind = RequestOutcome::Kind::HeldBack;
     return outcome;
@@ -92,8 +103,7 @@ RequestOutcome requestPower(PowerAction action, bool force)
     const PowerActionFacts &facts = factsOf(action);
     RequestOutcome outcome = force ? RequestOutcome{} : heldBy(facts);
     if (outcome.accepted())
-        outcome = outcomeOf(action == PowerAction::LogOff ? logOff(force)
-                                                          : login1::shutDownOrSleep(facts, force));
+        outcome = outcomeOf(ask(facts, force));
     if (!outcome.accepted()) // the error's name and text come from the bus
         std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name, facts.logName,
                      force ? " (forced)" : "",
@@ -104,7 +114,7 @@ RequestOutcome requestPower(PowerAction action, bool force)
 Availability availabilityOf(PowerAction action, int timeoutMs)
 {
     const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
-    if (action == PowerAction::LogOff && sessions::running(timeoutUsec))
+    if (action == PowerAction::LogOff && sessions::carries(action, false, timeoutUsec))
         return Availability::Yes;
     return login1::availability(factsOf(action), timeoutUsec);
 }
@@ -113,8 +123,7 @@ bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int t
 {
     found.clear();
     const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
-    return action == PowerAction::LogOff ? sessions::logOutBlockers(found, timeoutUsec)
-                                         : login1::blockers(factsOf(action), found, timeoutUsec);
+    return listBlockers(factsOf(action), found, timeoutUsec, timeoutUsec);
 }
 
 } // namespace actions

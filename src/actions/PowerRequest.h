@@ -50,14 +50,16 @@ struct RequestOutcome
     Refusal refusal() const;
 };
 
-// Asks the login manager (or, for log off, the desktop session manager) to
-// carry out the action, forced or plain. A plain request is not made while a
+// Asks the login manager (or, for log off and a plain shut down or reboot,
+// the desktop's session manager where it offers that; see SessionManagers.h)
+// to carry out the action, forced or plain. A plain request is not made while a
 // block inhibitor holds the action; a forced one overrides them. Unless the
 // request was accepted, writes one line naming the action and the reason to
 // standard error. An absent bus fails at once. Each call on the bus (the
 // look at the inhibitors, each step of logind's ladder) waits at most 60 s
 // for its answer, as polkit may first ask for a password, or as long as
-// $SYSTEMD_BUS_TIMEOUT says; a look at the desktop's inhibitors at most 5 s.
+// $SYSTEMD_BUS_TIMEOUT says; a look at the desktop's inhibitors, or for its
+// session manager, at most 5 s.
 RequestOutcome requestPower(PowerAction action, bool force);
 
 // What the login manager says of an action before it is asked for it. Each
@@ -81,7 +83,8 @@ Availability availabilityOf(PowerAction action, int timeoutMs);
 inline constexpr size_t NamedBlockers = 5;
 
 // The block inhibitors that hold the action now: logind's that cover its
-// lock; for log off, the desktop session manager's log-out inhibitors. Delay
+// lock; and the log-out inhibitors of the desktop session manager that
+// would carry the plain action, where it tells of them. Delay
 // inhibitors are the login manager's own business and are left out. False
 // when they could not be asked.
 bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs);

@@ -44,9 +44,11 @@ private slots:
     void cleanup();
     void availabilityIsLogindsAnswer_data();
     void availabilityIsLogindsAnswer();
+    void canLogOffWhereSomebodyEndsTheSession_data();
     void canLogOffWhereSomebodyEndsTheSession();
     void blockInhibitorsCoverTheirAction_data();
     void blockInhibitorsCoverTheirAction();
+    void desktopInhibitsLogOff_data();
     void desktopInhibitsLogOff();
     void nobodyToAskIsNoAnswerWithinTheBound();
 
@@ -102,8 +104,21 @@ void tst_LoginManagerQueries::availabilityIsLogindsAnswer()
     QCOMPARE(actions::availabilityOf(action, BoundMs), availability);
 }
 
+void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession_data()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<bool>("onDemand");
+    QTest::newRow("GNOME") << int(Desktop::Gnome) << false;
+    QTest::newRow("KDE") << int(Desktop::Kde) << false;
+    QTest::newRow("KDE started on demand") << int(Desktop::Kde) << true;
+    QTest::newRow("Xfce") << int(Desktop::Xfce) << false;
+    QTest::newRow("LXQt") << int(Desktop::Lxqt) << false;
+}
+
 void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession()
 {
+    QFETCH(int, desktop);
+    QFETCH(bool, onDemand);
     // The stand-in login manager has a session for any caller.
     QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
 
@@ -113,10 +128,13 @@ void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession()
                                    "o");
     QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::NotHere);
 
-    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    StandInSessionManager sessionManager(m_bed.sessionBus(), Desktop(desktop));
     QString error;
-    QVERIFY2(gnome.start(&error), qPrintable(error));
+    QVERIFY2(onDemand ? sessionManager.offerOnDemand(&error) : sessionManager.start(&error),
+             qPrintable(error));
     QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
+    // Asking starts nothing.
+    QCOMPARE(sessionManager.callTexts(), QStringList());
 }
 
 void tst_LoginManagerQueries::blockInhibitorsCoverTheirAction_data()
@@ -167,22 +185,40 @@ void tst_LoginManagerQueries::blockInhibitorsCoverTheirAction()
     QCOMPARE(blockersOf(PowerAction::Suspend), QStringList{});
 }
 
+void tst_LoginManagerQueries::desktopInhibitsLogOff_data()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<PowerAction>("action");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("GNOME log off") << int(Desktop::Gnome) << PowerAction::LogOff << true;
+    QTest::newRow("Xfce log off") << int(Desktop::Xfce) << PowerAction::LogOff << true;
+    // Xfce's session manager ends the session first, and waits on the same inhibitors.
+    QTest::newRow("Xfce shut down") << int(Desktop::Xfce) << PowerAction::PowerOff << true;
+    QTest::newRow("Xfce reboot") << int(Desktop::Xfce) << PowerAction::Reboot << true;
+    // logind shuts down there, past the session manager.
+    QTest::newRow("GNOME shut down") << int(Desktop::Gnome) << PowerAction::PowerOff << false;
+}
+
 void tst_LoginManagerQueries::desktopInhibitsLogOff()
 {
+    QFETCH(int, desktop);
+    QFETCH(PowerAction, action);
+    QFETCH(bool, held);
     bool asked = false;
-    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{});
+    QCOMPARE(blockersOf(action, &asked), QStringList{});
     QVERIFY2(asked, "no session manager: nothing to block a log off");
 
-    StandInSessionManager gnome(m_bed.sessionBus(), Desktop::Gnome);
+    StandInSessionManager sessionManager(m_bed.sessionBus(), Desktop(desktop));
     QString error;
-    QVERIFY2(gnome.start(&error), qPrintable(error));
-    gnome.addMethod("IsInhibited", "u", "ret = bool(args[0] & 1)", "b");
-    gnome.addMethod("GetInhibitors", "", "ret = []", "ao");
-    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{"the desktop session: "});
+    QVERIFY2(sessionManager.start(&error), qPrintable(error));
+    sessionManager.addMethod("IsInhibited", "u", "ret = bool(args[0] & 1)", "b");
+    sessionManager.addMethod("GetInhibitors", "", "ret = []", "ao");
+    QCOMPARE(blockersOf(action, &asked),
+             held ? QStringList{"the desktop session: "} : QStringList{});
     QVERIFY(asked);
 
-    gnome.addMethod("IsInhibited", "u", "ret = False", "b");
-    QCOMPARE(blockersOf(PowerAction::LogOff, &asked), QStringList{});
+    sessionManager.addMethod("IsInhibited", "u", "ret = False", "b");
+    QCOMPARE(blockersOf(action, &asked), QStringList{});
     QVERIFY(asked);
 }
 

@@ -14,8 +14,9 @@ Q_DECLARE_METATYPE(harness::Desktop)
 Q_DECLARE_METATYPE(actions::PowerAction)
 
 // Each request as the login manager sees it: the ladder of methods and flags
-// for every verb, log off through the desktop first, and how any request ends
-// when nothing answers.
+// for every verb, log off and a plain shut down or reboot through the
+// desktop's session manager first, and how any request ends when nothing
+// answers.
 class tst_PowerRequest : public QObject
 {
     Q_OBJECT
@@ -26,8 +27,8 @@ private slots:
     void cleanup();
     void logindLadderForEachVerb_data();
     void logindLadderForEachVerb();
-    void logOffAsksTheDesktopFirst_data();
-    void logOffAsksTheDesktopFirst();
+    void eachDesktopEndsItsOwnSession_data();
+    void eachDesktopEndsItsOwnSession();
     void logOffRefusedByTheDesktopIsNotForcedThroughLogind();
     void logOffWithoutSessionBusAsksLogind();
     void refusalTextIsPrintedAsOneSafeLine();
@@ -136,28 +137,89 @@ void tst_PowerRequest::logindLadderForEachVerb()
     QCOMPARE(call.errorLines, errorLine.isEmpty() ? QStringList() : QStringList{errorLine});
 }
 
-void tst_PowerRequest::logOffAsksTheDesktopFirst_data()
+void tst_PowerRequest::eachDesktopEndsItsOwnSession_data()
 {
     QTest::addColumn<int>("desktop"); // a Desktop, or -1 for none
+    QTest::addColumn<bool>("onDemand");
+    QTest::addColumn<PowerAction>("action");
     QTest::addColumn<bool>("force");
     QTest::addColumn<QStringList>("desktopCalls");
     QTest::addColumn<QStringList>("logindCalls");
 
-    const int gnome = int(Desktop::Gnome), kde = int(Desktop::Kde), none = -1;
+    const int gnome = int(Desktop::Gnome), kde = int(Desktop::Kde), xfce = int(Desktop::Xfce),
+              lxqt = int(Desktop::Lxqt), none = -1;
     const QStringList nothing;
     const QStringList terminate{R"(TerminateSession("auto"))"};
-    QTest::newRow("GNOME plain: no confirmation")
-        << gnome << false << QStringList{"Logout(1)"} << nothing;
-    QTest::newRow("GNOME forced") << gnome << true << QStringList{"Logout(2)"} << nothing;
-    QTest::newRow("KDE plain") << kde << false << QStringList{"logout()"} << nothing;
-    QTest::newRow("KDE forced: logind ends the session") << kde << true << nothing << terminate;
-    QTest::newRow("no session manager, plain") << none << false << nothing << terminate;
-    QTest::newRow("no session manager, forced") << none << true << nothing << terminate;
+    // What logind sees of a request it is asked for itself; a plain one still
+    // has its block inhibitors looked at when the desktop carries it.
+    const auto logind = [](const char *verb, bool force) {
+        return ladderCalls(Logind::From248To256, QLatin1String(verb), force);
+    };
+    const QStringList looked{"ListInhibitors()"};
+    const PowerAction logOff = PowerAction::LogOff, powerOff = PowerAction::PowerOff,
+                      reboot = PowerAction::Reboot;
+
+    // GNOME's Shutdown() and Reboot() open its end-session dialog.
+    QTest::newRow("GNOME log off: no confirmation")
+        << gnome << false << logOff << false << QStringList{"Logout(1)"} << nothing;
+    QTest::newRow("GNOME forced log off")
+        << gnome << false << logOff << true << QStringList{"Logout(2)"} << nothing;
+    QTest::newRow("GNOME shut down: logind")
+        << gnome << false << powerOff << false << nothing << logind("PowerOff", false);
+    QTest::newRow("GNOME reboot: logind")
+        << gnome << false << reboot << false << nothing << logind("Reboot", false);
+
+    QTest::newRow("KDE log off") << kde << false << logOff << false << QStringList{"logout()"}
+                                 << nothing;
+    QTest::newRow("KDE shut down")
+        << kde << false << powerOff << false << QStringList{"logoutAndShutdown()"} << looked;
+    QTest::newRow("KDE reboot") << kde << false << reboot << false
+                                << QStringList{"logoutAndReboot()"} << looked;
+    QTest::newRow("KDE forced log off: logind")
+        << kde << false << logOff << true << nothing << terminate;
+    QTest::newRow("KDE forced shut down: logind")
+        << kde << false << powerOff << true << nothing << logind("PowerOff", true);
+    QTest::newRow("KDE forced reboot: logind")
+        << kde << false << reboot << true << nothing << logind("Reboot", true);
+    QTest::newRow("KDE started on demand, log off")
+        << kde << true << logOff << false << QStringList{"logout()"} << nothing;
+    QTest::newRow("KDE started on demand, shut down")
+        << kde << true << powerOff << false << QStringList{"logoutAndShutdown()"} << looked;
+
+    QTest::newRow("Xfce log off: no dialog, saving")
+        << xfce << false << logOff << false << QStringList{"Logout(false, true)"} << nothing;
+    QTest::newRow("Xfce shut down, saving")
+        << xfce << false << powerOff << false << QStringList{"Shutdown(true)"} << looked;
+    QTest::newRow("Xfce reboot, saving")
+        << xfce << false << reboot << false << QStringList{"Restart(true)"} << looked;
+    QTest::newRow("Xfce forced log off: logind")
+        << xfce << false << logOff << true << nothing << terminate;
+    QTest::newRow("Xfce forced reboot: logind")
+        << xfce << false << reboot << true << nothing << logind("Reboot", true);
+
+    // LXQt's session asks its programs nothing before it ends them.
+    QTest::newRow("LXQt log off") << lxqt << false << logOff << false << QStringList{"logout()"}
+                                  << nothing;
+    QTest::newRow("LXQt shut down: logind")
+        << lxqt << false << powerOff << false << nothing << logind("PowerOff", false);
+    QTest::newRow("LXQt forced log off: logind")
+        << lxqt << false << logOff << true << nothing << terminate;
+
+    QTest::newRow("no session manager, log off")
+        << none << false << logOff << false << nothing << terminate;
+    QTest::newRow("no session manager, forced log off")
+        << none << false << logOff << true << nothing << terminate;
+    QTest::newRow("no session manager, shut down")
+        << none << false << powerOff << false << nothing << logind("PowerOff", false);
+    QTest::newRow("no session manager, reboot")
+        << none << false << reboot << false << nothing << logind("Reboot", false);
 }
 
-void tst_PowerRequest::logOffAsksTheDesktopFirst()
+void tst_PowerRequest::eachDesktopEndsItsOwnSession()
 {
     QFETCH(int, desktop);
+    QFETCH(bool, onDemand);
+    QFETCH(PowerAction, action);
     QFETCH(bool, force);
     QFETCH(QStringList, desktopCalls);
     QFETCH(QStringList, logindCalls);
@@ -166,10 +228,11 @@ void tst_PowerRequest::logOffAsksTheDesktopFirst()
         sessionManager =
             std::make_unique<StandInSessionManager>(m_bed.sessionBus(), Desktop(desktop));
         QString error;
-        QVERIFY2(sessionManager->start(&error), qPrintable(error));
+        QVERIFY2(onDemand ? sessionManager->offerOnDemand(&error) : sessionManager->start(&error),
+                 qPrintable(error));
     }
 
-    const PowerCall call = request(PowerAction::LogOff, force);
+    const PowerCall call = request(action, force);
 
     if (sessionManager)
         QCOMPARE(sessionManager->callTexts(), desktopCalls);

@@ -8,6 +8,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFile>
+
+#include <csignal>
 
 namespace harness {
 
@@ -87,8 +90,77 @@ bool DBusMock::start(QString *error)
     return owned;
 }
 
+QString DBusMock::serviceFile() const
+{
+    return m_bus.serviceFolder() + QLatin1Char('/') + m_service.name + QStringLiteral(".service");
+}
+
+bool DBusMock::offerOnDemand(const QList<QPair<QString, QString>> &methods, QString *error)
+{
+    QStringList added;
+    for (const auto &[name, inSignature] : methods)
+        added << QStringLiteral("('%1', '%2', '', '')").arg(name, inSignature);
+    const QString templateCode =
+        QStringLiteral("BUS_NAME = '%1'\nMAIN_OBJ = '%2'\nMAIN_IFACE = '%3'\nSYSTEM_BUS = %4\n"
+                       "def load(mock, parameters):\n    mock.AddMethods(MAIN_IFACE, [%5])\n")
+            .arg(m_service.name, m_service.path, m_service.interface,
+                 m_bus.kind() == PrivateBus::Kind::System ? "True" : "False",
+                 added.join(QStringLiteral(", ")));
+    const QString templatePath = m_dir.filePath(QStringLiteral("standin.py"));
+    QFile templateFile(templatePath);
+    QFile service(serviceFile());
+    const bool system = m_bus.kind() == PrivateBus::Kind::System;
+    // The bus's own environment may point elsewhere.
+    const QString serviceText =
+        QStringLiteral("[D-BUS Service]\nName=%1\nExec=/usr/bin/env %2=%3 %4 -m dbusmock %5 "
+                       "--template %6\n")
+            .arg(m_service.name,
+                 system ? QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS")
+                        : QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 m_bus.address(), QLatin1String(Python),
+                 system ? QStringLiteral("--system") : QStringLiteral("--session"), templatePath);
+    if (!templateFile.open(QIODevice::WriteOnly) || templateFile.write(templateCode.toUtf8()) < 0 ||
+        !service.open(QIODevice::WriteOnly) || service.write(serviceText.toUtf8()) < 0) {
+        *error = QStringLiteral("cannot offer the mock of %1 in %2")
+                     .arg(m_service.name, m_bus.serviceFolder());
+        return false;
+    }
+    templateFile.close();
+    service.close();
+    m_offered = true;
+    QDBusConnection::disconnectFromBus(m_connectionName);
+    const QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), m_connectionName);
+    const QDBusMessage reload =
+        bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                QStringLiteral("/org/freedesktop/DBus"),
+                                                QStringLiteral("org.freedesktop.DBus"),
+                                                QStringLiteral("ReloadConfig")),
+                 QDBus::Block, 10000);
+    if (reload.type() != QDBusMessage::ReplyMessage ||
+        !bus.interface()->activatableServiceNames().value().contains(m_service.name)) {
+        *error = QStringLiteral("the bus does not offer %1").arg(m_service.name);
+        return false;
+    }
+    return true;
+}
+
+void DBusMock::endStartedOnDemand()
+{
+    const QDBusConnection bus(m_connectionName);
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(m_service.name))
+        return;
+    const uint pid = bus.interface()->servicePid(m_service.name).value();
+    if (pid > 0 && ::kill(pid_t(pid), SIGTERM) == 0)
+        waitUntil([&] { return !bus.interface()->isServiceRegistered(m_service.name); }, 10000);
+}
+
 void DBusMock::stop()
 {
+    if (m_offered) {
+        QFile::remove(serviceFile());
+        endStartedOnDemand();
+        m_offered = false;
+    }
     endProcess(m_process);
     QDBusConnection::disconnectFromBus(m_connectionName);
 }

@@ -45,6 +45,11 @@ public:
 
     // Starts the mock and waits until it owns its name.
     virtual bool start(QString *error);
+    // In place of start(): the bus starts the mock, with these methods of its
+    // interface (name and in-signature; none answers anything), when its
+    // name is first called.
+    bool offerOnDemand(const QList<QPair<QString, QString>> &methods, QString *error);
+    // Ends it, and takes back an offer.
     void stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     // SIGSTOP: the name stays owned and nothing answers. No mock call may be
@@ -73,6 +78,9 @@ protected:
 
 private:
     QDBusMessage callMock(const QString &method, const QVariantList &args = {}) const;
+    QString serviceFile() const;
+    // The bus started it: ends it by the process id the bus knows for the name.
+    void endStartedOnDemand();
 
     const PrivateBus &m_bus;
     Service m_service;
@@ -80,6 +88,7 @@ private:
     QString m_connectionName;
     QTemporaryDir m_dir;
     QProcess m_process;
+    bool m_offered = false;
 };
 
 } // namespace harness

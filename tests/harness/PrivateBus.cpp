@@ -2,15 +2,16 @@
 
 #include "harness/Processes.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace harness {
 
 namespace {
 
-// Everyone may own and call anything; no service folders, so nothing is
-// started on demand.
-QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath)
+// Everyone may own and call anything; the one service folder is empty until
+// a test offers a stand-in there, so nothing else is started on demand.
+QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath, const QString &serviceFolder)
 {
     return QStringLiteral(
                R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -18,6 +19,7 @@ QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath)
 <busconfig>
   <type>%1</type>
   <listen>unix:path=%2</listen>
+  <servicedir>%3</servicedir>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -28,7 +30,7 @@ QByteArray configFor(PrivateBus::Kind kind, const QString &socketPath)
 )")
         .arg(kind == PrivateBus::Kind::System ? QStringLiteral("system")
                                               : QStringLiteral("session"),
-             socketPath)
+             socketPath, serviceFolder)
         .toUtf8();
 }
 
@@ -39,6 +41,11 @@ PrivateBus::PrivateBus(Kind kind) : m_kind(kind) {}
 PrivateBus::~PrivateBus()
 {
     stop();
+}
+
+QString PrivateBus::serviceFolder() const
+{
+    return m_dir.filePath(QStringLiteral("services"));
 }
 
 QString PrivateBus::address() const
@@ -54,8 +61,8 @@ bool PrivateBus::start(QString *error)
     }
     const QString configPath = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile config(configPath);
-    if (!config.open(QIODevice::WriteOnly) ||
-        config.write(configFor(m_kind, m_dir.filePath("bus"))) < 0) {
+    if (!config.open(QIODevice::WriteOnly) || !QDir(m_dir.path()).mkpath(serviceFolder()) ||
+        config.write(configFor(m_kind, m_dir.filePath("bus"), serviceFolder())) < 0) {
         *error = QStringLiteral("cannot write ") + configPath;
         return false;
     }

@@ -7,8 +7,8 @@
 namespace harness {
 
 // A dbus-daemon of our own, its socket in a temporary folder, run as a child
-// that ends with this object. Nothing is activated on it: a name is there only
-// while a stand-in owns it.
+// that ends with this object. Only a stand-in offered in its service folder
+// (DBusMock::offerOnDemand) is started on demand.
 class PrivateBus
 {
 public:
@@ -34,6 +34,8 @@ public:
 
     Kind kind() const { return m_kind; }
     QString address() const; // "unix:path=…"
+    // Where the bus looks for the services it starts on demand.
+    QString serviceFolder() const;
     bool isRunning() const { return m_daemon.state() == QProcess::Running; }
 
 private:

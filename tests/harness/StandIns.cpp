@@ -38,12 +38,40 @@ QString pythonString(const QString &text)
 
 DBusMock::Service serviceOf(Desktop desktop)
 {
-    if (desktop == Desktop::Gnome)
+    switch (desktop) {
+    case Desktop::Gnome:
         return {QStringLiteral("org.gnome.SessionManager"),
                 QStringLiteral("/org/gnome/SessionManager"),
                 QStringLiteral("org.gnome.SessionManager")};
+    case Desktop::Kde:
+        break;
+    case Desktop::Xfce:
+        return {QStringLiteral("org.xfce.SessionManager"),
+                QStringLiteral("/org/xfce/SessionManager"),
+                QStringLiteral("org.xfce.Session.Manager")};
+    case Desktop::Lxqt:
+        return {QStringLiteral("org.lxqt.session"), QStringLiteral("/LXQtSession"),
+                QStringLiteral("org.lxqt.session")};
+    }
     return {QStringLiteral("org.kde.Shutdown"), QStringLiteral("/Shutdown"),
             QStringLiteral("org.kde.Shutdown")};
+}
+
+// Each desktop's methods that end the session, by name and in-signature: GNOME's
+// Shutdown() and Reboot() are there, so that a call the program must not make shows.
+QList<QPair<QString, QString>> endingMethodsOf(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::Gnome:
+        return {{"Logout", "u"}, {"Shutdown", ""}, {"Reboot", ""}};
+    case Desktop::Kde:
+        break;
+    case Desktop::Xfce:
+        return {{"Logout", "bb"}, {"Shutdown", "b"}, {"Restart", "b"}};
+    case Desktop::Lxqt:
+        return {{"logout", ""}, {"reboot", ""}, {"powerOff", ""}};
+    }
+    return {{"logout", ""}, {"logoutAndShutdown", ""}, {"logoutAndReboot", ""}};
 }
 
 } // namespace
@@ -257,11 +285,14 @@ bool StandInSessionManager::start(QString *error)
 {
     if (!DBusMock::start(error))
         return false;
-    if (m_desktop == Desktop::Gnome)
-        addMethod(QStringLiteral("Logout"), QStringLiteral("u"));
-    else
-        addMethod(QStringLiteral("logout"), QString());
+    for (const auto &[name, inSignature] : endingMethodsOf(m_desktop))
+        addMethod(name, inSignature);
     return true;
+}
+
+bool StandInSessionManager::offerOnDemand(QString *error)
+{
+    return DBusMock::offerOnDemand(endingMethodsOf(m_desktop), error);
 }
 
 } // namespace harness

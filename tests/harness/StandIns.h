@@ -107,18 +107,23 @@ private:
 
 enum class Desktop
 {
-    Gnome,
-    Kde
+    Gnome, // also Cinnamon's and MATE's
+    Kde,
+    Xfce,
+    Lxqt
 };
 
 // The desktop's session manager on the private session bus, with only the
-// log-out method this program uses.
+// methods that end its session that this program may call, each accepting
+// and doing nothing.
 class StandInSessionManager : public DBusMock
 {
 public:
     StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop);
 
     bool start(QString *error) override;
+    // As KDE's from Plasma 5.20: the bus starts it when it is first called.
+    bool offerOnDemand(QString *error);
 
 private:
     Desktop m_desktop;

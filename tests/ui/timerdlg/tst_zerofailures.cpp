@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,6 +24,9 @@ private slots:
     void failureIsToldAtOnce_data();
     void failureIsToldAtOnce();
     void acceptedRequestWaitsShowingSo();
+    void sessionManagerThatDoesNotGoAheadIsTold_data();
+    void sessionManagerThatDoesNotGoAheadIsTold();
+    void shutDownThroughTheDesktopEndsOnLogindsSign();
     void whatFollowsInVainIsSaidInGerman_data();
     void whatFollowsInVainIsSaidInGerman();
 };
@@ -52,6 +56,7 @@ QString raising(const QString &errorName, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(harness::Desktop)
 Q_DECLARE_METATYPE(ZeroOutcome)
 
 void tst_ZeroFailures::cleanup()
@@ -311,6 +316,93 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
              QStringList{"Could not shut down: the system did not start to shut down."});
     QCOMPARE(f.shownText(IDOK), "Pause");
     QVERIFY(f.button(IDOK)->isEnabled());
+}
+
+void tst_ZeroFailures::sessionManagerThatDoesNotGoAheadIsTold_data()
+{
+    QTest::addColumn<harness::Desktop>("desktop");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    // A program with unsaved work inhibits the log-out that comes first, and
+    // the session manager waits on it; Xfce's says so when asked.
+    QTest::newRow("Xfce waits on unsaved work")
+        << harness::Desktop::Xfce << settings::mode::Shutdown << "Shutdown"
+        << "self.saving = True"
+        << "Could not shut down: held by the desktop session.";
+    // KDE's tells no one who holds it.
+    QTest::newRow("KDE waits on unsaved work")
+        << harness::Desktop::Kde << settings::mode::Reboot << "logoutAndReboot"
+        << ""
+        << "Could not reboot: the system did not start to reboot.";
+    QTest::newRow("Xfce refuses")
+        << harness::Desktop::Xfce << settings::mode::Reboot << "Restart"
+        << raising("org.freedesktop.DBus.Error.AccessDenied", "Not now")
+        << "Could not reboot: the system refused it: you may not do this here (the login "
+           "manager said: Not now).";
+}
+
+// A plain shut down or reboot through the desktop's session manager still
+// counts only once logind announces it.
+void tst_ZeroFailures::sessionManagerThatDoesNotGoAheadIsTold()
+{
+    QFETCH(harness::Desktop, desktop);
+    QFETCH(int, mode);
+    QFETCH(QString, method);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "1500");
+    harness::PowerTestBed &bed = TimerDlgFixture::testBed();
+    harness::StandInSessionManager sessionManager(bed.sessionBus(), desktop);
+    QString error;
+    QVERIFY2(sessionManager.start(&error), qPrintable(error));
+    sessionManager.addMethod(method, desktop == harness::Desktop::Xfce ? "b" : "", code);
+    sessionManager.addMethod("IsInhibited", "u", "ret = getattr(self, 'saving', False)", "b");
+    bed.loginManager().clearCalls();
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, mode, "0"));
+    f.click(IDOK);
+
+    f.tick();
+
+    QCOMPARE(f.messages().texts, QStringList{message});
+    QVERIFY(!f.closed());
+    QVERIFY(sessionManager.callTexts().contains(method + (desktop == harness::Desktop::Xfce
+                                                              ? QStringLiteral("(true)")
+                                                              : QStringLiteral("()"))));
+    QCOMPARE(bed.loginManager().requestTexts(), QStringList());
+}
+
+// KDE's session manager asks logind once the session has ended; only then
+// does the window close.
+void tst_ZeroFailures::shutDownThroughTheDesktopEndsOnLogindsSign()
+{
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", QByteArray::number(StartTimeoutMs));
+    harness::PowerTestBed &bed = TimerDlgFixture::testBed();
+    harness::StandInSessionManager kde(bed.sessionBus(), harness::Desktop::Kde);
+    QString error;
+    QVERIFY2(kde.start(&error), qPrintable(error));
+    TimerDlgFixture f(
+        countdownSettings("1", settings::unit::Seconds, settings::mode::Shutdown, "0"));
+    f.click(IDOK);
+    bool closedBeforeTheSign = false;
+    QTimer sessionEnds;
+    QObject::connect(&sessionEnds, &QTimer::timeout, [&] {
+        if (!kde.callTexts().contains("logoutAndShutdown()"))
+            return;
+        sessionEnds.stop();
+        closedBeforeTheSign = f.closed();
+        bed.loginManager().announce("PrepareForShutdown");
+    });
+    sessionEnds.start(50);
+
+    f.tick();
+
+    QTRY_VERIFY(f.closed());
+    QVERIFY(!sessionEnds.isActive());
+    QVERIFY(!closedBeforeTheSign);
+    QCOMPARE(f.messages().texts, QStringList());
 }
 
 QTEST_MAIN(tst_ZeroFailures)
