@@ -152,10 +152,10 @@ bool Connection::nameHasOwner(const char *name)
     return reply.accepted() && sd_bus_message_read(m_reply, "b", &owned) >= 0 && owned;
 }
 
-std::string Connection::readString()
+std::string Connection::readString(const char *type)
 {
     const char *text = nullptr;
-    return sd_bus_message_read(m_reply, "s", &text) >= 0 && text ? text : "";
+    return sd_bus_message_read(m_reply, type, &text) >= 0 && text ? text : "";
 }
 
 } // namespace actions::bus

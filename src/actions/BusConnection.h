@@ -24,6 +24,16 @@ inline constexpr const char *GnomePath = "/org/gnome/SessionManager";
 inline constexpr const char *GnomeInhibitor = "org.gnome.SessionManager.Inhibitor";
 inline constexpr const char *Kde = "org.kde.Shutdown";
 inline constexpr const char *KdePath = "/Shutdown";
+// Keeping the desktop from suspending on idle.
+inline constexpr const char *Portal = "org.freedesktop.portal.Desktop";
+inline constexpr const char *PortalPath = "/org/freedesktop/portal/desktop";
+inline constexpr const char *PortalInhibit = "org.freedesktop.portal.Inhibit";
+inline constexpr const char *PortalRequest = "org.freedesktop.portal.Request";
+inline constexpr const char *PowerManagement = "org.freedesktop.PowerManagement";
+inline constexpr const char *PowerManagementPath = "/org/freedesktop/PowerManagement/Inhibit";
+inline constexpr const char *PowerManagementInhibit = "org.freedesktop.PowerManagement.Inhibit";
+// What this program calls itself to the login manager and the desktop.
+inline constexpr const char *OwnName = "noctavo2";
 
 struct Method
 {
@@ -83,8 +93,8 @@ public:
 
     // Whether someone owns that name on this bus now.
     bool nameHasOwner(const char *name);
-    // The last reply's string; empty when it has none.
-    std::string readString();
+    // The last reply's string (or object path, type "o"); empty when it has none.
+    std::string readString(const char *type = "s");
 
 private:
     Reply await(sd_bus_message *message);

@@ -171,7 +171,7 @@ void StandInLoginManager::announce(const QString &signal, bool starting)
 QStringList requestsAmong(QStringList calls)
 {
     static const QRegularExpression question(
-        QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
+        QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession|Inhibit)\\("));
     calls.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
     return calls;
 }

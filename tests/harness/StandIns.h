@@ -24,7 +24,7 @@ enum class Logind
 // is refused, and before 248 there is no flag to force with.
 QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced);
 // Of those calls, the ones that ask for an action, without the questions
-// asked before it (Can*, ListInhibitors, GetSession).
+// asked before it (Can*, ListInhibitors, GetSession) and the locks taken (Inhibit).
 QStringList requestsAmong(QStringList calls);
 
 // python-dbusmock's logind template on the private system bus.
