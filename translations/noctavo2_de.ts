@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Countdown bis zum Bereitschaftsmodus um %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Countdown bis zum Ruhezustand um %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Countdown bis zum Herunterfahren um %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Countdown bis zum Abmelden um %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Countdown bis zum Neustart um %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

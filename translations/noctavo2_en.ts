@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

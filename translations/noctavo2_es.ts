@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Cuenta atrás para suspender a las %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Cuenta atrás para hibernar a las %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Cuenta atrás para apagar a las %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Cuenta atrás para cerrar la sesión a las %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Cuenta atrás para reiniciar a las %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

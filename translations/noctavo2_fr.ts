@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Compte à rebours jusqu’à la mise en veille à %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Compte à rebours jusqu’à la mise en veille prolongée à %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Compte à rebours jusqu’à l’arrêt à %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Compte à rebours jusqu’à la déconnexion à %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Compte à rebours jusqu’au redémarrage à %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Conto alla rovescia per la sospensione alle %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Conto alla rovescia per l’ibernazione alle %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Conto alla rovescia per lo spegnimento alle %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Conto alla rovescia per la disconnessione alle %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Conto alla rovescia per il riavvio alle %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

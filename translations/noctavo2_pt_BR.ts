@@ -289,6 +289,26 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Contagem regressiva para suspender às %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Contagem regressiva para hibernar às %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Contagem regressiva para desligar às %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Contagem regressiva para encerrar a sessão às %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Contagem regressiva para reiniciar às %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -161,10 +161,10 @@ Reply Connection::listNames(const char *driverMethod, std::vector<std::string> &
     return reply;
 }
 
-std::string Connection::readString()
+std::string Connection::readString(const char *type)
 {
     const char *text = nullptr;
-    return sd_bus_message_read(m_reply, "s", &text) >= 0 && text ? text : "";
+    return sd_bus_message_read(m_reply, type, &text) >= 0 && text ? text : "";
 }
 
 } // namespace actions::bus

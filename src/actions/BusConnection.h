@@ -30,6 +30,16 @@ inline constexpr const char *XfcePath = "/org/xfce/SessionManager";
 inline constexpr const char *XfceManager = "org.xfce.Session.Manager";
 inline constexpr const char *Lxqt = "org.lxqt.session";
 inline constexpr const char *LxqtPath = "/LXQtSession";
+// Keeping the desktop from suspending on idle.
+inline constexpr const char *Portal = "org.freedesktop.portal.Desktop";
+inline constexpr const char *PortalPath = "/org/freedesktop/portal/desktop";
+inline constexpr const char *PortalInhibit = "org.freedesktop.portal.Inhibit";
+inline constexpr const char *PortalRequest = "org.freedesktop.portal.Request";
+inline constexpr const char *PowerManagement = "org.freedesktop.PowerManagement";
+inline constexpr const char *PowerManagementPath = "/org/freedesktop/PowerManagement/Inhibit";
+inline constexpr const char *PowerManagementInhibit = "org.freedesktop.PowerManagement.Inhibit";
+// What this program calls itself to the login manager and the desktop.
+inline constexpr const char *OwnName = "noctavo2";
 
 struct Method
 {
@@ -92,8 +102,8 @@ public:
     // The bus's "ListNames" (owned now) or "ListActivatableNames" (started
     // on demand when called).
     Reply listNames(const char *driverMethod, std::vector<std::string> &names);
-    // The last reply's string; empty when it has none.
-    std::string readString();
+    // The last reply's string (or object path, type "o"); empty when it has none.
+    std::string readString(const char *type = "s");
 
 private:
     Reply await(sd_bus_message *message);

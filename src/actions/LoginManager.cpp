@@ -4,6 +4,8 @@
 
 #include <systemd/sd-bus.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,6 +32,13 @@ bool covers(const std::string &what, const char *lock)
         start = end + 1;
     }
     return false;
+}
+
+// This program's own locks, which it lets go of before its request.
+bool ours(const char *who, uint32_t uid, uint32_t pid)
+{
+    return pid == uint32_t(getpid()) ||
+           (uid == uint32_t(getuid()) && std::strcmp(who, bus::OwnName) == 0);
 }
 
 } // namespace
@@ -71,7 +80,7 @@ bool blockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found, uint
     uint32_t uid, pid;
     int r;
     while ((r = sd_bus_message_read(reply, "(ssssuu)", &what, &who, &why, &mode, &uid, &pid)) > 0) {
-        if (std::strcmp(mode, "block") == 0 && covers(what, facts.lock))
+        if (std::strcmp(mode, "block") == 0 && covers(what, facts.lock) && !ours(who, uid, pid))
             found.push_back({platform::shortLine(who), platform::shortLine(why)}); // cut as read
     }
     return r == 0;

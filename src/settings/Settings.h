@@ -45,6 +45,9 @@ inline constexpr Setting Minimize{"Minimize", "0"};
 inline constexpr Setting Transparency{"Transparency", "170"};
 // Seconds before zero of the last warning; 0 = none. Not in the Default Settings dialog.
 inline constexpr Setting WarnBefore{"WarnBefore", "60"};
+// 1: the machine does not suspend on idle while a countdown with an action
+// runs; 0 = off. Not in the Default Settings dialog.
+inline constexpr Setting KeepAwake{"KeepAwake", "1"};
 
 int read(const Setting &setting);
 void write(const Setting &setting, int value);

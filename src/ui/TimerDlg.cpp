@@ -13,11 +13,14 @@
 #include "ui/EarlyWord.h"
 #include "ui/LastWarning.h"
 #include "ui/NotStartedMessage.h"
+#include "ui/PowerActionTexts.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,6 +73,8 @@ QString waitingText()
 }
 
 constexpr int CountdownTimer = 0;
+// The request at zero waits at most this long for the program's own locks to go.
+constexpr int LetGoBeforeRequestMs = 3000;
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -224,11 +229,15 @@ void CTimerDlg::startCounting()
         setOpacity(settings::read(settings::Transparency));
     if (settings::read(settings::Minimize) == 1)
         minimize();
+    m_keepingAwake = !m_countRefused && settings::read(settings::KeepAwake) == 1;
     updateData(false);
     // Asked once Go's own changes are on their way to the screen, which the
     // asking thread's start would otherwise hold up.
     if (!m_countRefused)
-        QTimer::singleShot(0, this, [this] { checkChosenAction(); });
+        QTimer::singleShot(0, this, [this] {
+            checkChosenAction();
+            keepAwakeUntilZero();
+        });
     prepareForZeroIfNext();
 }
 
@@ -243,8 +252,23 @@ void CTimerDlg::checkChosenAction()
         m_earlyWord->check(*chosen);
 }
 
+// Taken again whenever the action or the time of zero changes, as the reason names both.
+void CTimerDlg::keepAwakeUntilZero()
+{
+    const std::optional<ModuleEntry> chosen = chosenEntry();
+    const int period = timeunit::periodMs(m_btnUnits.text());
+    if (!m_keepingAwake || !counting() || !chosen || !period)
+        return;
+    const QTime zero = QDateTime::currentDateTime().addMSecs(qint64(m_nCount) * period).time();
+    const QString reason =
+        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
+            .arg(QLocale().toString(zero, QLocale::ShortFormat));
+    m_keepAwake->hold(reason.toStdString());
+}
+
 void CTimerDlg::pauseCounting()
 {
+    m_keepAwake->letGo();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
@@ -267,6 +291,7 @@ void CTimerDlg::OnTimer(int timerId)
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
+        m_keepAwake->letGo();
         actAtZero();
     } else {
         prepareForZeroIfNext();
@@ -310,8 +335,11 @@ void CTimerDlg::actAtZero()
     m_actionEntry = chosen;
     m_btnGo.setText(waitingText());
     item(IDOK)->setEnabled(false);
-    const std::optional<ZeroOutcome> outcome =
-        m_action.run([chosen] { return performPowerAction(chosen); });
+    const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
+        // The desktop may hold the action with a lock it took for ours.
+        keepAwake->letGoAndWait(LetGoBeforeRequestMs);
+        return performPowerAction(chosen);
+    });
     if (!outcome)
         return; // the window closed meanwhile
     if (outcome->kind == ZeroOutcome::Kind::Started) {
@@ -355,6 +383,7 @@ void CTimerDlg::postpone()
     showCountInCaption();
     updateData(false);
     m_lastWarning->postpone(m_nCount - before);
+    keepAwakeUntilZero();
 }
 
 void CTimerDlg::OnBnClickedClose()
@@ -367,6 +396,7 @@ void CTimerDlg::OnBnClickedClose()
     }
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
+    m_keepAwake->letGo();
     endDialog(IDCANCEL);
 }
 
@@ -380,6 +410,7 @@ void CTimerDlg::OnBnClickedAction(int id)
     if (counting() && !m_countRefused) {
         checkChosenAction();
         m_lastWarning->actionChanged();
+        keepAwakeUntilZero();
     }
 }
 

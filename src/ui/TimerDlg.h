@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/KeepAwake.h"
 #include "actions/PowerActions.h"
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
@@ -9,6 +10,7 @@
 #include <QIcon>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class EarlyWord;
@@ -42,6 +44,7 @@ private:
     void actAtZero();
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
+    void keepAwakeUntilZero();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -80,6 +83,9 @@ private:
     ModuleEntry m_actionEntry{};
     bool m_preparedForZero = false;
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
+    bool m_keepingAwake = false; // "KeepAwake" as read at Go
+    // Shared with the request at zero, which lets go first.
+    std::shared_ptr<actions::KeepAwake> m_keepAwake = std::make_shared<actions::KeepAwake>();
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;

@@ -199,9 +199,9 @@ void DBusMock::clearCalls()
 }
 
 void DBusMock::addMethod(const QString &name, const QString &inSignature, const QString &code,
-                         const QString &outSignature)
+                         const QString &outSignature, const QString &interface)
 {
-    callMock(QStringLiteral("AddMethod"), {QString(), name, inSignature, outSignature, code});
+    callMock(QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code});
 }
 
 void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)

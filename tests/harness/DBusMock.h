@@ -63,8 +63,9 @@ public:
     // Python run for each call: "args" holds the arguments; raising
     // dbus.exceptions.DBusException(…, name=…) answers with that error.
     // A method that answers sets "ret" in its code, of type outSignature.
+    // interface: another of the object's, where not the service's own.
     void addMethod(const QString &name, const QString &inSignature, const QString &code = {},
-                   const QString &outSignature = {});
+                   const QString &outSignature = {}, const QString &interface = {});
     QList<MockCall> calls() const;
     // The calls as text, in the order they came.
     QStringList callTexts() const;

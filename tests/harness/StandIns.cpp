@@ -182,13 +182,32 @@ void StandInLoginManager::releaseInhibitors()
 }
 
 void StandInLoginManager::listInhibitors(const QString &what, const QString &who,
-                                         const QString &why, int copies)
+                                         const QString &why, int copies, uint pid)
 {
     addMethod(QStringLiteral("ListInhibitors"), QString(),
-              QStringLiteral("ret = [(%1, %2, %3, 'block', 1000, 4242)] * %4")
+              QStringLiteral("ret = [(%1, %2, %3, 'block', 1000, %4)] * %5")
                   .arg(pythonString(what), pythonString(who), pythonString(why))
+                  .arg(pid)
                   .arg(copies),
               QStringLiteral("a(ssssuu)"));
+}
+
+QStringList StandInLoginManager::heldInhibitors() const
+{
+    QStringList held;
+    const QDBusMessage list = callService(QStringLiteral("ListInhibitors"));
+    const QDBusArgument inhibitors = list.arguments().value(0).value<QDBusArgument>();
+    inhibitors.beginArray();
+    while (!inhibitors.atEnd()) {
+        QString what, who, why, mode;
+        uint uid = 0, pid = 0;
+        inhibitors.beginStructure();
+        inhibitors >> what >> who >> why >> mode >> uid >> pid;
+        inhibitors.endStructure();
+        held << QStringList{what, who, why, mode}.join(QStringLiteral(", "));
+    }
+    inhibitors.endArray();
+    return held;
 }
 
 void StandInLoginManager::announce(const QString &signal, bool starting)
@@ -199,7 +218,7 @@ void StandInLoginManager::announce(const QString &signal, bool starting)
 QStringList requestsAmong(QStringList calls)
 {
     static const QRegularExpression question(
-        QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession)\\("));
+        QStringLiteral("^(Can[A-Za-z]+|ListInhibitors|GetSession|Inhibit)\\("));
     calls.removeIf([](const QString &call) { return question.match(call).hasMatch(); });
     return calls;
 }
@@ -279,6 +298,69 @@ bool Impostor::takeName() const
 StandInSessionManager::StandInSessionManager(const PrivateBus &sessionBus, Desktop desktop)
     : DBusMock(sessionBus, serviceOf(desktop)), m_desktop(desktop)
 {
+}
+
+namespace {
+
+DBusMock::Service serviceOf(IdleInhibitor kind)
+{
+    if (kind == IdleInhibitor::Portal)
+        return {QStringLiteral("org.freedesktop.portal.Desktop"),
+                QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.portal.Inhibit")};
+    return {QStringLiteral("org.freedesktop.PowerManagement"),
+            QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
+            QStringLiteral("org.freedesktop.PowerManagement.Inhibit")};
+}
+
+} // namespace
+
+StandInIdleInhibitor::StandInIdleInhibitor(const PrivateBus &sessionBus, IdleInhibitor kind,
+                                           QString onLetGoCode)
+    : DBusMock(sessionBus, serviceOf(kind)), m_kind(kind), m_onLetGoCode(std::move(onLetGoCode))
+{
+}
+
+bool StandInIdleInhibitor::start(QString *error)
+{
+    if (!DBusMock::start(error))
+        return false;
+    if (m_kind == IdleInhibitor::Portal) {
+        // The request object is the portal's own here: Close is all it needs.
+        addMethod(QStringLiteral("Inhibit"), QStringLiteral("sua{sv}"),
+                  QStringLiteral("ret = dbus.ObjectPath('%1')").arg(service().path),
+                  QStringLiteral("o"));
+        addMethod(QStringLiteral("Close"), QString(), m_onLetGoCode, QString(),
+                  QStringLiteral("org.freedesktop.portal.Request"));
+    } else {
+        addMethod(QStringLiteral("Inhibit"), QStringLiteral("ss"), QStringLiteral("ret = 7"),
+                  QStringLiteral("u"));
+        addMethod(QStringLiteral("UnInhibit"), QStringLiteral("u"), m_onLetGoCode);
+    }
+    return true;
+}
+
+QStringList StandInIdleInhibitor::reasons() const
+{
+    QStringList reasons;
+    for (const MockCall &call : calls()) {
+        if (call.method != QLatin1String("Inhibit"))
+            continue;
+        if (m_kind == IdleInhibitor::PowerManagement) {
+            reasons << call.args.value(1).toString();
+        } else {
+            const auto options = qdbus_cast<QVariantMap>(call.args.value(2));
+            reasons << options.value(QStringLiteral("reason")).toString();
+        }
+    }
+    return reasons;
+}
+
+int StandInIdleInhibitor::letGoCount() const
+{
+    const QString letGo = m_kind == IdleInhibitor::Portal ? QStringLiteral("Close()")
+                                                          : QStringLiteral("UnInhibit(7)");
+    return int(callTexts().count(letGo));
 }
 
 bool StandInSessionManager::start(QString *error)

@@ -24,7 +24,7 @@ enum class Logind
 // is refused, and before 248 there is no flag to force with.
 QStringList ladderCalls(Logind behaviour, const QString &verb, bool forced);
 // Of those calls, the ones that ask for an action, without the questions
-// asked before it (Can*, ListInhibitors, GetSession).
+// asked before it (Can*, ListInhibitors, GetSession) and the locks taken (Inhibit).
 QStringList requestsAmong(QStringList calls);
 
 // python-dbusmock's logind template on the private system bus.
@@ -52,7 +52,11 @@ public:
     // From now on (until behaveLike()) ListInhibitors answers with that many
     // block inhibitors of the lock, each named who and why: texts and
     // numbers no program could hold through Inhibit.
-    void listInhibitors(const QString &what, const QString &who, const QString &why, int copies);
+    // pid: the holder's, as listed.
+    void listInhibitors(const QString &what, const QString &who, const QString &why, int copies,
+                        uint pid = 4242);
+    // The inhibitors it holds now, each as what, who, why, mode.
+    QStringList heldInhibitors() const;
     // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.
     void announce(const QString &signal, bool starting = true);
 
@@ -127,6 +131,34 @@ public:
 
 private:
     Desktop m_desktop;
+};
+
+// What keeps the desktop from suspending on idle, on the private session
+// bus: the inhibit portal or the power manager, with only the methods this
+// program uses.
+enum class IdleInhibitor
+{
+    Portal,
+    PowerManagement
+};
+
+class StandInIdleInhibitor : public DBusMock
+{
+public:
+    // onLetGoCode, when given, is Python run as a lock is let go of.
+    StandInIdleInhibitor(const PrivateBus &sessionBus, IdleInhibitor kind,
+                         QString onLetGoCode = {});
+
+    bool start(QString *error) override;
+
+    // The reasons given, one per lock taken.
+    QStringList reasons() const;
+    // How many locks were let go of.
+    int letGoCount() const;
+
+private:
+    IdleInhibitor m_kind;
+    QString m_onLetGoCode;
 };
 
 } // namespace harness

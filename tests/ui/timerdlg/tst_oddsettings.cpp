@@ -24,7 +24,7 @@ private slots:
 
 namespace {
 const QStringList Keys{"TimeValue", "TimeUnits", "ShutdownMode", "ForceClose", "AutoStart",
-                       "Beep",      "Minimize",  "Transparency", "WarnBefore"};
+                       "Beep",      "Minimize",  "Transparency", "WarnBefore", "KeepAwake"};
 }
 
 void tst_OddSettings::everyKeyHoldingOddText_data()
