@@ -389,6 +389,12 @@ def run(args, scratch):
             rows.append((f"Go to first caption, early word asked{label} (median)", f"{prog:.1f} ms",
                          f"{ref:.1f} ms (not asked)", ratio(prog, ref), "<= 1.10x",
                          prog <= 1.10 * ref))
+        for label, suffix in (("", ""), (", login manager silent", "-silent")):
+            awake = statistics.median(f[f"go program{suffix}"])
+            asleep = statistics.median(f[f"go program-asleep{suffix}"])
+            rows.append((f"Go to first caption, keeping awake{label} (median)", f"{awake:.1f} ms",
+                         f"{asleep:.1f} ms (KeepAwake=0)", ratio(awake, asleep), "<= 1.10x",
+                         awake <= 1.10 * asleep))
         warning, tick, direct = f["warning"], f["tick"], f["direct"]
         worst = max(warning, key=abs)
         rows.append(("last warning at the notification server against its deadline, worst (median)",

@@ -175,9 +175,18 @@ int main(int argc, char *argv[])
         for (const bool silent : {false, true}) {
             if (silent)
                 logind.freeze();
-            for (const auto &[kind, path] :
-                 {std::pair{"program", program}, {"reference", reference}}) {
-                const Seen seen = runner.watch(path, goSettings, hold);
+            // The program keeps the machine awake while it counts (the default);
+            // "program-asleep" is the same run without the locks.
+            const struct
+            {
+                const char *kind;
+                const QString &path;
+                QByteArray settings;
+            } variants[] = {{"program", program, goSettings},
+                            {"program-asleep", program, goSettings + "KeepAwake=0\n"},
+                            {"reference", reference, goSettings}};
+            for (const auto &[kind, path, settings] : variants) {
+                const Seen seen = runner.watch(path, settings, hold);
                 if (run)
                     std::printf("go %s%s %.3f\n", kind, silent ? "-silent" : "",
                                 (seen.firstCaption - seen.go) * 1000.0);
