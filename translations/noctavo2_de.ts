@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Countdown bis zum Neustart um %1</translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Null um %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

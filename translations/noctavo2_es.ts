@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Cuenta atrás para reiniciar a las %1</translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Cero a las %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

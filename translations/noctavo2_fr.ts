@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Compte à rebours jusqu’au redémarrage à %1</translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Zéro à %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Conto alla rovescia per il riavvio alle %1</translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Zero alle %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

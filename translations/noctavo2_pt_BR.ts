@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Contagem regressiva para reiniciar às %1</translation>
     </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Zero às %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

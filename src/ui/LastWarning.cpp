@@ -6,6 +6,7 @@
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
 #include "ui/PowerActionTexts.h"
+#include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -38,12 +39,13 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
 }
 
 platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft,
-                                                  int postponeMinutes)
+                                                  int postponeMinutes, const QDateTime &zero)
 {
     return {summaryOf(entry, secondsLeft),
-            QCoreApplication::translate(
-                "LastWarning", "Cancel only pauses the countdown. Postpone: %n more minutes.",
-                nullptr, postponeMinutes),
+            zerotime::zeroAtText(zero) + QLatin1String(". ") +
+                QCoreApplication::translate(
+                    "LastWarning", "Cancel only pauses the countdown. Postpone: %n more minutes.",
+                    nullptr, postponeMinutes),
             IconName,
             {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
              {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
@@ -152,6 +154,6 @@ void LastWarning::notify()
         return;
     }
     const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
-    m_notification->show(
-        contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000)), m_hooks.postponeMinutes()));
+    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000)),
+                                    m_hooks.postponeMinutes(), m_hooks.zeroTime()));
 }

@@ -2,6 +2,7 @@
 
 #include "actions/PowerActions.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <chrono>
@@ -32,6 +33,8 @@ public:
         std::function<void()> postpone;
         // What Postpone adds, in minutes, as the notification says.
         std::function<int()> postponeMinutes;
+        // When zero falls, on the wall clock, as the window says it.
+        std::function<QDateTime()> zeroTime;
     };
 
     LastWarning(platform::CDialog *window, Hooks hooks);

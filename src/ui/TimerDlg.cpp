@@ -17,6 +17,7 @@
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
+#include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -112,7 +113,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
       m_lastWarning(
           new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
                                  [this] { postpone(); },
-                                 [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
+                                 [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
+                                 [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this))
 {
 }
@@ -217,11 +219,13 @@ void CTimerDlg::startCounting()
     // or the settings file.
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
+        m_periodStarted = std::chrono::steady_clock::now();
         if (!m_countRefused)
             m_lastWarning->arm(m_nCount, period);
     }
     showCountInCaption();
     m_btnGo.setText(pauseText());
+    showZeroTime(true);
     setTopmost();
     item(IDC_COUNT)->setEnabled(false);
     item(IDC_UNITS)->setEnabled(false);
@@ -259,10 +263,9 @@ void CTimerDlg::keepAwakeUntilZero()
     const int period = timeunit::periodMs(m_btnUnits.text());
     if (!m_keepingAwake || !counting() || !chosen || !period)
         return;
-    const QTime zero = QDateTime::currentDateTime().addMSecs(qint64(m_nCount) * period).time();
     const QString reason =
         QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
-            .arg(QLocale().toString(zero, QLocale::ShortFormat));
+            .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
     m_keepAwake->hold(reason.toStdString());
 }
 
@@ -273,6 +276,7 @@ void CTimerDlg::pauseCounting()
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     setWindowTitle(idleCaption());
+    showZeroTime(false);
     if (opacityAvailable())
         setOpacity(255);
     item(IDC_COUNT)->setEnabled(true);
@@ -283,11 +287,13 @@ void CTimerDlg::OnTimer(int timerId)
 {
     // Ticks missed while the process was held up count too: zero comes at its time.
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
+    m_periodStarted = std::chrono::steady_clock::now();
     // The new count shows first: the beep's setting is read from the file.
     showCountInCaption();
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
     updateData(false);
+    showZeroTime(m_nCount > 0);
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
@@ -360,6 +366,23 @@ void CTimerDlg::stayAtZeroSayingWhy(const ZeroOutcome &outcome)
     messageBox(this, notStartedMessage(outcome));
 }
 
+QDateTime CTimerDlg::zeroTime() const
+{
+    return zerotime::zeroTime(m_nCount,
+                              std::chrono::milliseconds(timeunit::periodMs(m_btnUnits.text())),
+                              m_periodStarted);
+}
+
+// On the window and the count; none once zero has come, nor for a count that never acts.
+void CTimerDlg::showZeroTime(bool zeroToCome)
+{
+    const bool comes =
+        zeroToCome && counting() && !m_countRefused && timeunit::periodMs(m_btnUnits.text());
+    const QString tip = comes ? zerotime::zeroAtText(zeroTime()) : QString();
+    setToolTip(tip);
+    item(IDC_COUNT)->setToolTip(tip);
+}
+
 void CTimerDlg::showCountInCaption()
 {
     setWindowTitle(QString::number(m_nCount) + withoutAccessKey(m_btnUnits.text()));
@@ -382,6 +405,7 @@ void CTimerDlg::postpone()
                     qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
+    showZeroTime(true);
     m_lastWarning->postpone(m_nCount - before);
     keepAwakeUntilZero();
 }

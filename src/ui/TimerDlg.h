@@ -7,9 +7,11 @@
 #include "platform/ui/Dialog.h"
 #include "ui/RunOverrides.h"
 
+#include <QDateTime>
 #include <QIcon>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -39,6 +41,8 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    QDateTime zeroTime() const;
+    void showZeroTime(bool zeroToCome);
     bool counting() const;
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
@@ -81,6 +85,8 @@ private:
     // The action at zero while its request is in flight.
     platform::BackgroundCall<ZeroOutcome> m_action;
     ModuleEntry m_actionEntry{};
+    // The count's current period began then; zero is the count's periods from it.
+    std::chrono::steady_clock::time_point m_periodStarted;
     bool m_preparedForZero = false;
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
     bool m_keepingAwake = false; // "KeepAwake" as read at Go

@@ -4,7 +4,9 @@
 #include "ui/TimerDlgFixture.h"
 
 #include <QDBusArgument>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -286,33 +288,44 @@ void tst_LastWarning::saysWhatCancelAndPostponeDo_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("lead");
-    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("periodSeconds");
+    QTest::addColumn<QString>("body"); // %1: the time of zero
 
     QTest::newRow("Seconds") << "1"
-                             << "60"
-                             << "Cancel only pauses the countdown. Postpone: 10 more minutes.";
+                             << "60" << 1
+                             << "Zero at %1. Cancel only pauses the countdown. Postpone: 10 more "
+                                "minutes.";
     QTest::newRow("Minutes") << "2"
-                             << "120"
-                             << "Cancel only pauses the countdown. Postpone: 10 more minutes.";
+                             << "120" << 60
+                             << "Zero at %1. Cancel only pauses the countdown. Postpone: 10 more "
+                                "minutes.";
     QTest::newRow("Hours: its least step") << "3"
-                                           << "4000"
-                                           << "Cancel only pauses the countdown. Postpone: 60 "
-                                              "more minutes.";
+                                           << "4000" << 3600
+                                           << "Zero at %1. Cancel only pauses the countdown. "
+                                              "Postpone: 60 more minutes.";
 }
 
 void tst_LastWarning::saysWhatCancelAndPostponeDo()
 {
     QFETCH(QString, unit);
     QFETCH(QString, lead);
+    QFETCH(int, periodSeconds);
     QFETCH(QString, body);
 
     TimerDlgFixture f(countdownSettings("1", unit.toInt(), settings::mode::Shutdown, "0",
                                         {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(periodSeconds);
     f.click(IDOK);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(periodSeconds);
     QVERIFY(waitForNotify(1, clock, 2000));
-    QCOMPARE(calls("Notify").constFirst().args.value(4).toString(), body);
+    const QString shown = calls("Notify").constFirst().args.value(4).toString();
+    // The minute may turn between the two readings of the clock.
+    const auto at = [&](const QDateTime &zero) {
+        return body.arg(QLocale().toString(zero.time(), QLocale::ShortFormat));
+    };
+    QVERIFY2(shown == at(before) || shown == at(after), qPrintable(shown));
 }
 
 void tst_LastWarning::withdrawnWhenTheCountdownStops_data()
@@ -368,24 +381,25 @@ void tst_LastWarning::postponeAddsTenMinutes_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("lead"); // at least the countdown: it warns at Go
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("secondsToZero"); // after Postpone
 
     QTest::newRow("seconds") << "1"
                              << "3"
                              << "60"
-                             << "603 Seconds";
+                             << "603 Seconds" << 603;
     QTest::newRow("minutes") << "2"
                              << "3"
                              << "200"
-                             << "13 Minutes";
+                             << "13 Minutes" << 13 * 60;
     QTest::newRow("hours") << "3"
                            << "2"
                            << "7200"
-                           << "3 Hours";
+                           << "3 Hours" << 3 * 3600;
     // Never beyond what the count edit accepts.
     QTest::newRow("seconds near the top") << "1"
                                           << "2900"
                                           << "3000"
-                                          << "3000 Seconds";
+                                          << "3000 Seconds" << 3000;
 }
 
 void tst_LastWarning::postponeAddsTenMinutes()
@@ -394,18 +408,27 @@ void tst_LastWarning::postponeAddsTenMinutes()
     QFETCH(QString, count);
     QFETCH(QString, lead);
     QFETCH(QString, caption);
+    QFETCH(int, secondsToZero);
 
     TimerDlgFixture f(countdownSettings(count, unit.toInt(), settings::mode::Suspend, "0",
                                         {{"WarnBefore", lead}}));
     QElapsedTimer clock;
     clock.start();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(secondsToZero);
     f.click(IDOK);
     QVERIFY(waitForNotify(1, clock, 2000));
     m_server->invokeAction(1, "postpone");
 
     QTRY_COMPARE(f.dialog().windowTitle(), caption);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(secondsToZero);
     QCOMPARE(f.countEdit()->text(), caption.section(' ', 0, 0));
     QVERIFY(f.counting());
+    // The time of zero moves with it.
+    const auto at = [](const QDateTime &zero) {
+        return "Zero at " + QLocale().toString(zero.time(), QLocale::ShortFormat);
+    };
+    const QString shown = f.dialog().toolTip();
+    QVERIFY2(shown == at(before) || shown == at(after), qPrintable(shown));
     QTRY_VERIFY(closedOnServer(1));
     QVERIFY(f.messages().texts.isEmpty());
 }

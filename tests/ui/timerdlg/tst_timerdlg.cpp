@@ -5,7 +5,9 @@
 #include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,6 +37,8 @@ private slots:
     void captionFollowsCountAndUnit_data();
     void captionFollowsCountAndUnit();
     void pauseKeepsCountAndResumesWithFullPeriod();
+    void tooltipsSayWhenZeroFalls_data();
+    void tooltipsSayWhenZeroFalls();
     void closeDuringCountdownCallsNothing();
     void actionTable_data();
     void actionTable();
@@ -252,6 +256,49 @@ void tst_TimerDlg::pauseKeepsCountAndResumesWithFullPeriod()
     QCOMPARE(f.dialog().windowTitle(), "4 Minutes");
     QVERIFY(f.dialog().activeTimer(0)->remainingTime() > 59000);
     QVERIFY(f.messages().texts.isEmpty());
+}
+
+void tst_TimerDlg::tooltipsSayWhenZeroFalls_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("secondsToZero"); // none: no time of zero shown
+
+    QTest::newRow("minutes") << "90" << settings::unit::Minutes << 90 * 60;
+    QTest::newRow("hours, past midnight") << "30" << settings::unit::Hours << 30 * 3600;
+    QTest::newRow("zero: at the first tick") << "0" << settings::unit::Seconds << 1;
+    QTest::newRow("a refused count never acts") << "3001" << settings::unit::Minutes << -1;
+}
+
+void tst_TimerDlg::tooltipsSayWhenZeroFalls()
+{
+    QFETCH(QString, count);
+    QFETCH(int, unit);
+    QFETCH(int, secondsToZero);
+
+    TimerDlgFixture f(countdownSettings("10", unit, settings::mode::Shutdown, "0"));
+    QCOMPARE(f.dialog().toolTip(), QString());
+    f.countEdit()->setText(count);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(secondsToZero);
+    f.click(IDOK);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(secondsToZero);
+    f.messages().texts.clear();
+
+    const QString shown = f.dialog().toolTip();
+    QCOMPARE(f.countEdit()->toolTip(), shown);
+    if (secondsToZero < 0) {
+        QCOMPARE(shown, QString());
+        return;
+    }
+    // The minute may turn between the two readings of the clock.
+    const auto at = [](const QDateTime &zero) {
+        return "Zero at " + QLocale().toString(zero.time(), QLocale::ShortFormat);
+    };
+    QVERIFY2(shown == at(before) || shown == at(after), qPrintable(shown));
+
+    f.click(IDOK); // Pause: no zero to come
+    QCOMPARE(f.dialog().toolTip(), QString());
+    QCOMPARE(f.countEdit()->toolTip(), QString());
 }
 
 void tst_TimerDlg::closeDuringCountdownCallsNothing()
