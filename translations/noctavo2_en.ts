@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

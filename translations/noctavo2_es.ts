@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Cuenta atrás para reiniciar a las %1</translation>
     </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>El cero llegó a las %1 mientras el equipo estaba suspendido. No se hizo nada al despertar; la cuenta atrás está en pausa.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

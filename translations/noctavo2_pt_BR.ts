@@ -309,6 +309,10 @@
         <source>Counting down to reboot at %1</source>
         <translation>Contagem regressiva para reiniciar às %1</translation>
     </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>O zero chegou às %1 enquanto o computador estava suspenso. Nada foi feito ao despertar; a contagem regressiva está pausada.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -98,6 +98,18 @@ void LastWarning::postpone(int periods)
     schedule();
 }
 
+void LastWarning::catchUp(milliseconds left)
+{
+    if (!m_armed)
+        return;
+    m_deadline = steady_clock::now() + left;
+    m_warnsAtGo = false;
+    if (m_warned && m_deadline - m_lead <= steady_clock::now())
+        return; // warned before the sleep, and nothing changed since
+    m_warned = false;
+    schedule();
+}
+
 void LastWarning::disarm()
 {
     m_armed = m_warned = m_warnsAtGo = false;

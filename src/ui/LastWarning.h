@@ -40,6 +40,9 @@ public:
     void arm(int periods, int periodMs);
     // Zero moved that many periods later; the warning comes again before it.
     void postpone(int periods);
+    // After a sleep: zero is that far off in real time, and a warning due
+    // meanwhile comes at once.
+    void catchUp(std::chrono::milliseconds left);
     // Pause, zero or close: no warning, and the notification withdrawn.
     void disarm();
     // Another action was chosen: a warning shown says so.

@@ -6,6 +6,7 @@
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SleepWatch.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
@@ -27,6 +28,7 @@
 #include <limits>
 
 using namespace platform;
+using namespace std::chrono;
 
 namespace {
 
@@ -73,6 +75,8 @@ QString waitingText()
 }
 
 constexpr int CountdownTimer = 0;
+// Less is the jitter of reading two clocks, not a sleep.
+constexpr std::chrono::milliseconds SleptAtLeast{1000};
 // The request at zero waits at most this long for the program's own locks to go.
 constexpr int LetGoBeforeRequestMs = 3000;
 constexpr int TickToneHz = 1500;
@@ -80,6 +84,12 @@ constexpr int TickToneMs = 10;
 
 // Window opacity is applied only from this kernel major version on.
 constexpr int OpacityFromOsMajor = 5;
+
+// zeroAt: on the clock since boot.
+QTime zeroTimeOfDay(std::chrono::milliseconds zeroAt)
+{
+    return QDateTime::currentDateTime().addMSecs((zeroAt - SleepWatch::sinceBoot()).count()).time();
+}
 
 bool opacityAvailable()
 {
@@ -113,7 +123,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
           new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
                                  [this] { postpone(); },
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
-      m_earlyWord(new EarlyWord(this))
+      m_earlyWord(new EarlyWord(this)),
+      m_sleepWatch(new SleepWatch(this, [this] { catchUpAfterSleep(); }))
 {
 }
 
@@ -217,6 +228,9 @@ void CTimerDlg::startCounting()
     // or the settings file.
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
         setTimer(CountdownTimer, period);
+        // A start at zero acts at the first tick.
+        m_zeroAt = SleepWatch::sinceBoot() + milliseconds(qint64(qMax(m_nCount, 1)) * period);
+        m_asleepSeen = SleepWatch::asleepSinceBoot();
         if (!m_countRefused)
             m_lastWarning->arm(m_nCount, period);
     }
@@ -259,7 +273,7 @@ void CTimerDlg::keepAwakeUntilZero()
     const int period = timeunit::periodMs(m_btnUnits.text());
     if (!m_keepingAwake || !counting() || !chosen || !period)
         return;
-    const QTime zero = QDateTime::currentDateTime().addMSecs(qint64(m_nCount) * period).time();
+    const QTime zero = zeroTimeOfDay(m_zeroAt);
     const QString reason =
         QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
             .arg(QLocale().toString(zero, QLocale::ShortFormat));
@@ -281,6 +295,10 @@ void CTimerDlg::pauseCounting()
 
 void CTimerDlg::OnTimer(int timerId)
 {
+    // A sleep the wake watch missed is noticed here, a tick late.
+    catchUpAfterSleep();
+    if (!counting())
+        return;
     // Ticks missed while the process was held up count too: zero comes at its time.
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
@@ -382,8 +400,47 @@ void CTimerDlg::postpone()
                     qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
+    m_zeroAt += milliseconds(qint64(m_nCount - before) * timeunit::periodMs(m_btnUnits.text()));
     m_lastWarning->postpone(m_nCount - before);
     keepAwakeUntilZero();
+}
+
+// The ticks' clock stops while the machine sleeps; zero does not. A
+// countdown that never slept keeps its ticks as they are.
+void CTimerDlg::catchUpAfterSleep()
+{
+    const int period = timeunit::periodMs(m_btnUnits.text());
+    if (!counting() || m_countRefused || !period || m_action.running())
+        return;
+    const milliseconds asleep = SleepWatch::asleepSinceBoot();
+    if (asleep - std::exchange(m_asleepSeen, asleep) < SleptAtLeast)
+        return;
+    const milliseconds left = m_zeroAt - SleepWatch::sinceBoot();
+    if (left <= milliseconds(0)) {
+        stayAtZeroPassedAsleep();
+        return;
+    }
+    // What is left, in whole periods started; the next tick ends the one under way.
+    m_nCount = int((left.count() + period - 1) / period);
+    setTimer(CountdownTimer, period, int(left.count() - qint64(m_nCount - 1) * period));
+    showCountInCaption();
+    updateData(false);
+    m_lastWarning->catchUp(left);
+    prepareForZeroIfNext();
+}
+
+// Acting on waking would surprise whoever opens the lid: the window says so instead.
+void CTimerDlg::stayAtZeroPassedAsleep()
+{
+    m_nCount = 0;
+    updateData(false);
+    pauseCounting();
+    bringToFront();
+    const QString when = QLocale().toString(zeroTimeOfDay(m_zeroAt), QLocale::ShortFormat);
+    messageBox(this, QCoreApplication::translate(
+                         "CTimerDlg", "Zero came at %1 while the computer was asleep. Nothing was "
+                                      "done on waking; the countdown is paused.")
+                         .arg(when));
 }
 
 void CTimerDlg::OnBnClickedClose()

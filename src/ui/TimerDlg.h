@@ -10,11 +10,16 @@
 #include <QIcon>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
 class EarlyWord;
 class LastWarning;
+
+namespace platform {
+class SleepWatch;
+}
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
@@ -45,6 +50,8 @@ private:
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
+    void catchUpAfterSleep();
+    void stayAtZeroPassedAsleep();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -86,7 +93,11 @@ private:
     bool m_keepingAwake = false; // "KeepAwake" as read at Go
     // Shared with the request at zero, which lets go first.
     std::shared_ptr<actions::KeepAwake> m_keepAwake = std::make_shared<actions::KeepAwake>();
+    // Zero as a point in real time (since boot), and the time asleep it was last checked against.
+    std::chrono::milliseconds m_zeroAt{0};
+    std::chrono::milliseconds m_asleepSeen{0};
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
+    platform::SleepWatch *m_sleepWatch;
 };

@@ -1,0 +1,160 @@
+#include "harness/StandIns.h"
+#include "platform/ui/SleepWatch.h"
+#include "settings/SettingCodes.h"
+#include "ui/Resource.h"
+#include "ui/TimerDlgFixture.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono;
+using harness::MockCall;
+using platform::IDOK;
+using platform::SleepWatch;
+
+// A countdown whose machine slept: zero stays where it was in real time. The
+// sleep is pretended on the countdown's clocks, never done.
+class tst_AcrossSleep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void countCatchesUpOnWaking_data();
+    void countCatchesUpOnWaking();
+    void zeroPassedAsleepPausesWithoutActing();
+    void warningDueWhileAsleepComesOnWaking_data();
+    void warningDueWhileAsleepComesOnWaking();
+    void aTickWithoutSleepStepsOnce();
+
+private:
+    int notifications() const;
+
+    std::unique_ptr<harness::StandInNotificationServer> m_server;
+};
+
+void tst_AcrossSleep::initTestCase()
+{
+    m_server = std::make_unique<harness::StandInNotificationServer>(
+        TimerDlgFixture::testBed().sessionBus());
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+}
+
+void tst_AcrossSleep::init()
+{
+    m_server->reset();
+}
+
+void tst_AcrossSleep::cleanup()
+{
+    QString error;
+    QVERIFY2(TimerDlgFixture::testBed().recover(&error), qPrintable(error));
+}
+
+int tst_AcrossSleep::notifications() const
+{
+    int count = 0;
+    for (const MockCall &call : m_server->calls())
+        count += call.method == QLatin1String("Notify");
+    return count;
+}
+
+void tst_AcrossSleep::countCatchesUpOnWaking_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("sleptMs");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("nextTickWithinMs"); // the period under way ends on time
+
+    QTest::newRow("10 of 30 minutes") << 2 << "30" << 600000 << "20" << 60000;
+    QTest::newRow("a part of a second") << 1 << "100" << 30500 << "70" << 500;
+    QTest::newRow("an hour and a half of 3 hours") << 3 << "3" << 5400000 << "2" << 1800000;
+}
+
+void tst_AcrossSleep::countCatchesUpOnWaking()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, count);
+    QFETCH(int, sleptMs);
+    QFETCH(QString, left);
+    QFETCH(int, nextTickWithinMs);
+
+    TimerDlgFixture f(countdownSettings(count, unit, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    const QString unitText = f.dialog().windowTitle().section(' ', 1);
+    SleepWatch::pretendSlept(milliseconds(sleptMs));
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
+    QCOMPARE(f.dialog().windowTitle(), left + ' ' + unitText);
+    QVERIFY(f.counting());
+    QVERIFY2(f.dialog().activeTimer(0)->remainingTime() <= nextTickWithinMs,
+             qPrintable(QString::number(f.dialog().activeTimer(0)->remainingTime())));
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+void tst_AcrossSleep::zeroPassedAsleepPausesWithoutActing()
+{
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "1", {{"Beep", "0"}}));
+    f.click(IDOK);
+    SleepWatch::pretendSlept(minutes(40));
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 5000);
+    QVERIFY2(f.messages().texts.first().contains("while the computer was asleep"),
+             qPrintable(f.messages().texts.first()));
+    QCOMPARE(f.countEdit()->text(), "0");
+    QCOMPARE(f.shownText(IDOK), "Go");
+    QVERIFY(!f.counting());
+    QTest::qWait(300);
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+void tst_AcrossSleep::warningDueWhileAsleepComesOnWaking_data()
+{
+    QTest::addColumn<int>("sleptMs");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("30 s left of a 60 s lead") << 1770000 << true;
+    QTest::newRow("20 minutes left") << 600000 << false;
+}
+
+void tst_AcrossSleep::warningDueWhileAsleepComesOnWaking()
+{
+    QFETCH(int, sleptMs);
+    QFETCH(bool, warned);
+
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "60"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    SleepWatch::pretendSlept(milliseconds(sleptMs));
+
+    if (warned)
+        QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
+    else
+        QTest::qWait(1000);
+    QCOMPARE(notifications(), warned ? 1 : 0);
+    QVERIFY(f.counting());
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+// Without a sleep the ticks rule: one step a tick, however the real clock stands.
+void tst_AcrossSleep::aTickWithoutSleepStepsOnce()
+{
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.countEdit()->text(), "29");
+    f.tick();
+    QCOMPARE(f.countEdit()->text(), "28");
+}
+
+QTEST_MAIN(tst_AcrossSleep)
+#include "tst_acrosssleep.moc"
