@@ -124,7 +124,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { postpone(); },
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { catchUpAfterSleep(); }))
+      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); }))
 {
 }
 
@@ -227,12 +227,21 @@ void CTimerDlg::startCounting()
     // The count runs from Go; the steps after it may wait for the X server
     // or the settings file.
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
-        setTimer(CountdownTimer, period);
         // A start at zero acts at the first tick.
-        m_zeroAt = SleepWatch::sinceBoot() + milliseconds(qint64(qMax(m_nCount, 1)) * period);
+        milliseconds toZero(qint64(qMax(m_nCount, 1)) * period);
+        // --at's time, once: its count is shown, and zero falls at the time itself.
+        if (const std::optional<QDateTime> at = std::exchange(m_run.zeroAt, std::nullopt);
+            at && !m_countRefused && SleepWatch::wallNow() < *at) {
+            m_wallZero = at;
+            toZero = milliseconds(SleepWatch::wallNow().msecsTo(*at));
+            m_nCount = int((toZero.count() + period - 1) / period);
+        }
+        setTimer(CountdownTimer, period,
+                 int(toZero.count() - qint64(qMax(m_nCount, 1) - 1) * period));
+        m_zeroAt = SleepWatch::sinceBoot() + toZero;
         m_asleepSeen = SleepWatch::asleepSinceBoot();
         if (!m_countRefused)
-            m_lastWarning->arm(m_nCount, period);
+            m_lastWarning->arm(toZero, period);
     }
     showCountInCaption();
     m_btnGo.setText(pauseText());
@@ -282,6 +291,7 @@ void CTimerDlg::keepAwakeUntilZero()
 
 void CTimerDlg::pauseCounting()
 {
+    m_wallZero.reset(); // Go again counts what the window shows
     m_keepAwake->letGo();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
@@ -295,9 +305,9 @@ void CTimerDlg::pauseCounting()
 
 void CTimerDlg::OnTimer(int timerId)
 {
-    // A sleep the wake watch missed is noticed here, a tick late.
-    catchUpAfterSleep();
-    if (!counting())
+    // A sleep the wake watch missed is noticed here, a tick late; the count
+    // is then what is left, not one less.
+    if (catchUpWithRealTime(false))
         return;
     // Ticks missed while the process was held up count too: zero comes at its time.
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
@@ -400,27 +410,46 @@ void CTimerDlg::postpone()
                     qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
-    m_zeroAt += milliseconds(qint64(m_nCount - before) * timeunit::periodMs(m_btnUnits.text()));
+    const milliseconds added(qint64(m_nCount - before) * timeunit::periodMs(m_btnUnits.text()));
+    m_zeroAt += added;
+    if (m_wallZero)
+        m_wallZero = m_wallZero->addMSecs(added.count());
     m_lastWarning->postpone(m_nCount - before);
     keepAwakeUntilZero();
 }
 
-// The ticks' clock stops while the machine sleeps; zero does not. A
-// countdown that never slept keeps its ticks as they are.
-void CTimerDlg::catchUpAfterSleep()
+// The ticks' clock stops while the machine sleeps; zero does not, and --at's
+// zero follows the wall clock when it is set. A countdown that never slept
+// keeps its ticks as they are.
+bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
 {
     const int period = timeunit::periodMs(m_btnUnits.text());
     if (!counting() || m_countRefused || !period || m_action.running())
-        return;
-    const milliseconds asleep = SleepWatch::asleepSinceBoot();
-    if (asleep - std::exchange(m_asleepSeen, asleep) < SleptAtLeast)
-        return;
+        return false;
+    const bool slept = sleptSinceLastLook();
+    const bool wallMoved = clockMayHaveMoved && m_wallZero;
+    if (wallMoved)
+        m_zeroAt =
+            SleepWatch::sinceBoot() + milliseconds(SleepWatch::wallNow().msecsTo(*m_wallZero));
+    if (!slept && !wallMoved)
+        return false;
     const milliseconds left = m_zeroAt - SleepWatch::sinceBoot();
-    if (left <= milliseconds(0)) {
+    if (left <= milliseconds(0) && slept)
         stayAtZeroPassedAsleep();
-        return;
-    }
-    // What is left, in whole periods started; the next tick ends the one under way.
+    else // the clock set past --at's time: zero is now
+        countTo(std::max(left, milliseconds(1)), period);
+    return true;
+}
+
+bool CTimerDlg::sleptSinceLastLook()
+{
+    const milliseconds asleep = SleepWatch::asleepSinceBoot();
+    return asleep - std::exchange(m_asleepSeen, asleep) >= SleptAtLeast;
+}
+
+// What is left, in whole periods started; the next tick ends the one under way.
+void CTimerDlg::countTo(milliseconds left, int period)
+{
     m_nCount = int((left.count() + period - 1) / period);
     setTimer(CountdownTimer, period, int(left.count() - qint64(m_nCount - 1) * period));
     showCountInCaption();

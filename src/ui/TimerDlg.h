@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 #include "ui/RunOverrides.h"
 
+#include <QDateTime>
 #include <QIcon>
 
 #include <array>
@@ -50,7 +51,10 @@ private:
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
-    void catchUpAfterSleep();
+    // True when it set the count anew.
+    bool catchUpWithRealTime(bool clockMayHaveMoved);
+    bool sleptSinceLastLook();
+    void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
 
     // Before zero: the early word at Go, the last warning's choices
@@ -96,6 +100,7 @@ private:
     // Zero as a point in real time (since boot), and the time asleep it was last checked against.
     std::chrono::milliseconds m_zeroAt{0};
     std::chrono::milliseconds m_asleepSeen{0};
+    std::optional<QDateTime> m_wallZero; // --at: zero on the wall clock
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;

@@ -31,6 +31,10 @@ private slots:
     void warningDueWhileAsleepComesOnWaking_data();
     void warningDueWhileAsleepComesOnWaking();
     void aTickWithoutSleepStepsOnce();
+    void atFollowsTheWallClock_data();
+    void atFollowsTheWallClock();
+    void atFallsOnItsTimeNotOnAWholeMinute();
+    void aCountdownDoesNotMoveWithTheClock();
 
 private:
     int notifications() const;
@@ -154,6 +158,74 @@ void tst_AcrossSleep::aTickWithoutSleepStepsOnce()
     QCOMPARE(f.countEdit()->text(), "29");
     f.tick();
     QCOMPARE(f.countEdit()->text(), "28");
+}
+
+namespace {
+
+// As the command line gives --at: the count in minutes, and the moment.
+RunOverrides atRun(milliseconds toZero)
+{
+    const int minutes = int((toZero.count() + 59999) / 60000);
+    return RunOverrides{minutes,
+                        settings::unit::Minutes,
+                        settings::mode::Shutdown,
+                        0,
+                        true,
+                        SleepWatch::wallNow().addMSecs(toZero.count())};
+}
+
+} // namespace
+
+void tst_AcrossSleep::atFollowsTheWallClock_data()
+{
+    QTest::addColumn<int>("clockSetMs");
+    QTest::addColumn<QString>("left"); // empty: zero, and the action
+
+    QTest::newRow("set 10 minutes later") << 600000 << "20";
+    QTest::newRow("set 10 minutes earlier") << -600000 << "40";
+    QTest::newRow("set past the time") << 2400000 << "";
+}
+
+void tst_AcrossSleep::atFollowsTheWallClock()
+{
+    QFETCH(int, clockSetMs);
+    QFETCH(QString, left);
+
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(minutes(30)));
+    QCOMPARE(f.countEdit()->text(), "30");
+    QVERIFY(f.counting());
+    SleepWatch::pretendClockSet(milliseconds(clockSetMs));
+
+    if (left.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 5000);
+        QVERIFY(f.messages().texts.isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
+        QVERIFY(f.counting());
+        QVERIFY(f.powerCalls().isEmpty());
+    }
+}
+
+void tst_AcrossSleep::atFallsOnItsTimeNotOnAWholeMinute()
+{
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(milliseconds(90500)));
+    QCOMPARE(f.countEdit()->text(), "2");
+    const int firstTickMs = f.dialog().activeTimer(0)->remainingTime();
+    QVERIFY2(firstTickMs > 25000 && firstTickMs <= 30500, qPrintable(QString::number(firstTickMs)));
+}
+
+void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
+{
+    TimerDlgFixture plain(countdownSettings("30", 2, settings::mode::Shutdown, "0",
+                                            {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    plain.click(IDOK);
+    SleepWatch::pretendClockSet(minutes(10));
+    QTest::qWait(200);
+    QCOMPARE(plain.countEdit()->text(), "30");
 }
 
 QTEST_MAIN(tst_AcrossSleep)

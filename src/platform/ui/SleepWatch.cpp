@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 milliseconds pretendedAsleep{0};
+milliseconds pretendedClockShift{0};
 std::vector<SleepWatch *> watches;
 
 milliseconds msOn(clockid_t clock)
@@ -70,9 +71,26 @@ milliseconds SleepWatch::asleepSinceBoot()
     return msOn(CLOCK_BOOTTIME) - msOn(CLOCK_MONOTONIC) + pretendedAsleep;
 }
 
+QDateTime SleepWatch::wallNow()
+{
+    return QDateTime::currentDateTime().addMSecs((pretendedAsleep + pretendedClockShift).count());
+}
+
+// As the kernel wakes the watches on either.
 void SleepWatch::pretendSlept(milliseconds asleep)
 {
     pretendedAsleep += asleep;
+    wakeAll();
+}
+
+void SleepWatch::pretendClockSet(milliseconds shift)
+{
+    pretendedClockShift += shift;
+    wakeAll();
+}
+
+void SleepWatch::wakeAll()
+{
     for (SleepWatch *watch : watches)
         QTimer::singleShot(0, watch, [watch] { watch->m_onWake(); });
 }

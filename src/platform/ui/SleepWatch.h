@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 #include <chrono>
@@ -24,10 +25,15 @@ public:
     // Time spent asleep since boot: what CLOCK_BOOTTIME counts and
     // CLOCK_MONOTONIC does not.
     static std::chrono::milliseconds asleepSinceBoot();
+    // The wall clock, which sleep moves on and setting the clock moves anywhere.
+    static QDateTime wallNow();
     // Tests: as if the machine had just slept that long and woken.
     static void pretendSlept(std::chrono::milliseconds asleep);
+    // Tests: as if the clock had just been set that much later (earlier, below 0).
+    static void pretendClockSet(std::chrono::milliseconds shift);
 
 private:
+    static void wakeAll();
     void armForChange();
 
     std::function<void()> m_onWake;
