@@ -310,6 +310,10 @@
         <translation>Countdown bis zum Neustart um %1</translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Null war um %1 erreicht, während der Computer schlief. Beim Aufwachen wurde nichts ausgeführt; der Countdown ist angehalten.</translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation>Null um %1</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation type="unfinished"></translation>
     </message>

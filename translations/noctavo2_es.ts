@@ -310,6 +310,10 @@
         <translation>Cuenta atrás para reiniciar a las %1</translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>El cero llegó a las %1 mientras el equipo estaba suspendido. No se hizo nada al despertar; la cuenta atrás está en pausa.</translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation>Cero a las %1</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Compte à rebours jusqu’au redémarrage à %1</translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Zéro est arrivé à %1 pendant que l’ordinateur était en veille. Rien n’a été fait au réveil ; le compte à rebours est en pause.</translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation>Zéro à %1</translation>
     </message>

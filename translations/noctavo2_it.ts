@@ -310,6 +310,10 @@
         <translation>Conto alla rovescia per il riavvio alle %1</translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Lo zero è arrivato alle %1 mentre il computer era sospeso. Al risveglio non è stato fatto nulla; il conto alla rovescia è in pausa.</translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation>Zero alle %1</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Contagem regressiva para reiniciar às %1</translation>
     </message>
     <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>O zero chegou às %1 enquanto o computador estava suspenso. Nada foi feito ao despertar; a contagem regressiva está pausada.</translation>
+    </message>
+    <message>
         <source>Zero at %1</source>
         <translation>Zero às %1</translation>
     </message>

@@ -393,7 +393,8 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
                            .arg(echoed(text), day->toString(Qt::ISODate)),
                        QCoreApplication::translate("CommandLine", "a local time that occurs")};
     // At most a day and an hour away: always within the 3000 minutes.
-    run.count = int((from.msecsTo(std::get<QDateTime>(target)) + 59999) / 60000);
+    run.zeroAt = std::get<QDateTime>(target);
+    run.count = int((from.msecsTo(*run.zeroAt) + 59999) / 60000);
     run.unitCode = settings::unit::Minutes;
     return std::nullopt;
 }

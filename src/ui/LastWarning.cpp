@@ -71,14 +71,12 @@ LastWarning::LastWarning(platform::CDialog *window, Hooks hooks)
     });
 }
 
-void LastWarning::arm(int periods, int periodMs)
+void LastWarning::arm(milliseconds toZero, int periodMs)
 {
     disarm();
-    // Zero comes at the tick that takes the count to 0; a count of 0 ends at
-    // the first. Taken before the setting is read, as the countdown's timer was.
+    // Taken before the setting is read, as the countdown's timer was.
     const steady_clock::time_point go = steady_clock::now();
-    const steady_clock::time_point deadline =
-        go + milliseconds(qint64(qMax(periods, 1)) * periodMs);
+    const steady_clock::time_point deadline = go + toZero;
     const int leadSeconds = settings::read(settings::WarnBefore);
     if (leadSeconds <= 0 || periodMs <= 0)
         return;
@@ -97,6 +95,18 @@ void LastWarning::postpone(int periods)
     m_deadline += milliseconds(qint64(periods) * m_periodMs);
     m_warned = false;
     m_notification->withdraw();
+    schedule();
+}
+
+void LastWarning::catchUp(milliseconds left)
+{
+    if (!m_armed)
+        return;
+    m_deadline = steady_clock::now() + left;
+    m_warnsAtGo = false;
+    if (m_warned && m_deadline - m_lead <= steady_clock::now())
+        return; // warned before the sleep, and nothing changed since
+    m_warned = false;
     schedule();
 }
 

@@ -39,10 +39,14 @@ public:
 
     LastWarning(platform::CDialog *window, Hooks hooks);
 
-    // At Go: zero is that many periods from now. Reads the lead ("WarnBefore").
-    void arm(int periods, int periodMs);
+    // At Go: zero is toZero from now, counted in periods of periodMs. Reads
+    // the lead ("WarnBefore").
+    void arm(std::chrono::milliseconds toZero, int periodMs);
     // Zero moved that many periods later; the warning comes again before it.
     void postpone(int periods);
+    // After a sleep: zero is that far off in real time, and a warning due
+    // meanwhile comes at once.
+    void catchUp(std::chrono::milliseconds left);
     // Pause, zero or close: no warning, and the notification withdrawn.
     void disarm();
     // Another action was chosen: a warning shown says so.

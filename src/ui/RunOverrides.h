@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <optional>
 
 // Choices given for one run (on the command line). What is not given comes
@@ -11,6 +13,8 @@ struct RunOverrides
     std::optional<int> modeCode; // a "ShutdownMode" code
     std::optional<int> force;    // 0 or 1, as "ForceClose"
     bool go = false;             // start at once, as "AutoStart"
+    // --at: zero is then, on the wall clock, whatever the clock does meanwhile.
+    std::optional<QDateTime> zeroAt;
 
     bool operator==(const RunOverrides &) const = default;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SleepWatch.h"
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
@@ -28,6 +29,7 @@
 #include <limits>
 
 using namespace platform;
+using namespace std::chrono;
 
 namespace {
 
@@ -74,6 +76,8 @@ QString waitingText()
 }
 
 constexpr int CountdownTimer = 0;
+// Less is the jitter of reading two clocks, not a sleep.
+constexpr std::chrono::milliseconds SleptAtLeast{1000};
 // The request at zero waits at most this long for the program's own locks to go.
 constexpr int LetGoBeforeRequestMs = 3000;
 constexpr int TickToneHz = 1500;
@@ -115,7 +119,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { postpone(); },
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
-      m_earlyWord(new EarlyWord(this))
+      m_earlyWord(new EarlyWord(this)),
+      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); }))
 {
 }
 
@@ -218,10 +223,21 @@ void CTimerDlg::startCounting()
     // The count runs from Go; the steps after it may wait for the X server
     // or the settings file.
     if (const int period = timeunit::periodMs(m_btnUnits.text())) {
-        setTimer(CountdownTimer, period);
-        m_periodStarted = std::chrono::steady_clock::now();
+        // A start at zero acts at the first tick.
+        milliseconds toZero(qint64(qMax(m_nCount, 1)) * period);
+        // --at's time, once: its count is shown, and zero falls at the time itself.
+        if (const std::optional<QDateTime> at = std::exchange(m_run.zeroAt, std::nullopt);
+            at && !m_countRefused && SleepWatch::wallNow() < *at) {
+            m_wallZero = at;
+            toZero = milliseconds(SleepWatch::wallNow().msecsTo(*at));
+            m_nCount = int((toZero.count() + period - 1) / period);
+        }
+        setTimer(CountdownTimer, period,
+                 int(toZero.count() - qint64(qMax(m_nCount, 1) - 1) * period));
+        m_zeroAt = SleepWatch::sinceBoot() + toZero;
+        m_asleepSeen = SleepWatch::asleepSinceBoot();
         if (!m_countRefused)
-            m_lastWarning->arm(m_nCount, period);
+            m_lastWarning->arm(toZero, period);
     }
     showCountInCaption();
     m_btnGo.setText(pauseText());
@@ -271,6 +287,7 @@ void CTimerDlg::keepAwakeUntilZero()
 
 void CTimerDlg::pauseCounting()
 {
+    m_wallZero.reset(); // Go again counts what the window shows
     m_keepAwake->letGo();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
@@ -285,9 +302,12 @@ void CTimerDlg::pauseCounting()
 
 void CTimerDlg::OnTimer(int timerId)
 {
+    // A sleep the wake watch missed is noticed here, a tick late; the count
+    // is then what is left, not one less.
+    if (catchUpWithRealTime(false))
+        return;
     // Ticks missed while the process was held up count too: zero comes at its time.
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
-    m_periodStarted = std::chrono::steady_clock::now();
     // The new count shows first: the beep's setting is read from the file.
     showCountInCaption();
     if (settings::read(settings::Beep) == 1)
@@ -368,9 +388,7 @@ void CTimerDlg::stayAtZeroSayingWhy(const ZeroOutcome &outcome)
 
 QDateTime CTimerDlg::zeroTime() const
 {
-    return zerotime::zeroTime(m_nCount,
-                              std::chrono::milliseconds(timeunit::periodMs(m_btnUnits.text())),
-                              m_periodStarted);
+    return zerotime::zeroTime(m_zeroAt);
 }
 
 // On the window and the count; none once zero has come, nor for a count that never acts.
@@ -405,9 +423,67 @@ void CTimerDlg::postpone()
                     qMax(before, settings::MaxTimeValue));
     showCountInCaption();
     updateData(false);
+    const milliseconds added(qint64(m_nCount - before) * timeunit::periodMs(m_btnUnits.text()));
+    m_zeroAt += added;
+    if (m_wallZero)
+        m_wallZero = m_wallZero->addMSecs(added.count());
     showZeroTime(true);
     m_lastWarning->postpone(m_nCount - before);
     keepAwakeUntilZero();
+}
+
+// The ticks' clock stops while the machine sleeps; zero does not, and --at's
+// zero follows the wall clock when it is set. A countdown that never slept
+// keeps its ticks as they are.
+bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
+{
+    const int period = timeunit::periodMs(m_btnUnits.text());
+    if (!counting() || m_countRefused || !period || m_action.running())
+        return false;
+    const bool slept = sleptSinceLastLook();
+    const bool wallMoved = clockMayHaveMoved && m_wallZero;
+    if (wallMoved)
+        m_zeroAt =
+            SleepWatch::sinceBoot() + milliseconds(SleepWatch::wallNow().msecsTo(*m_wallZero));
+    if (!slept && !wallMoved)
+        return false;
+    const milliseconds left = m_zeroAt - SleepWatch::sinceBoot();
+    if (left <= milliseconds(0) && slept)
+        stayAtZeroPassedAsleep();
+    else // the clock set past --at's time: zero is now
+        countTo(std::max(left, milliseconds(1)), period);
+    return true;
+}
+
+bool CTimerDlg::sleptSinceLastLook()
+{
+    const milliseconds asleep = SleepWatch::asleepSinceBoot();
+    return asleep - std::exchange(m_asleepSeen, asleep) >= SleptAtLeast;
+}
+
+// What is left, in whole periods started; the next tick ends the one under way.
+void CTimerDlg::countTo(milliseconds left, int period)
+{
+    m_nCount = int((left.count() + period - 1) / period);
+    setTimer(CountdownTimer, period, int(left.count() - qint64(m_nCount - 1) * period));
+    showCountInCaption();
+    updateData(false);
+    m_lastWarning->catchUp(left);
+    prepareForZeroIfNext();
+}
+
+// Acting on waking would surprise whoever opens the lid: the window says so instead.
+void CTimerDlg::stayAtZeroPassedAsleep()
+{
+    m_nCount = 0;
+    updateData(false);
+    pauseCounting();
+    bringToFront();
+    const QString when = QLocale().toString(zeroTime().time(), QLocale::ShortFormat);
+    messageBox(this, QCoreApplication::translate(
+                         "CTimerDlg", "Zero came at %1 while the computer was asleep. Nothing was "
+                                      "done on waking; the countdown is paused.")
+                         .arg(when));
 }
 
 void CTimerDlg::OnBnClickedClose()

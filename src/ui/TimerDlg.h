@@ -18,6 +18,10 @@
 class EarlyWord;
 class LastWarning;
 
+namespace platform {
+class SleepWatch;
+}
+
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
 {
@@ -49,6 +53,11 @@ private:
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
+    // True when it set the count anew.
+    bool catchUpWithRealTime(bool clockMayHaveMoved);
+    bool sleptSinceLastLook();
+    void countTo(std::chrono::milliseconds left, int period);
+    void stayAtZeroPassedAsleep();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -85,14 +94,17 @@ private:
     // The action at zero while its request is in flight.
     platform::BackgroundCall<ZeroOutcome> m_action;
     ModuleEntry m_actionEntry{};
-    // The count's current period began then; zero is the count's periods from it.
-    std::chrono::steady_clock::time_point m_periodStarted;
     bool m_preparedForZero = false;
     bool m_countRefused = false; // by the check at Go: it counts, but never acts
     bool m_keepingAwake = false; // "KeepAwake" as read at Go
     // Shared with the request at zero, which lets go first.
     std::shared_ptr<actions::KeepAwake> m_keepAwake = std::make_shared<actions::KeepAwake>();
+    // Zero as a point in real time (since boot), and the time asleep it was last checked against.
+    std::chrono::milliseconds m_zeroAt{0};
+    std::chrono::milliseconds m_asleepSeen{0};
+    std::optional<QDateTime> m_wallZero; // --at: zero on the wall clock
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
+    platform::SleepWatch *m_sleepWatch;
 };

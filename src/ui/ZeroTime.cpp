@@ -1,19 +1,18 @@
 #include "ui/ZeroTime.h"
 
+#include "platform/ui/SleepWatch.h"
+
 #include <QCoreApplication>
 #include <QLocale>
-
-#include <algorithm>
 
 using namespace std::chrono;
 
 namespace zerotime {
 
-QDateTime zeroTime(int count, milliseconds period, steady_clock::time_point periodStarted)
+QDateTime zeroTime(milliseconds zeroSinceBoot)
 {
-    const steady_clock::time_point zero = periodStarted + period * std::max(count, 1);
     return QDateTime::currentDateTime().addMSecs(
-        duration_cast<milliseconds>(zero - steady_clock::now()).count());
+        (zeroSinceBoot - platform::SleepWatch::sinceBoot()).count());
 }
 
 QString zeroAtText(const QDateTime &zero)

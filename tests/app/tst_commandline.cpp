@@ -36,7 +36,7 @@ CommandLine parse(const QStringList &arguments, const QDateTime &now = Noon)
 RunOverrides overrides(std::optional<int> count, std::optional<int> unit = {},
                        std::optional<int> mode = {}, std::optional<int> force = {}, bool go = false)
 {
-    return RunOverrides{count, unit, mode, force, go};
+    return RunOverrides{count, unit, mode, force, go, {}};
 }
 
 QString describe(const RunOverrides &run)
@@ -291,9 +291,17 @@ void tst_CommandLine::atCountsMinutesToLocalTime()
     QFETCH(int, minutes);
     const CommandLine result = parse({"--shutdown", "--at", at, "--go"}, now);
     QVERIFY2(!result.exitCode, qPrintable(result.standardError));
-    QVERIFY2(result.run ==
+    RunOverrides counted = result.run;
+    counted.zeroAt.reset();
+    QVERIFY2(counted ==
                  overrides(minutes, settings::unit::Minutes, settings::mode::Shutdown, {}, true),
              qPrintable(describe(result.run)));
+    // Zero is the moment itself, within the last of the minutes counted.
+    QVERIFY(result.run.zeroAt);
+    QCOMPARE(result.run.zeroAt->toLocalTime().time(), QTime::fromString(at, "H:mm"));
+    const qint64 toZero = now.msecsTo(*result.run.zeroAt);
+    QVERIFY2(toZero > qint64(minutes - 1) * 60000 && toZero <= qint64(minutes) * 60000,
+             qPrintable(QString::number(toZero)));
 }
 
 void tst_CommandLine::atRefusesTimeTheClockSkips_data()

@@ -60,7 +60,8 @@ public:
     bool hasControl(int id) const { return m_controls.contains(id); }
     const DialogTemplate &dialogTemplate() const { return m_template; }
 
-    void setTimer(int id, int periodMs);
+    // The first period may be shorter (firstMs), as after a sleep.
+    void setTimer(int id, int periodMs, int firstMs = 0);
     void stopTimer(int id);
     // In a timer's handler: how many of its periods passed since it last
     // fired, counted on the monotonic clock (time asleep does not count).

@@ -5,12 +5,12 @@
 // The dialog's timers: each id one precise timer, firing the map's timer handler.
 namespace platform {
 
-void CDialog::setTimer(int id, int periodMs)
+void CDialog::setTimer(int id, int periodMs, int firstMs)
 {
     PreciseTimer *&timer = m_timers[id];
     if (!timer)
         timer = new PreciseTimer(this, [this, id] { dispatch(Message::Timer, id); });
-    timer->start(periodMs);
+    timer->start(periodMs, firstMs);
 }
 
 void CDialog::stopTimer(int id)

@@ -47,18 +47,21 @@ PreciseTimer::~PreciseTimer()
         close(m_wakeFd);
 }
 
-void PreciseTimer::start(int periodMs)
+void PreciseTimer::start(int periodMs, int firstMs)
 {
+    if (firstMs <= 0 || firstMs > periodMs)
+        firstMs = periodMs;
     // On a busy machine the wake would otherwise wait for a scheduler tick.
     // Asked only now: a short slice would slow the start, which is all work.
     askToWake(Wake::Promptly);
     m_periodMs = periodMs;
     m_periodsCounted = 0;
+    m_startedIntoPeriodMs = periodMs - firstMs;
     // Before the timer's start, so that no period is counted before it is due.
     m_sinceStart.start();
     m_timer->setSingleShot(false);
-    m_timer->start(periodMs);
-    wakeOnTime(periodMs, periodMs);
+    m_timer->start(firstMs);
+    wakeOnTime(firstMs, periodMs);
 }
 
 void PreciseTimer::startOnce(int waitMs)
@@ -100,7 +103,7 @@ void PreciseTimer::fired()
     if (!m_timer->isSingleShot()) {
         if (m_periodMs <= 0)
             return;
-        const qint64 elapsedMs = m_sinceStart.elapsed();
+        const qint64 elapsedMs = m_sinceStart.elapsed() + m_startedIntoPeriodMs;
         const qint64 due = elapsedMs / m_periodMs;
         m_periodsPassed = int(qMax<qint64>(1, due - m_periodsCounted));
         m_periodsCounted += m_periodsPassed;

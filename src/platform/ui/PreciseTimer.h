@@ -22,8 +22,8 @@ public:
     PreciseTimer(QObject *parent, std::function<void()> onTimeout);
     ~PreciseTimer() override;
 
-    // Fires every periodMs from now on.
-    void start(int periodMs);
+    // Fires every periodMs, the first time firstMs from now (a period when not given).
+    void start(int periodMs, int firstMs = 0);
     // Fires once, waitMs from now.
     void startOnce(int waitMs);
     void stop();
@@ -48,6 +48,8 @@ private:
     int m_periodMs = 0;
     QElapsedTimer m_sinceStart;
     qint64 m_periodsCounted = 0;
+    qint64 m_startedIntoPeriodMs = 0; // a first wait shorter than the period
+
     int m_periodsPassed = 1;
 };
 
