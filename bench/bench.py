@@ -26,6 +26,7 @@ NO_ACTION = 0
 STEADY_SETTINGS = {  # every key present: a start as on any day but the first
     "TimeValue": 60, "TimeUnits": SECONDS, "ShutdownMode": NO_ACTION, "ForceClose": 0,
     "AutoStart": 0, "Beep": 0, "Minimize": 0, "Transparency": 170, "WarnBefore": 60,
+    "KeepAwake": 1,
 }
 
 
@@ -36,7 +37,7 @@ def countdown_settings(seconds, **more):
     just before Go, which marks it; every other key is there, so that nothing
     else is stored."""
     return dict(dict(TimeValue=seconds, TimeUnits=SECONDS, ShutdownMode=NO_ACTION, ForceClose=0,
-                     Beep=0, Minimize=0, Transparency=170, WarnBefore=0), **more)
+                     Beep=0, Minimize=0, Transparency=170, WarnBefore=0, KeepAwake=1), **more)
 
 
 @dataclass

@@ -166,7 +166,7 @@ int main(int argc, char *argv[])
     const QByteArray warnSettings =
         "TimeValue=3\nTimeUnits=" + seconds +
         "\nShutdownMode=" + QByteArray::number(settings::mode::Suspend) +
-        "\nForceClose=0\nBeep=0\nMinimize=0\nTransparency=170\nWarnBefore=1\n";
+        "\nForceClose=0\nBeep=0\nMinimize=0\nTransparency=170\nWarnBefore=1\nKeepAwake=1\n";
     const QStringList untilZero{QStringLiteral("--until-caption"), QStringLiteral("0 Seconds"),
                                 QStringLiteral("--linger"),        QStringLiteral("2000"),
                                 QStringLiteral("--timeout"),       QStringLiteral("10000")};
@@ -182,9 +182,9 @@ int main(int argc, char *argv[])
                 const char *kind;
                 const QString &path;
                 QByteArray settings;
-            } variants[] = {{"program", program, goSettings},
+            } variants[] = {{"program", program, goSettings + "KeepAwake=1\n"},
                             {"program-asleep", program, goSettings + "KeepAwake=0\n"},
-                            {"reference", reference, goSettings}};
+                            {"reference", reference, goSettings + "KeepAwake=1\n"}};
             for (const auto &[kind, path, settings] : variants) {
                 const Seen seen = runner.watch(path, settings, hold);
                 if (run)
