@@ -384,18 +384,17 @@ def run(args, scratch):
 
         print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
         f = bench.go_and_warning(args.warning_runs)
-        for label, suffix in (("", ""), (", login manager silent", "-silent")):
-            prog = statistics.median(f[f"go program{suffix}"])
-            ref = statistics.median(f[f"go reference{suffix}"])
-            rows.append((f"Go to first caption, early word asked{label} (median)", f"{prog:.1f} ms",
-                         f"{ref:.1f} ms (not asked)", ratio(prog, ref), "<= 1.10x",
-                         prog <= 1.10 * ref))
-        for label, suffix in (("", ""), (", login manager silent", "-silent")):
-            awake = statistics.median(f[f"go program{suffix}"])
-            asleep = statistics.median(f[f"go program-asleep{suffix}"])
-            rows.append((f"Go to first caption, keeping awake{label} (median)", f"{awake:.1f} ms",
-                         f"{asleep:.1f} ms (KeepAwake=0)", ratio(awake, asleep), "<= 1.10x",
-                         awake <= 1.10 * asleep))
+        # The program against a build that leaves the early word out, and
+        # against itself with "KeepAwake" 0.
+        comparisons = (("early word asked", "reference", "not asked"),
+                       ("keeping awake", "program-asleep", "KeepAwake=0"))
+        for what, reference, ref_label in comparisons:
+            for label, suffix in (("", ""), (", login manager silent", "-silent")):
+                prog = statistics.median(f[f"go program{suffix}"])
+                ref = statistics.median(f[f"go {reference}{suffix}"])
+                rows.append((f"Go to first caption, {what}{label} (median)", f"{prog:.1f} ms",
+                             f"{ref:.1f} ms ({ref_label})", ratio(prog, ref), "<= 1.10x",
+                             prog <= 1.10 * ref))
         warning, tick, direct = f["warning"], f["tick"], f["direct"]
         worst = max(warning, key=abs)
         rows.append(("last warning at the notification server against its deadline, worst (median)",
