@@ -19,13 +19,6 @@ DesktopNotification::Content warning(const QString &summary)
     return {summary, "body", "noctavo2", {{"cancel", "Cancel"}}, true};
 }
 
-void addDeliveries()
-{
-    QTest::addColumn<Impostor::Delivery>("delivery");
-    QTest::newRow("to this connection alone") << Impostor::Delivery::Unicast;
-    QTest::newRow("to all") << Impostor::Delivery::Broadcast;
-}
-
 } // namespace
 
 // The notification client on a private session bus with a stand-in server:
@@ -45,10 +38,8 @@ private slots:
     void choiceReachesTheHandlerOnlyForTheOneShown();
     void closedByTheServerIsNotClosedAgain();
     void closingWaitsAMomentAtMostForAFrozenServer();
-    void choiceFromAnotherConnectionIsVoid_data();
-    void choiceFromAnotherConnectionIsVoid();
-    void closeFromAnotherConnectionIsVoid_data();
-    void closeFromAnotherConnectionIsVoid();
+    void signalFromAnotherConnectionIsVoid_data();
+    void signalFromAnotherConnectionIsVoid();
 
 private:
     QStringList callsSeen() const;
@@ -171,16 +162,29 @@ void tst_DesktopNotification::closingWaitsAMomentAtMostForAFrozenServer()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
-void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid_data()
+void tst_DesktopNotification::signalFromAnotherConnectionIsVoid_data()
 {
-    addDeliveries();
+    QTest::addColumn<Impostor::Delivery>("delivery");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QVariantList>("args");
+    for (const auto &[name, delivery] :
+         {std::pair{"to this connection alone", Impostor::Delivery::Unicast},
+          {"to all", Impostor::Delivery::Broadcast}}) {
+        QTest::addRow("choice, %s", name)
+            << delivery << "ActionInvoked" << QVariantList{1u, "postpone"};
+        QTest::addRow("close, %s", name)
+            << delivery << "NotificationClosed" << QVariantList{1u, 2u};
+    }
 }
 
-// Any client can send ActionInvoked with the shown number: only the server
-// that showed it is heard.
-void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid()
+// Any client can send ActionInvoked or NotificationClosed with the shown
+// number: only the server that showed it is heard. A forged close would
+// leave the notification on screen past its withdrawal.
+void tst_DesktopNotification::signalFromAnotherConnectionIsVoid()
 {
     QFETCH(Impostor::Delivery, delivery);
+    QFETCH(QString, signal);
+    QFETCH(QVariantList, args);
     const Impostor impostor(*m_bus, m_server->service());
     DesktopNotification notification;
     QStringList chosen;
@@ -190,34 +194,11 @@ void tst_DesktopNotification::choiceFromAnotherConnectionIsVoid()
     m_server->invokeAction(1, "cancel"); // once heard, its number is known
     QTRY_COMPARE(chosen, QStringList{"cancel"});
 
-    impostor.emitSignal(delivery, "ActionInvoked", {1u, "postpone"});
+    impostor.emitSignal(delivery, signal, args);
     QTest::qWait(100);
     QCOMPARE(chosen, QStringList{"cancel"});
     m_server->invokeAction(1, "postpone");
     QTRY_COMPARE(chosen, (QStringList{"cancel", "postpone"}));
-}
-
-void tst_DesktopNotification::closeFromAnotherConnectionIsVoid_data()
-{
-    addDeliveries();
-}
-
-// A forged NotificationClosed would leave the notification on screen past
-// its withdrawal.
-void tst_DesktopNotification::closeFromAnotherConnectionIsVoid()
-{
-    QFETCH(Impostor::Delivery, delivery);
-    const Impostor impostor(*m_bus, m_server->service());
-    DesktopNotification notification;
-    QStringList chosen;
-    notification.setButtonHandler([&](const QString &key) { chosen << key; });
-    notification.show(warning("shown"));
-    QTRY_COMPARE(callsSeen(), QStringList{"shown"});
-    m_server->invokeAction(1, "cancel");
-    QTRY_COMPARE(chosen, QStringList{"cancel"});
-
-    impostor.emitSignal(delivery, "NotificationClosed", {1u, 2u});
-    QTest::qWait(100);
     notification.withdraw();
     QTRY_COMPARE(callsSeen(), (QStringList{"shown", "CloseNotification(1)"}));
 }
