@@ -17,7 +17,7 @@ fail() { echo "$*"; exit 1; }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in usr/bin/noctavo2 usr/share/doc/noctavo2/copyright usr/share/doc/noctavo2/changelog.gz \
             usr/share/man/man1/noctavo2.1.gz usr/share/help/C/noctavo2/index.page \
-            usr/share/noctavo2/help/index.html usr/share/applications/org.quillfern.noctavo2.desktop; do
+            usr/share/noctavo2/help/C/index.html usr/share/applications/org.quillfern.noctavo2.desktop; do
   grep -qx "./$path" <<<"$contents" || fail "not in the package: $path"
 done
 grep -q '/Shutdown.dll$' <<<"$contents" || fail "no module in the package"

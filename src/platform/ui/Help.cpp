@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -42,16 +43,36 @@ bool helpPagesInstalled(const QString &name)
                 .isEmpty();
 }
 
+// The folders of the copy to try, best first: each of the user's languages
+// with its country and without ("pt_BR", "pt"), then the English pages.
+QStringList htmlLanguages()
+{
+    QStringList folders;
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace('-', '_');
+        for (const QString &folder : {language, language.section('_', 0, 0)})
+            if (!folder.isEmpty() && !folders.contains(folder))
+                folders << folder;
+    }
+    folders << QStringLiteral("C");
+    return folders;
+}
+
 // The program's own copy first (a build tree, a private prefix), then the
-// desktop's data folders.
+// desktop's data folders, in the user's language where there is one.
 QString htmlCopy(const QString &name)
 {
-    const QString relative = QStringLiteral("%1/help/index.html").arg(name);
-    const QString own = QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("../share/") + relative);
-    if (QFileInfo(own).isFile())
-        return QFileInfo(own).canonicalFilePath();
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+    const QDir own(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+    for (const QString &language : htmlLanguages()) {
+        const QString relative = QStringLiteral("%1/help/%2/index.html").arg(name, language);
+        if (QFileInfo(own.filePath(relative)).isFile())
+            return QFileInfo(own.filePath(relative)).canonicalFilePath();
+        const QString installed =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+        if (!installed.isEmpty())
+            return installed;
+    }
+    return {};
 }
 
 bool open(const QString &address)

@@ -15,6 +15,8 @@ class tst_Help : public QObject
 private slots:
     void f1Opens_data();
     void f1Opens();
+    void htmlCopyInTheUsersLanguage_data();
+    void htmlCopyInTheUsersLanguage();
     void stuckHandlerLookupIsBoundedAndWindowAnswers();
     void actionBeginningWhileTheDesktopIsAskedEndsIt_data();
     void actionBeginningWhileTheDesktopIsAskedEndsIt();
@@ -31,6 +33,7 @@ struct DesktopSetup
     bool pages = false;    // the help viewer's pages installed
     bool html = false;     // the HTML copy installed
     int lookupSeconds = 0; // how long the handler lookup takes to answer
+    QStringList languages; // languages of the copy besides English
 };
 
 // Far beyond the lookup's bound.
@@ -57,7 +60,8 @@ public:
         if (setup.pages)
             writeFile("system/help/C/noctavo2/index.page");
         if (setup.html)
-            writeFile("home/noctavo2/help/index.html");
+            for (const QString &language : setup.languages + QStringList{"C"})
+                writeFile(htmlPath(language));
         for (const char *name : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
             m_saved << qgetenv(name);
         qputenv("PATH", root.filePath("bin").toLocal8Bit());
@@ -71,15 +75,19 @@ public:
         qputenv("XDG_DATA_DIRS", m_saved[2]);
     }
 
-    QString htmlUrl() const
+    QString htmlUrl(const QString &language = "C") const
     {
-        return "file://" + QDir(m_dir.path()).filePath("home/noctavo2/help/index.html");
+        return "file://" + QDir(m_dir.path()).filePath(htmlPath(language));
     }
     QStringList opened() const { return linesOf("opened.log"); }
     // The types the handler lookup was asked about.
     QStringList lookedUp() const { return linesOf("lookups.log"); }
 
 private:
+    static QString htmlPath(const QString &language)
+    {
+        return QStringLiteral("home/noctavo2/help/%1/index.html").arg(language);
+    }
     QString log(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
     QStringList linesOf(const QString &logName) const
     {
@@ -149,6 +157,41 @@ void tst_Help::f1Opens()
                      QStringList{opened == "help" ? "help:noctavo2" : desktop.htmlUrl()});
         QCOMPARE(f.messages().texts, QStringList{});
     }
+}
+
+void tst_Help::htmlCopyInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("opened");
+
+    const QStringList five{"de", "es", "fr", "it", "pt_BR"};
+    QTest::newRow("German") << "de_DE" << five << "de";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << five << "pt_BR";
+    QTest::newRow("Austrian German: the language without its country") << "de_AT" << five << "de";
+    QTest::newRow("European Portuguese: not Brazil's, English") << "pt_PT" << five << "C";
+    QTest::newRow("a language without a copy: English") << "nl_NL" << five << "C";
+    QTest::newRow("English") << "en_US" << five << "C";
+    QTest::newRow("French, no copies but English") << "fr_FR" << QStringList{} << "C";
+}
+
+// Without a help viewer, F1 opens the HTML copy of the user's own language.
+void tst_Help::htmlCopyInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, opened);
+    TimerDlgFixture f;
+    DesktopSetup setup{{"text/html"}, true, true, true};
+    setup.languages = languages;
+    StandInDesktop desktop(setup);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+    QLocale::setDefault(saved);
+    QTRY_COMPARE(desktop.opened(), QStringList{desktop.htmlUrl(opened)});
+    QCOMPARE(f.messages().texts, QStringList{});
 }
 
 void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
