@@ -51,7 +51,8 @@ void tst_Install::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("manual page") << "share/man/man1/noctavo2.1.gz" << false;
     QTest::newRow("help viewer's pages") << "share/help/C/noctavo2/index.page" << false;
     QTest::newRow("help's HTML copy") << "share/noctavo2/help/C/index.html" << false;
-    QTest::newRow("help viewer's pages, translated") << "share/help/de/noctavo2/index.page" << false;
+    QTest::newRow("help viewer's pages, translated")
+        << "share/help/de/noctavo2/index.page" << false;
     QTest::newRow("help's HTML copy, translated") << "share/noctavo2/help/de/index.html" << false;
 }
 
