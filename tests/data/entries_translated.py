@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The desktop entry's and the metainfo's texts in each language given: every
-translatable key of the entry, the summary and every paragraph of the
-description, none of them left in English.
+translatable key of the entry, the summary, every paragraph of the
+description and every screenshot's caption, none of them left in English.
 Usage: entries_translated.py ENTRY METAINFO LANG..."""
 import sys
 import xml.etree.ElementTree as ET
@@ -31,6 +31,10 @@ for lang in languages:
     translated = [p for p in paragraphs if p.get(LANG) == lang]
     if len(translated) != len(english):
         faults.append("%s: %d of %d paragraphs in %s" % (metainfo_path, len(translated), len(english), lang))
+    for shot in component.iter("screenshot"):
+        captions = {c.get(LANG): c.text for c in shot.findall("caption")}
+        if not captions.get(lang) or captions[lang] == captions[None]:
+            faults.append("%s: caption \"%s\" not in %s" % (metainfo_path, captions[None], lang))
 
 print("\n".join(faults) or "%d languages" % len(languages))
 sys.exit(1 if faults else 0)
