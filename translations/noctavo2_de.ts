@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Dateien:
                                  Fenster, Umschalt+F10 oder die Menütaste)
 
 Rückgabewert:
-  0  das Fenster wurde geschlossen, oder --help bzw. --version
-  1  keine Anzeige, auf der sich das Fenster öffnen ließe
+  0  das Fenster wurde geschlossen, oder --help, --version bzw. die Arbeit eines Zeitplans getan
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe, oder die Arbeit eines Zeitplans nicht getan
   2  ein ungültiges Argument
 </translation>
     </message>

@@ -452,8 +452,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation type="unfinished"></translation>

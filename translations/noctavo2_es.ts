@@ -461,8 +461,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Archivos:
                                  o la tecla Menú)
 
 Estado de salida:
-  0  la ventana se cerró, o --help o --version
-  1  no hay pantalla donde abrir la ventana
+  0  la ventana se cerró, o --help, --version o el trabajo de una programación hecho
+  1  no hay pantalla donde abrir la ventana, o el trabajo de una programación sin hacer
   2  un argumento incorrecto
 </translation>
     </message>
@@ -540,7 +540,7 @@ Estado de salida:
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation>más de un --every ('%1')</translation>
+        <translation>más de un --every (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
@@ -753,7 +753,7 @@ Estado de salida:
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation>hora de calendario '%1' no entendida (%2)</translation>
+        <translation>hora de calendario &apos;%1&apos; no entendida (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
@@ -797,7 +797,7 @@ Estado de salida:
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation>'%1' no es una programación creada por noctavo2</translation>
+        <translation>&apos;%1&apos; no es una programación creada por noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>

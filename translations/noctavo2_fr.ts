@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Fichiers :
                                  dans la fenêtre, Maj+F10 ou la touche Menu)
 
 Code de sortie :
-  0  la fenêtre a été fermée, ou --help ou --version
-  1  aucun écran où ouvrir la fenêtre
+  0  la fenêtre a été fermée, ou --help, --version ou le travail d&apos;une planification fait
+  1  aucun écran où ouvrir la fenêtre, ou le travail d&apos;une planification non fait
   2  un argument incorrect
 </translation>
     </message>
@@ -516,7 +516,7 @@ Code de sortie :
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation>planifier l'action, une minute après un avertissement, chaque fois que vient cette heure de calendrier systemd (« Mon..Fri 23:30 »)</translation>
+        <translation>planifier l&apos;action, une minute après un avertissement, chaque fois que vient cette heure de calendrier systemd (« Mon..Fri 23:30 »)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
@@ -528,7 +528,7 @@ Code de sortie :
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation>%1 ne peut être combiné avec rien d'autre</translation>
+        <translation>%1 ne peut être combiné avec rien d&apos;autre</translation>
     </message>
     <message>
         <source>%1 alone</source>
@@ -540,7 +540,7 @@ Code de sortie :
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation>plus d'un --every (« %1 »)</translation>
+        <translation>plus d&apos;un --every (« %1 »)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
@@ -729,11 +729,11 @@ Code de sortie :
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation>systemd-analyze n'est pas installé</translation>
+        <translation>systemd-analyze n&apos;est pas installé</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation>systemd-analyze n'a pas répondu à temps</translation>
+        <translation>systemd-analyze n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>%1, forced</source>
@@ -749,7 +749,7 @@ Code de sortie :
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation>impossible de vérifier l'heure de calendrier : %1</translation>
+        <translation>impossible de vérifier l&apos;heure de calendrier : %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
@@ -769,11 +769,11 @@ Code de sortie :
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation>%1 n'a pas été créé par noctavo2 : rien n'a été écrit</translation>
+        <translation>%1 n&apos;a pas été créé par noctavo2 : rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation>impossible d'écrire la planification : %1</translation>
+        <translation>impossible d&apos;écrire la planification : %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
@@ -781,15 +781,15 @@ Code de sortie :
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation>Le gestionnaire de services de l'utilisateur l'a démarrée.</translation>
+        <translation>Le gestionnaire de services de l&apos;utilisateur l&apos;a démarrée.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation>Aucun gestionnaire de services de l'utilisateur ne tourne maintenant : la planification commence à la prochaine connexion.</translation>
+        <translation>Aucun gestionnaire de services de l&apos;utilisateur ne tourne maintenant : la planification commence à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation>Le gestionnaire de services de l'utilisateur ne l'a pas démarrée (%1) : elle commence à la prochaine connexion.</translation>
+        <translation>Le gestionnaire de services de l&apos;utilisateur ne l&apos;a pas démarrée (%1) : elle commence à la prochaine connexion.</translation>
     </message>
     <message>
         <source>No schedules.</source>
@@ -797,7 +797,7 @@ Code de sortie :
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation>« %1 » n'est pas une planification créée par noctavo2</translation>
+        <translation>« %1 » n&apos;est pas une planification créée par noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
@@ -813,15 +813,15 @@ Code de sortie :
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation>Le gestionnaire de services de l'utilisateur n'a pas rechargé (%1).</translation>
+        <translation>Le gestionnaire de services de l&apos;utilisateur n&apos;a pas rechargé (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation>Le gestionnaire de services de l'utilisateur l'a arrêtée.</translation>
+        <translation>Le gestionnaire de services de l&apos;utilisateur l&apos;a arrêtée.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation>Le gestionnaire de services de l'utilisateur ne l'a pas arrêtée (%1) : elle peut encore se déclencher jusqu'à la prochaine connexion.</translation>
+        <translation>Le gestionnaire de services de l&apos;utilisateur ne l&apos;a pas arrêtée (%1) : elle peut encore se déclencher jusqu&apos;à la prochaine connexion.</translation>
     </message>
 </context>
 <context>

@@ -461,8 +461,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ File:
                                  Maiusc+F10 o il tasto Menu)
 
 Stato di uscita:
-  0  la finestra è stata chiusa, oppure --help o --version
-  1  nessuno schermo su cui aprire la finestra
+  0  la finestra è stata chiusa, oppure --help, --version o il lavoro di una pianificazione svolto
+  1  nessuno schermo su cui aprire la finestra, o il lavoro di una pianificazione non svolto
   2  un argomento non valido
 </translation>
     </message>
@@ -516,7 +516,7 @@ Stato di uscita:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation>pianificare l'azione, un minuto dopo un avviso, ogni volta che arriva quest'ora di calendario di systemd (&quot;Mon..Fri 23:30&quot;)</translation>
+        <translation>pianificare l&apos;azione, un minuto dopo un avviso, ogni volta che arriva quest&apos;ora di calendario di systemd (&quot;Mon..Fri 23:30&quot;)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
@@ -528,7 +528,7 @@ Stato di uscita:
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation>%1 non può essere combinato con nient'altro</translation>
+        <translation>%1 non può essere combinato con nient&apos;altro</translation>
     </message>
     <message>
         <source>%1 alone</source>
@@ -536,15 +536,15 @@ Stato di uscita:
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDARIO con un'azione, e --force o --no-force</translation>
+        <translation>--every CALENDARIO con un&apos;azione, e --force o --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation>più di un --every ('%1')</translation>
+        <translation>più di un --every (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation>--every richiede un'azione</translation>
+        <translation>--every richiede un&apos;azione</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
@@ -749,15 +749,15 @@ Stato di uscita:
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation>impossibile verificare l'ora di calendario: %1</translation>
+        <translation>impossibile verificare l&apos;ora di calendario: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation>ora di calendario '%1' non compresa (%2)</translation>
+        <translation>ora di calendario &apos;%1&apos; non compresa (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation>un'ora di calendario di systemd, come &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; o &quot;Sat 08:00&quot;</translation>
+        <translation>un&apos;ora di calendario di systemd, come &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; o &quot;Sat 08:00&quot;</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
@@ -781,15 +781,15 @@ Stato di uscita:
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation>Il gestore dei servizi dell'utente l'ha avviata.</translation>
+        <translation>Il gestore dei servizi dell&apos;utente l&apos;ha avviata.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation>Ora non è in esecuzione alcun gestore dei servizi dell'utente: la pianificazione inizia con il prossimo accesso.</translation>
+        <translation>Ora non è in esecuzione alcun gestore dei servizi dell&apos;utente: la pianificazione inizia con il prossimo accesso.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation>Il gestore dei servizi dell'utente non l'ha avviata (%1): inizia con il prossimo accesso.</translation>
+        <translation>Il gestore dei servizi dell&apos;utente non l&apos;ha avviata (%1): inizia con il prossimo accesso.</translation>
     </message>
     <message>
         <source>No schedules.</source>
@@ -797,7 +797,7 @@ Stato di uscita:
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation>'%1' non è una pianificazione creata da noctavo2</translation>
+        <translation>&apos;%1&apos; non è una pianificazione creata da noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
@@ -813,15 +813,15 @@ Stato di uscita:
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation>Il gestore dei servizi dell'utente non ha ricaricato (%1).</translation>
+        <translation>Il gestore dei servizi dell&apos;utente non ha ricaricato (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation>Il gestore dei servizi dell'utente l'ha fermata.</translation>
+        <translation>Il gestore dei servizi dell&apos;utente l&apos;ha fermata.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation>Il gestore dei servizi dell'utente non l'ha fermata (%1): può ancora scattare fino al prossimo accesso.</translation>
+        <translation>Il gestore dei servizi dell&apos;utente non l&apos;ha fermata (%1): può ancora scattare fino al prossimo accesso.</translation>
     </message>
 </context>
 <context>

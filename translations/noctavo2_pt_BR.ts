@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Arquivos:
                                  Shift+F10 ou a tecla Menu)
 
 Status de saída:
-  0  a janela foi fechada, ou --help ou --version
-  1  nenhuma tela onde abrir a janela
+  0  a janela foi fechada, ou --help, --version ou o trabalho de um agendamento feito
+  1  nenhuma tela onde abrir a janela, ou o trabalho de um agendamento não feito
   2  um argumento inválido
 </translation>
     </message>
@@ -540,7 +540,7 @@ Status de saída:
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation>mais de um --every ('%1')</translation>
+        <translation>mais de um --every (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
@@ -753,7 +753,7 @@ Status de saída:
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation>horário de calendário '%1' não entendido (%2)</translation>
+        <translation>horário de calendário &apos;%1&apos; não entendido (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
@@ -797,7 +797,7 @@ Status de saída:
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation>'%1' não é um agendamento criado pelo noctavo2</translation>
+        <translation>&apos;%1&apos; não é um agendamento criado pelo noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>

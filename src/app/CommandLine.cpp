@@ -118,8 +118,8 @@ QString helpText()
         "                                 Shift+F10 or the Menu key)\n"
         "\n"
         "Exit status:\n"
-        "  0  the window closed, or --help or --version\n"
-        "  1  no display to open the window on\n"
+        "  0  the window closed, or --help, --version or a schedule's work done\n"
+        "  1  no display to open the window on, or a schedule's work not done\n"
         "  2  a bad argument\n");
     return text;
 }
