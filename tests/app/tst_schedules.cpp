@@ -38,6 +38,7 @@ private slots:
     void programPathSystemdCannotStartIsRefused();
     void badCalendarIsRefusedAndNothingWritten_data();
     void badCalendarIsRefusedAndNothingWritten();
+    void withoutSystemdAnalyzeNothingIsWritten();
     void makesListsAndRemoves();
     void foreignUnitIsNeverOverwritten_data();
     void foreignUnitIsNeverOverwritten();
@@ -278,14 +279,29 @@ void tst_Schedules::badCalendarIsRefusedAndNothingWritten_data()
 void tst_Schedules::badCalendarIsRefusedAndNothingWritten()
 {
     QFETCH(QString, calendar);
+    startManager();
     const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, calendar));
     QCOMPARE(made.exitCode, 2);
+    QCOMPARE(m_manager->callTexts(), QStringList());
     QVERIFY(made.standardOutput.isEmpty());
     QVERIFY2(made.standardError.startsWith(QLatin1String("noctavo2: calendar time '")),
              qPrintable(made.standardError));
     QCOMPARE(made.standardError.count(QLatin1Char('\n')), 1);
     QVERIFY2(made.standardError.contains(QLatin1String("accepted: ")),
              qPrintable(made.standardError));
+    QCOMPARE(writtenFiles(), QStringList());
+}
+
+// A calendar time that cannot be checked is not written either.
+void tst_Schedules::withoutSystemdAnalyzeNothingIsWritten()
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_scratch.filePath(QStringLiteral("bin")).toUtf8());
+    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, Weekdays));
+    qputenv("PATH", path);
+    QCOMPARE(made.exitCode, 1);
+    QCOMPARE(made.standardError, QStringLiteral("noctavo2: cannot check the calendar time: "
+                                                "systemd-analyze is not installed\n"));
     QCOMPARE(writtenFiles(), QStringList());
 }
 
