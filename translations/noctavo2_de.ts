@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Dateien:
                                  Fenster, Umschalt+F10 oder die Menütaste)
 
 Rückgabewert:
-  0  das Fenster wurde geschlossen, oder --help bzw. --version
-  1  keine Anzeige, auf der sich das Fenster öffnen ließe
+  0  das Fenster wurde geschlossen, oder --help, --version bzw. die Arbeit eines Zeitplans getan
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe, oder die Arbeit eines Zeitplans nicht getan
   2  ein ungültiges Argument
 </translation>
     </message>
@@ -513,6 +513,42 @@ Rückgabewert:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>Anzahl „%1“ und --at %2 lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation>die Aktion planen, eine Minute nach einer Warnung, immer wenn diese systemd-Kalenderzeit kommt („Mon..Fri 23:30“)</translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation>die Zeitpläne auflisten und beenden</translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation>diesen Zeitplan entfernen und beenden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation>%1 lässt sich mit nichts anderem kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 allein</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation>--every KALENDER mit einer Aktion, dazu --force oder --no-force</translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation>mehr als ein --every („%1“)</translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation>--every braucht eine Aktion</translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation>--every lässt sich nicht mit einer Zählung, --at oder --go kombinieren</translation>
     </message>
 </context>
 <context>
@@ -683,6 +719,109 @@ Rückgabewert:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll hat kein %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation>systemd-analyze ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation>systemd-analyze hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation>%1, erzwungen</translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation>%1, einfach</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation>%1: %2 um %3, nächstes Mal %4</translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation>die Kalenderzeit lässt sich nicht prüfen: %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation>Kalenderzeit „%1“ nicht verstanden (%2)</translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation>eine systemd-Kalenderzeit wie „Mon..Fri 23:30“, „daily“ oder „Sat 08:00“</translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation>systemd kann das Programm über seinen Pfad %1 nicht starten: er enthält ein Anführungszeichen, einen Backslash oder ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation>noctavo2: %1 um %2</translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation>%1 stammt nicht von noctavo2: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation>der Zeitplan lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation>Der Dienstverwalter des Benutzers hat ihn gestartet.</translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation>Gerade läuft kein Dienstverwalter des Benutzers: der Zeitplan beginnt mit der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation>Der Dienstverwalter des Benutzers hat ihn nicht gestartet (%1): er beginnt mit der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Keine Zeitpläne.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation>„%1“ ist kein Zeitplan von noctavo2</translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation>ein Name, den --schedules auflistet</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation>Der Dienstverwalter des Benutzers hat nicht neu geladen (%1).</translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation>Der Dienstverwalter des Benutzers hat ihn angehalten.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation>Der Dienstverwalter des Benutzers hat ihn nicht angehalten (%1): er kann bis zur nächsten Anmeldung noch auslösen.</translation>
     </message>
 </context>
 <context>

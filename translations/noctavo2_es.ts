@@ -461,8 +461,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Archivos:
                                  o la tecla Menú)
 
 Estado de salida:
-  0  la ventana se cerró, o --help o --version
-  1  no hay pantalla donde abrir la ventana
+  0  la ventana se cerró, o --help, --version o el trabajo de una programación hecho
+  1  no hay pantalla donde abrir la ventana, o el trabajo de una programación sin hacer
   2  un argumento incorrecto
 </translation>
     </message>
@@ -513,6 +513,42 @@ Estado de salida:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>la cuenta «%1» y --at %2 no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation>programar la acción, un minuto después de un aviso, cada vez que llegue esta hora de calendario de systemd (&quot;Mon..Fri 23:30&quot;)</translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation>listar las programaciones y salir</translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation>quitar esa programación y salir</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation>%1 no se puede combinar con nada más</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 solo</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation>--every CALENDARIO con una acción, y --force o --no-force</translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation>más de un --every (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation>--every necesita una acción</translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation>--every no se puede combinar con una cuenta, --at ni --go</translation>
     </message>
 </context>
 <context>
@@ -683,6 +719,109 @@ Estado de salida:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll no tiene %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation>un carácter de control</translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation>systemd-analyze no está instalado</translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation>systemd-analyze no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation>%1, forzado</translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation>%1, simple</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation>%1: %2 a las %3, la próxima %4</translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation>no se puede comprobar la hora de calendario: %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation>hora de calendario &apos;%1&apos; no entendida (%2)</translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation>una hora de calendario de systemd, como &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; o &quot;Sat 08:00&quot;</translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation>systemd no puede iniciar el programa por su ruta, %1: contiene una comilla, una barra invertida o un carácter de control</translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation>noctavo2: %1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation>%1 no lo creó noctavo2: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation>no se puede escribir la programación: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Programado: %1</translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation>El gestor de servicios del usuario la ha iniciado.</translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation>Ahora no funciona ningún gestor de servicios del usuario: la programación empieza con el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation>El gestor de servicios del usuario no la inició (%1): empieza con el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>No hay programaciones.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation>&apos;%1&apos; no es una programación creada por noctavo2</translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation>un nombre que lista --schedules</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>no se puede quitar %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 quitada.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation>El gestor de servicios del usuario no recargó (%1).</translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation>El gestor de servicios del usuario la ha detenido.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation>El gestor de servicios del usuario no la detuvo (%1): aún puede dispararse hasta el próximo inicio de sesión.</translation>
     </message>
 </context>
 <context>

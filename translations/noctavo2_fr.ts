@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Fichiers :
                                  dans la fenêtre, Maj+F10 ou la touche Menu)
 
 Code de sortie :
-  0  la fenêtre a été fermée, ou --help ou --version
-  1  aucun écran où ouvrir la fenêtre
+  0  la fenêtre a été fermée, ou --help, --version ou le travail d&apos;une planification fait
+  1  aucun écran où ouvrir la fenêtre, ou le travail d&apos;une planification non fait
   2  un argument incorrect
 </translation>
     </message>
@@ -513,6 +513,42 @@ Code de sortie :
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>le compte «&#xa0;%1&#xa0;» et --at %2 ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation>planifier l&apos;action, une minute après un avertissement, chaque fois que vient cette heure de calendrier systemd (« Mon..Fri 23:30 »)</translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation>lister les planifications et quitter</translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation>supprimer cette planification et quitter</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation>%1 ne peut être combiné avec rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 seul</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation>--every CALENDRIER avec une action, et --force ou --no-force</translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation>plus d&apos;un --every (« %1 »)</translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation>--every demande une action</translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation>--every ne peut être combiné avec un compte, --at ou --go</translation>
     </message>
 </context>
 <context>
@@ -683,6 +719,109 @@ Code de sortie :
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll n’a pas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation>un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation>systemd-analyze n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation>systemd-analyze n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation>%1, forcé</translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation>%1, simple</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation>%1 : %2 à %3, prochaine fois %4</translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation>impossible de vérifier l&apos;heure de calendrier : %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation>heure de calendrier « %1 » non comprise (%2)</translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation>une heure de calendrier systemd, comme « Mon..Fri 23:30 », « daily » ou « Sat 08:00 »</translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation>systemd ne peut pas lancer le programme par son chemin, %1 : il contient un guillemet, une barre oblique inverse ou un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation>noctavo2 : %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation>%1 n&apos;a pas été créé par noctavo2 : rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation>impossible d&apos;écrire la planification : %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Planifié : %1</translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation>Le gestionnaire de services de l&apos;utilisateur l&apos;a démarrée.</translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation>Aucun gestionnaire de services de l&apos;utilisateur ne tourne maintenant : la planification commence à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation>Le gestionnaire de services de l&apos;utilisateur ne l&apos;a pas démarrée (%1) : elle commence à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Aucune planification.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation>« %1 » n&apos;est pas une planification créée par noctavo2</translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation>un nom que liste --schedules</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 supprimée.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation>Le gestionnaire de services de l&apos;utilisateur n&apos;a pas rechargé (%1).</translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation>Le gestionnaire de services de l&apos;utilisateur l&apos;a arrêtée.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation>Le gestionnaire de services de l&apos;utilisateur ne l&apos;a pas arrêtée (%1) : elle peut encore se déclencher jusqu&apos;à la prochaine connexion.</translation>
     </message>
 </context>
 <context>

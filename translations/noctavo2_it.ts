@@ -461,8 +461,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ File:
                                  Maiusc+F10 o il tasto Menu)
 
 Stato di uscita:
-  0  la finestra è stata chiusa, oppure --help o --version
-  1  nessuno schermo su cui aprire la finestra
+  0  la finestra è stata chiusa, oppure --help, --version o il lavoro di una pianificazione svolto
+  1  nessuno schermo su cui aprire la finestra, o il lavoro di una pianificazione non svolto
   2  un argomento non valido
 </translation>
     </message>
@@ -513,6 +513,42 @@ Stato di uscita:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>il conteggio «%1» e --at %2 non si possono combinare</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation>pianificare l&apos;azione, un minuto dopo un avviso, ogni volta che arriva quest&apos;ora di calendario di systemd (&quot;Mon..Fri 23:30&quot;)</translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation>elencare le pianificazioni e uscire</translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation>rimuovere quella pianificazione e uscire</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation>%1 non può essere combinato con nient&apos;altro</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 da solo</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation>--every CALENDARIO con un&apos;azione, e --force o --no-force</translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation>più di un --every (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation>--every richiede un&apos;azione</translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation>--every non può essere combinato con un conteggio, --at o --go</translation>
     </message>
 </context>
 <context>
@@ -683,6 +719,109 @@ Stato di uscita:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll non ha %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation>un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation>systemd-analyze non è installato</translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation>systemd-analyze non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation>%1, forzato</translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation>%1, semplice</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation>%1: %2 alle %3, prossima volta %4</translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation>impossibile verificare l&apos;ora di calendario: %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation>ora di calendario &apos;%1&apos; non compresa (%2)</translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation>un&apos;ora di calendario di systemd, come &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; o &quot;Sat 08:00&quot;</translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation>systemd non può avviare il programma dal suo percorso, %1: contiene una virgoletta, una barra rovesciata o un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation>noctavo2: %1 alle %2</translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation>%1 non è stato creato da noctavo2: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation>impossibile scrivere la pianificazione: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Pianificato: %1</translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation>Il gestore dei servizi dell&apos;utente l&apos;ha avviata.</translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation>Ora non è in esecuzione alcun gestore dei servizi dell&apos;utente: la pianificazione inizia con il prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation>Il gestore dei servizi dell&apos;utente non l&apos;ha avviata (%1): inizia con il prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Nessuna pianificazione.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation>&apos;%1&apos; non è una pianificazione creata da noctavo2</translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation>un nome elencato da --schedules</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 rimossa.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation>Il gestore dei servizi dell&apos;utente non ha ricaricato (%1).</translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation>Il gestore dei servizi dell&apos;utente l&apos;ha fermata.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation>Il gestore dei servizi dell&apos;utente non l&apos;ha fermata (%1): può ancora scattare fino al prossimo accesso.</translation>
     </message>
 </context>
 <context>

@@ -462,8 +462,8 @@ Files:
                                  Shift+F10 or the Menu key)
 
 Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
+  0  the window closed, or --help, --version or a schedule&apos;s work done
+  1  no display to open the window on, or a schedule&apos;s work not done
   2  a bad argument
 </source>
         <translation>
@@ -485,8 +485,8 @@ Arquivos:
                                  Shift+F10 ou a tecla Menu)
 
 Status de saída:
-  0  a janela foi fechada, ou --help ou --version
-  1  nenhuma tela onde abrir a janela
+  0  a janela foi fechada, ou --help, --version ou o trabalho de um agendamento feito
+  1  nenhuma tela onde abrir a janela, ou o trabalho de um agendamento não feito
   2  um argumento inválido
 </translation>
     </message>
@@ -513,6 +513,42 @@ Status de saída:
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>a contagem “%1” e --at %2 não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation>agendar a ação, um minuto após um aviso, sempre que chegar este horário de calendário do systemd (&quot;Mon..Fri 23:30&quot;)</translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation>listar os agendamentos e sair</translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation>remover esse agendamento e sair</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation>%1 não pode ser combinado com mais nada</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 sozinho</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation>--every CALENDÁRIO com uma ação, e --force ou --no-force</translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation>mais de um --every (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation>--every precisa de uma ação</translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation>--every não pode ser combinado com uma contagem, --at ou --go</translation>
     </message>
 </context>
 <context>
@@ -683,6 +719,109 @@ Status de saída:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll não tem %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation>um caractere de controle</translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation>systemd-analyze não está instalado</translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation>systemd-analyze não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation>%1, forçado</translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation>%1, simples</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation>%1: %2 às %3, próxima vez %4</translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation>não é possível verificar o horário de calendário: %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation>horário de calendário &apos;%1&apos; não entendido (%2)</translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation>um horário de calendário do systemd, como &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; ou &quot;Sat 08:00&quot;</translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation>o systemd não pode iniciar o programa pelo seu caminho, %1: ele contém uma aspa, uma barra invertida ou um caractere de controle</translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation>noctavo2: %1 às %2</translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation>%1 não foi criado pelo noctavo2: nada foi escrito</translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation>não é possível gravar o agendamento: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Agendado: %1</translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation>O gerenciador de serviços do usuário o iniciou.</translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation>Nenhum gerenciador de serviços do usuário está rodando agora: o agendamento começa no próximo login.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation>O gerenciador de serviços do usuário não o iniciou (%1): ele começa no próximo login.</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Nenhum agendamento.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation>&apos;%1&apos; não é um agendamento criado pelo noctavo2</translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation>um nome que --schedules lista</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>não é possível remover %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 removido.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation>O gerenciador de serviços do usuário não recarregou (%1).</translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation>O gerenciador de serviços do usuário o parou.</translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation>O gerenciador de serviços do usuário não o parou (%1): ele ainda pode disparar até o próximo login.</translation>
     </message>
 </context>
 <context>

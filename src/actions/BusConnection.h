@@ -38,6 +38,10 @@ inline constexpr const char *PortalRequest = "org.freedesktop.portal.Request";
 inline constexpr const char *PowerManagement = "org.freedesktop.PowerManagement";
 inline constexpr const char *PowerManagementPath = "/org/freedesktop/PowerManagement/Inhibit";
 inline constexpr const char *PowerManagementInhibit = "org.freedesktop.PowerManagement.Inhibit";
+// The user's service manager, which keeps the schedules' timers.
+inline constexpr const char *Systemd1 = "org.freedesktop.systemd1";
+inline constexpr const char *Systemd1Path = "/org/freedesktop/systemd1";
+inline constexpr const char *Systemd1Manager = "org.freedesktop.systemd1.Manager";
 // What this program calls itself to the login manager and the desktop.
 inline constexpr const char *OwnName = "noctavo2";
 

@@ -49,6 +49,13 @@ constexpr Option Options[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "count the minutes to this local time (tomorrow's if it has passed)")},
     {nullptr, "go", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start counting at once")},
+    {nullptr, "every", "CALENDAR",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule the action, a minute after a warning, whenever "
+                                      "this systemd calendar time comes (\"Mon..Fri 23:30\")")},
+    {nullptr, "schedules", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "list the schedules and exit")},
+    {nullptr, "unschedule", "NAME",
+     QT_TRANSLATE_NOOP("CommandLine", "remove that schedule and exit")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
 };
@@ -87,7 +94,8 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        text += names.leftJustified(24) +
+        // Two blanks at least: help2man tells the option from its description by them.
+        text += names.leftJustified(std::max<qsizetype>(24, names.size() + 2)) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
     }
     text += QCoreApplication::translate(
@@ -110,8 +118,8 @@ QString helpText()
         "                                 Shift+F10 or the Menu key)\n"
         "\n"
         "Exit status:\n"
-        "  0  the window closed, or --help or --version\n"
-        "  1  no display to open the window on\n"
+        "  0  the window closed, or --help, --version or a schedule's work done\n"
+        "  1  no display to open the window on, or a schedule's work not done\n"
         "  2  a bad argument\n");
     return text;
 }
@@ -144,13 +152,7 @@ QString echoed(const QString &argument)
 // must neither break the one line nor steer the terminal.
 CommandLine refuse(const Refusal &refusal)
 {
-    const QString problem =
-        QString::fromStdString(platform::printableLine(refusal.problem.toStdString()));
-    return exitWith(
-        ExitBadArguments, {},
-        QStringLiteral("noctavo2: %1; %2\n")
-            .arg(problem,
-                 QCoreApplication::translate("CommandLine", "accepted: %1").arg(refusal.accepted)));
+    return exitWith(ExitBadArguments, {}, refusalLine(refusal.problem, refusal.accepted));
 }
 
 // The whole text, not a line of it: "$" would also match before a final newline.
@@ -231,8 +233,15 @@ std::variant<Count, Refusal> readCount(const QString &text)
     return Count{int(value), smallest->unitCode};
 }
 
+bool takesNextAsValue(const QString &argument)
+{
+    return std::any_of(std::begin(Options), std::end(Options), [&](const Option &option) {
+        return option.valueName && argument == QLatin1String("--") + QLatin1String(option.longName);
+    });
+}
+
 // A negative count looks like short options to the parser ("-5m" would be the
-// unknown options 5 and m); it is found first, outside the value of --at.
+// unknown options 5 and m); it is found first, outside the values of options.
 Verdict negativeCount(const QStringList &arguments)
 {
     static const QRegularExpression looksNegative(QStringLiteral("^-[0-9]"));
@@ -240,7 +249,7 @@ Verdict negativeCount(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--at"))
+        if (takesNextAsValue(argument))
             ++i;
         else if (looksNegative.match(argument).hasMatch())
             return std::get<Refusal>(readCount(argument));
@@ -410,6 +419,50 @@ using Rule = Verdict (*)(const Given &, RunOverrides &);
 constexpr Rule Rules[] = {oneAction,    plainOrForced,      noBareOptionName, oneCount,
                           countInUnits, minutesToLocalTime, startAtOnce};
 
+// --schedules and --unschedule do one thing, alone; --every schedules the
+// action chosen, plain or forced, instead of a run of the window.
+std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &given,
+                                                                   const RunOverrides &run)
+{
+    for (const char *alone : {"schedules", "unschedule"}) {
+        if (!given.isSet(alone))
+            continue;
+        const QString option = QStringLiteral("--") + QLatin1String(alone);
+        if (given.parser.optionNames().size() > 1 || !given.counts().isEmpty())
+            return Refusal{QCoreApplication::translate("CommandLine",
+                                                       "%1 cannot be combined with anything else")
+                               .arg(option),
+                           QCoreApplication::translate("CommandLine", "%1 alone").arg(option)};
+        ScheduleRequest request;
+        request.kind =
+            given.isSet("schedules") ? ScheduleRequest::Kind::List : ScheduleRequest::Kind::Remove;
+        request.name = given.parser.value(QStringLiteral("unschedule"));
+        return request;
+    }
+    if (!given.isSet("every"))
+        return std::nullopt;
+    const QStringList calendars = given.parser.values(QStringLiteral("every"));
+    const QString accepted = QCoreApplication::translate(
+        "CommandLine", "--every CALENDAR with one action, and --force or --no-force");
+    if (calendars.size() > 1)
+        return Refusal{QCoreApplication::translate("CommandLine", "more than one --every ('%1')")
+                           .arg(echoed(calendars.join(QStringLiteral("', '")))),
+                       accepted};
+    if (!run.modeCode)
+        return Refusal{QCoreApplication::translate("CommandLine", "--every needs an action"),
+                       accepted};
+    if (run.count || run.go)
+        return Refusal{QCoreApplication::translate(
+                           "CommandLine", "--every cannot be combined with a count, --at or --go"),
+                       accepted};
+    ScheduleRequest request;
+    request.kind = ScheduleRequest::Kind::Make;
+    request.modeCode = *run.modeCode;
+    request.force = run.force;
+    request.calendar = calendars.first();
+    return request;
+}
+
 void addOptions(QCommandLineParser &parser)
 {
     for (const Option &option : Options) {
@@ -434,6 +487,13 @@ Refusal unknownOption(const QCommandLineParser &parser)
 
 } // namespace
 
+QString refusalLine(const QString &problem, const QString &accepted)
+{
+    return QStringLiteral("noctavo2: %1; %2\n")
+        .arg(QString::fromStdString(platform::printableLine(problem.toStdString())),
+             QCoreApplication::translate("CommandLine", "accepted: %1").arg(accepted));
+}
+
 CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
 {
     if (const Verdict negative = negativeCount(arguments))
@@ -453,5 +513,11 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
         if (const Verdict refusal = rule(given, result.run))
             return refuse(*refusal);
     }
+    auto schedule = readSchedule(given, result.run);
+    if (const Refusal *refusal = std::get_if<Refusal>(&schedule))
+        return refuse(*refusal);
+    result.schedule = std::get<std::optional<ScheduleRequest>>(schedule);
+    if (result.schedule)
+        result.run = {};
     return result;
 }

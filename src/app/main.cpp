@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ScheduleCommand.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
@@ -54,6 +55,13 @@ CommandLine readCommandLine(const QStringList &arguments)
                                 : CommandLine{};
 }
 
+int printed(const QString &out, const QString &err, int exitCode)
+{
+    std::fputs(out.toLocal8Bit().constData(), stdout);
+    std::fputs(err.toLocal8Bit().constData(), stderr);
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,8 +70,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine = readCommandLine(arguments);
-    if (commandLine.exitCode || !hasDisplay()) {
-        // Help, version, bad arguments and a missing display need no window,
+    if (commandLine.exitCode || commandLine.schedule || !hasDisplay()) {
+        // Help, version, schedules, bad arguments and a missing display need no window,
         // but speak the user's language: its texts need an application
         // object, which a run that opens its window makes only once.
         int coreArgc = 1;
@@ -71,9 +79,13 @@ int main(int argc, char *argv[])
         const platform::Translations translations(QStringLiteral("noctavo2"));
         commandLine = readCommandLine(arguments);
         if (commandLine.exitCode) {
-            std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
-            std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
-            return *commandLine.exitCode;
+            return printed(commandLine.standardOutput, commandLine.standardError,
+                           *commandLine.exitCode);
+        }
+        if (commandLine.schedule) {
+            const ScheduleOutcome outcome =
+                runSchedule(*commandLine.schedule, QCoreApplication::applicationFilePath());
+            return printed(outcome.standardOutput, outcome.standardError, outcome.exitCode);
         }
         if (!hasDisplay()) {
             std::fprintf(stderr, "noctavo2: %s\n",

@@ -22,6 +22,8 @@ private slots:
     void atCountsMinutesToLocalTime();
     void atRefusesTimeTheClockSkips_data();
     void atRefusesTimeTheClockSkips();
+    void schedulesWithoutWindow_data();
+    void schedulesWithoutWindow();
 };
 
 namespace {
@@ -172,6 +174,35 @@ void tst_CommandLine::refusesWithOneLine_data()
     QTest::newRow("--at with seconds") << QStringList{"--at=09:30:15"} << "'09:30:15'";
     QTest::newRow("help does not excuse a bad argument")
         << QStringList{"--help", "--bogus"} << "bogus";
+    QTest::newRow("--every without an action")
+        << QStringList{"--every", "daily"} << "--every needs an action";
+    QTest::newRow("--every with only plain or forced")
+        << QStringList{"--force", "--every", "daily"} << "--every needs an action";
+    QTest::newRow("--every and a count") << QStringList{"--shutdown", "--every", "daily", "5m"}
+                                         << "--every cannot be combined with a count";
+    QTest::newRow("--every and --at")
+        << QStringList{"--shutdown", "--every", "daily", "--at", "23:30"}
+        << "--every cannot be combined with a count, --at";
+    QTest::newRow("--every and --go")
+        << QStringList{"--reboot", "--go", "--every", "daily"} << "--at or --go";
+    QTest::newRow("--every twice") << QStringList{"--reboot", "--every", "daily", "--every=weekly"}
+                                   << "more than one --every ('daily', 'weekly')";
+    QTest::newRow("--every without its calendar")
+        << QStringList{"--reboot", "--every"} << "--every";
+    QTest::newRow("--every and two actions")
+        << QStringList{"--reboot", "--suspend", "--every", "daily"} << "--suspend and --reboot";
+    QTest::newRow("--schedules with an action")
+        << QStringList{"--schedules", "--reboot"} << "--schedules cannot be combined";
+    QTest::newRow("--schedules with a count")
+        << QStringList{"--schedules", "5"} << "--schedules cannot be combined";
+    QTest::newRow("--unschedule with --every")
+        << QStringList{"--unschedule", "x", "--reboot", "--every", "daily"}
+        << "--unschedule cannot be combined";
+    QTest::newRow("--unschedule twice") << QStringList{"--unschedule", "x", "--unschedule", "y"}
+                                        << "--unschedule cannot be combined";
+    QTest::newRow("--unschedule without a name") << QStringList{"--unschedule"} << "--unschedule";
+    QTest::newRow("schedules without its dashes")
+        << QStringList{"schedules"} << "'schedules' is not a count (the option is --schedules)";
 }
 
 void tst_CommandLine::refusesWithOneLine()
@@ -321,6 +352,51 @@ void tst_CommandLine::atRefusesTimeTheClockSkips()
     QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
     QVERIFY2(result.standardError.startsWith("noctavo2: --at 02:30 does not occur on 2026-03-29"),
              qPrintable(result.standardError));
+}
+
+// The schedule's work, done without a window: nothing of the run is kept.
+void tst_CommandLine::schedulesWithoutWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<ScheduleRequest>("expected");
+
+    const auto make = [](int mode, std::optional<int> force, const QString &calendar) {
+        ScheduleRequest request;
+        request.kind = ScheduleRequest::Kind::Make;
+        request.modeCode = mode;
+        request.force = force;
+        request.calendar = calendar;
+        return request;
+    };
+    ScheduleRequest remove;
+    remove.kind = ScheduleRequest::Kind::Remove;
+    remove.name = "noctavo2-shutdown-0123abcd";
+
+    QTest::newRow("forced shut down on weekdays")
+        << QStringList{"--shutdown", "--force", "--every", "Mon..Fri 23:30"}
+        << make(settings::mode::Shutdown, 1, "Mon..Fri 23:30");
+    QTest::newRow("plain, the calendar given with =")
+        << QStringList{"--every=daily", "--no-force", "--suspend"}
+        << make(settings::mode::Suspend, 0, "daily");
+    QTest::newRow("plain or forced left to the defaults")
+        << QStringList{"--logoff", "--every", "Sat 08:00"}
+        << make(settings::mode::LogOff, std::nullopt, "Sat 08:00");
+    // Checked by systemd-analyze, not here.
+    QTest::newRow("a calendar that looks like an option")
+        << QStringList{"--reboot", "--every", "-1"} << make(settings::mode::Reboot, {}, "-1");
+    QTest::newRow("list") << QStringList{"--schedules"} << ScheduleRequest{};
+    QTest::newRow("remove") << QStringList{"--unschedule", "noctavo2-shutdown-0123abcd"} << remove;
+}
+
+void tst_CommandLine::schedulesWithoutWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(ScheduleRequest, expected);
+    const CommandLine result = parse(arguments);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QVERIFY(result.schedule);
+    QVERIFY(*result.schedule == expected);
+    QVERIFY2(result.run == RunOverrides{}, qPrintable(describe(result.run)));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
