@@ -8,11 +8,20 @@
 
 #include <optional>
 
+// --status and --cancel: asked of the countdowns running, with no window.
+enum class RemoteCommand
+{
+    Status,
+    Cancel
+};
+
 // What the command line asks for: either a run of the window with these
-// overrides, or an exit without a window (help, version, a bad argument).
+// overrides, or an exit without a window (help, version, a bad argument,
+// a question for the countdowns running).
 struct CommandLine
 {
     RunOverrides run;
+    std::optional<RemoteCommand> remote;
     std::optional<int> exitCode; // set: print, exit, open no window
     QString standardOutput;
     QString standardError; // one line naming the argument and what is accepted

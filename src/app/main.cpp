@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/RunningCountdowns.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
@@ -62,8 +63,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine = readCommandLine(arguments);
-    if (commandLine.exitCode || !hasDisplay()) {
-        // Help, version, bad arguments and a missing display need no window,
+    if (commandLine.exitCode || commandLine.remote || !hasDisplay()) {
+        // Help, version, bad arguments, the questions for the countdowns
+        // running and a missing display need no window,
         // but speak the user's language: its texts need an application
         // object, which a run that opens its window makes only once.
         int coreArgc = 1;
@@ -75,6 +77,8 @@ int main(int argc, char *argv[])
             std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
             return *commandLine.exitCode;
         }
+        if (commandLine.remote)
+            return askRunningCountdowns(*commandLine.remote);
         if (!hasDisplay()) {
             std::fprintf(stderr, "noctavo2: %s\n",
                          qPrintable(QCoreApplication::translate(
