@@ -444,53 +444,6 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help, --version or a schedule&apos;s work done
-  1  no display to open the window on, or a schedule&apos;s work not done
-  2  a bad argument
-</source>
-        <translation>
-Beispiele:
-  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
-  noctavo2 --shutdown 1h30m --go
-                                 in anderthalb Stunden herunterfahren
-  noctavo2 --shutdown --at 23:30 --go
-                                 um halb zwölf herunterfahren
-  noctavo2 --reboot --no-force 90s
-                                 das Fenster öffnen, auf Neustart in 90 Sekunden
-                                 eingestellt
-
-Dateien:
-  ~/.config/Quillfern/noctavo2.conf
-                                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das
-                                 gesetzt ist); festgelegt unter „Vorgaben
-                                 festlegen“ im Fenstermenü (Rechtsklick ins
-                                 Fenster, Umschalt+F10 oder die Menütaste)
-
-Rückgabewert:
-  0  das Fenster wurde geschlossen, oder --help, --version bzw. die Arbeit eines Zeitplans getan
-  1  keine Anzeige, auf der sich das Fenster öffnen ließe, oder die Arbeit eines Zeitplans nicht getan
-  2  ein ungültiges Argument
-</translation>
-    </message>
-    <message>
         <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
         <translation>eine ganze Zahl von 0 bis 3000, mit s, m oder h als Einheit (45s, 10m, 2h, 1h30m)</translation>
     </message>
@@ -549,6 +502,73 @@ Rückgabewert:
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
         <translation>--every lässt sich nicht mit einer Zählung, --at oder --go kombinieren</translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation>die laufenden Countdowns dieses Benutzers auflisten und beenden</translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation>die laufenden Countdowns dieses Benutzers anhalten und beenden</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation>
+Beispiele:
+  noctavo2 --suspend 45m --go    in 45 Minuten in Bereitschaft gehen
+  noctavo2 --shutdown 1h30m --go
+                                 in anderthalb Stunden herunterfahren
+  noctavo2 --shutdown --at 23:30 --go
+                                 um halb zwölf herunterfahren
+  noctavo2 --reboot --no-force 90s
+                                 das Fenster öffnen, auf Neustart in 90 Sekunden
+                                 eingestellt
+
+Dateien:
+  ~/.config/Quillfern/noctavo2.conf
+                                 die Vorgaben (in $XDG_CONFIG_HOME, wenn das
+                                 gesetzt ist); festgelegt unter „Vorgaben
+                                 festlegen“ im Fenstermenü (Rechtsklick ins
+                                 Fenster, Umschalt+F10 oder die Menütaste)
+
+Rückgabewert:
+  0  das Fenster wurde geschlossen, oder --help, --version bzw. die Arbeit eines Zeitplans
+     getan, oder --status bzw. --cancel fand einen Countdown
+  1  keine Anzeige, auf der sich das Fenster öffnen ließe, die Arbeit eines Zeitplans
+     nicht getan, oder kein Countdown läuft
+  2  ein ungültiges Argument
+</translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation>--status oder --cancel, allein</translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation>%1 nimmt keine Anzahl („%2“)</translation>
     </message>
 </context>
 <context>
@@ -719,6 +739,78 @@ Rückgabewert:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll hat kein %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation>keine Aktion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>noch %n Sekunde</numerusform>
+            <numerusform>noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>noch %n Minute</numerusform>
+            <numerusform>noch %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation>
+            <numerusform>noch %n Stunde</numerusform>
+            <numerusform>noch %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>noch %1 %2</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>erzwungen</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1: %2, %3; wartet auf %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation>%1: %2, %3; %4, null um %5</translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation>kein Sitzungsbus, auf dem sich Countdowns finden ließen</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>Angehalten: %1</translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation>Es läuft kein Countdown: nichts wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation>Es läuft kein Countdown.</translation>
     </message>
 </context>
 <context>

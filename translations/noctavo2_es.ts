@@ -443,54 +443,6 @@ Opciones:
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help, --version or a schedule&apos;s work done
-  1  no display to open the window on, or a schedule&apos;s work not done
-  2  a bad argument
-</source>
-        <translation>
-Ejemplos:
-  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
-  noctavo2 --shutdown 1h30m --go
-                                 apagar dentro de una hora y media
-  noctavo2 --shutdown --at 23:30 --go
-                                 apagar a las once y media de la noche
-  noctavo2 --reboot --no-force 90s
-                                 abrir la ventana lista para reiniciar dentro
-                                 de 90 segundos
-
-Archivos:
-  ~/.config/Quillfern/noctavo2.conf
-                                 los valores predeterminados (en
-                                 $XDG_CONFIG_HOME si está definido); se fijan en
-                                 «Valores predeterminados» del menú de la
-                                 ventana (clic derecho en la ventana, Mayús+F10
-                                 o la tecla Menú)
-
-Estado de salida:
-  0  la ventana se cerró, o --help, --version o el trabajo de una programación hecho
-  1  no hay pantalla donde abrir la ventana, o el trabajo de una programación sin hacer
-  2  un argumento incorrecto
-</translation>
-    </message>
-    <message>
         <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
         <translation>un número entero de 0 a 3000, con s, m o h como unidad (45s, 10m, 2h, 1h30m)</translation>
     </message>
@@ -549,6 +501,74 @@ Estado de salida:
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
         <translation>--every no se puede combinar con una cuenta, --at ni --go</translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation>listar las cuentas atrás en curso de este usuario y salir</translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation>pausar las cuentas atrás en curso de este usuario y salir</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation>
+Ejemplos:
+  noctavo2 --suspend 45m --go    suspender dentro de 45 minutos
+  noctavo2 --shutdown 1h30m --go
+                                 apagar dentro de una hora y media
+  noctavo2 --shutdown --at 23:30 --go
+                                 apagar a las once y media de la noche
+  noctavo2 --reboot --no-force 90s
+                                 abrir la ventana lista para reiniciar dentro
+                                 de 90 segundos
+
+Archivos:
+  ~/.config/Quillfern/noctavo2.conf
+                                 los valores predeterminados (en
+                                 $XDG_CONFIG_HOME si está definido); se fijan en
+                                 «Valores predeterminados» del menú de la
+                                 ventana (clic derecho en la ventana, Mayús+F10
+                                 o la tecla Menú)
+
+Estado de salida:
+  0  la ventana se cerró, o --help, --version o el trabajo de una programación hecho,
+     o --status o --cancel encontró una cuenta atrás
+  1  no hay pantalla donde abrir la ventana, el trabajo de una programación sin hacer,
+     o ninguna cuenta atrás en curso
+  2  un argumento incorrecto
+</translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation>--status o --cancel, solos</translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation>%1 no admite cuenta («%2»)</translation>
     </message>
 </context>
 <context>
@@ -719,6 +739,78 @@ Estado de salida:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll no tiene %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation>ninguna acción</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>queda %n segundo</numerusform>
+            <numerusform>quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>queda %n minuto</numerusform>
+            <numerusform>quedan %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation>
+            <numerusform>queda %n hora</numerusform>
+            <numerusform>quedan %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>quedan %1 %2</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzado</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1: %2, %3; esperando a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation>%1: %2, %3; %4, cero a las %5</translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation>no hay bus de sesión donde buscar cuentas atrás</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 no respondió</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>En pausa: %1</translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation>No hay ninguna cuenta atrás en curso: no se pausó nada.</translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation>No hay ninguna cuenta atrás en curso.</translation>
     </message>
 </context>
 <context>

@@ -444,53 +444,6 @@ Options :
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help, --version or a schedule&apos;s work done
-  1  no display to open the window on, or a schedule&apos;s work not done
-  2  a bad argument
-</source>
-        <translation>
-Exemples :
-  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 éteindre dans une heure et demie
-  noctavo2 --shutdown --at 23:30 --go
-                                 éteindre à vingt-trois heures trente
-  noctavo2 --reboot --no-force 90s
-                                 ouvrir la fenêtre réglée pour redémarrer dans
-                                 90 secondes
-
-Fichiers :
-  ~/.config/Quillfern/noctavo2.conf
-                                 les valeurs par défaut (dans $XDG_CONFIG_HOME
-                                 s’il est défini) ; à régler sous « Valeurs par
-                                 défaut » dans le menu de la fenêtre (clic droit
-                                 dans la fenêtre, Maj+F10 ou la touche Menu)
-
-Code de sortie :
-  0  la fenêtre a été fermée, ou --help, --version ou le travail d&apos;une planification fait
-  1  aucun écran où ouvrir la fenêtre, ou le travail d&apos;une planification non fait
-  2  un argument incorrect
-</translation>
-    </message>
-    <message>
         <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
         <translation>un nombre entier de 0 à 3000, avec s, m ou h pour l’unité (45s, 10m, 2h, 1h30m)</translation>
     </message>
@@ -549,6 +502,73 @@ Code de sortie :
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
         <translation>--every ne peut être combiné avec un compte, --at ou --go</translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation>lister les comptes à rebours en cours de cet utilisateur et quitter</translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation>mettre en pause les comptes à rebours en cours de cet utilisateur et quitter</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation>
+Exemples :
+  noctavo2 --suspend 45m --go    mettre en veille dans 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 éteindre dans une heure et demie
+  noctavo2 --shutdown --at 23:30 --go
+                                 éteindre à vingt-trois heures trente
+  noctavo2 --reboot --no-force 90s
+                                 ouvrir la fenêtre réglée pour redémarrer dans
+                                 90 secondes
+
+Fichiers :
+  ~/.config/Quillfern/noctavo2.conf
+                                 les valeurs par défaut (dans $XDG_CONFIG_HOME
+                                 s’il est défini) ; à régler sous « Valeurs par
+                                 défaut » dans le menu de la fenêtre (clic droit
+                                 dans la fenêtre, Maj+F10 ou la touche Menu)
+
+Code de sortie :
+  0  la fenêtre a été fermée, ou --help, --version ou le travail d&apos;une planification
+     fait, ou --status ou --cancel a trouvé un compte à rebours
+  1  aucun écran où ouvrir la fenêtre, le travail d&apos;une planification non fait,
+     ou aucun compte à rebours en cours
+  2  un argument incorrect
+</translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation>--status ou --cancel, seuls</translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation>%1 ne prend pas de durée («&#xa0;%2&#xa0;»)</translation>
     </message>
 </context>
 <context>
@@ -719,6 +739,78 @@ Code de sortie :
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll n’a pas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation>aucune action</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>encore %n seconde</numerusform>
+            <numerusform>encore %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>encore %n minute</numerusform>
+            <numerusform>encore %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation>
+            <numerusform>encore %n heure</numerusform>
+            <numerusform>encore %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>encore %1 %2</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forcé</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;; en attente de %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;; %4, zéro à %5</translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation>aucun bus de session où trouver des comptes à rebours</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>En pause&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation>Aucun compte à rebours en cours&#xa0;: rien n&apos;a été mis en pause.</translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation>Aucun compte à rebours en cours.</translation>
     </message>
 </context>
 <context>

@@ -443,54 +443,6 @@ Opzioni:
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help, --version or a schedule&apos;s work done
-  1  no display to open the window on, or a schedule&apos;s work not done
-  2  a bad argument
-</source>
-        <translation>
-Esempi:
-  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
-  noctavo2 --shutdown 1h30m --go
-                                 spegnere tra un’ora e mezza
-  noctavo2 --shutdown --at 23:30 --go
-                                 spegnere alle undici e mezza di sera
-  noctavo2 --reboot --no-force 90s
-                                 aprire la finestra pronta a riavviare tra
-                                 90 secondi
-
-File:
-  ~/.config/Quillfern/noctavo2.conf
-                                 le impostazioni predefinite (in
-                                 $XDG_CONFIG_HOME se impostato); si scelgono in
-                                 «Impostazioni predefinite» nel menu della
-                                 finestra (clic destro nella finestra,
-                                 Maiusc+F10 o il tasto Menu)
-
-Stato di uscita:
-  0  la finestra è stata chiusa, oppure --help, --version o il lavoro di una pianificazione svolto
-  1  nessuno schermo su cui aprire la finestra, o il lavoro di una pianificazione non svolto
-  2  un argomento non valido
-</translation>
-    </message>
-    <message>
         <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
         <translation>un numero intero da 0 a 3000, con s, m o h come unità (45s, 10m, 2h, 1h30m)</translation>
     </message>
@@ -549,6 +501,74 @@ Stato di uscita:
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
         <translation>--every non può essere combinato con un conteggio, --at o --go</translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation>elencare i conti alla rovescia in corso di questo utente e uscire</translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation>mettere in pausa i conti alla rovescia in corso di questo utente e uscire</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation>
+Esempi:
+  noctavo2 --suspend 45m --go    sospendere tra 45 minuti
+  noctavo2 --shutdown 1h30m --go
+                                 spegnere tra un’ora e mezza
+  noctavo2 --shutdown --at 23:30 --go
+                                 spegnere alle undici e mezza di sera
+  noctavo2 --reboot --no-force 90s
+                                 aprire la finestra pronta a riavviare tra
+                                 90 secondi
+
+File:
+  ~/.config/Quillfern/noctavo2.conf
+                                 le impostazioni predefinite (in
+                                 $XDG_CONFIG_HOME se impostato); si scelgono in
+                                 «Impostazioni predefinite» nel menu della
+                                 finestra (clic destro nella finestra,
+                                 Maiusc+F10 o il tasto Menu)
+
+Stato di uscita:
+  0  la finestra è stata chiusa, oppure --help, --version o il lavoro di una
+     pianificazione svolto, oppure --status o --cancel ha trovato un conto alla rovescia
+  1  nessuno schermo su cui aprire la finestra, il lavoro di una pianificazione non
+     svolto, o nessun conto alla rovescia in corso
+  2  un argomento non valido
+</translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation>--status o --cancel, da soli</translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation>%1 non accetta un conteggio («%2»)</translation>
     </message>
 </context>
 <context>
@@ -719,6 +739,78 @@ Stato di uscita:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll non ha %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation>nessuna azione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>manca %n secondo</numerusform>
+            <numerusform>mancano %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>manca %n minuto</numerusform>
+            <numerusform>mancano %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation>
+            <numerusform>manca %n ora</numerusform>
+            <numerusform>mancano %n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>mancano %1 %2</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzato</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1: %2, %3; in attesa di %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation>%1: %2, %3; %4, zero alle %5</translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation>nessun bus di sessione su cui cercare conti alla rovescia</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 non ha risposto</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>In pausa: %1</translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation>Nessun conto alla rovescia in corso: niente è stato messo in pausa.</translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation>Nessun conto alla rovescia in corso.</translation>
     </message>
 </context>
 <context>

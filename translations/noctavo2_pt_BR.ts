@@ -444,53 +444,6 @@ Opções:
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help, --version or a schedule&apos;s work done
-  1  no display to open the window on, or a schedule&apos;s work not done
-  2  a bad argument
-</source>
-        <translation>
-Exemplos:
-  noctavo2 --suspend 45m --go    suspender em 45 minutos
-  noctavo2 --shutdown 1h30m --go
-                                 desligar em uma hora e meia
-  noctavo2 --shutdown --at 23:30 --go
-                                 desligar às onze e meia da noite
-  noctavo2 --reboot --no-force 90s
-                                 abrir a janela pronta para reiniciar em
-                                 90 segundos
-
-Arquivos:
-  ~/.config/Quillfern/noctavo2.conf
-                                 os padrões (em $XDG_CONFIG_HOME, quando
-                                 definido); defina-os em “Configurar padrões” no
-                                 menu da janela (clique direito na janela,
-                                 Shift+F10 ou a tecla Menu)
-
-Status de saída:
-  0  a janela foi fechada, ou --help, --version ou o trabalho de um agendamento feito
-  1  nenhuma tela onde abrir a janela, ou o trabalho de um agendamento não feito
-  2  um argumento inválido
-</translation>
-    </message>
-    <message>
         <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
         <translation>um número inteiro de 0 a 3000, com s, m ou h como unidade (45s, 10m, 2h, 1h30m)</translation>
     </message>
@@ -549,6 +502,73 @@ Status de saída:
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
         <translation>--every não pode ser combinado com uma contagem, --at ou --go</translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation>listar as contagens regressivas em andamento deste usuário e sair</translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation>pausar as contagens regressivas em andamento deste usuário e sair</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation>
+Exemplos:
+  noctavo2 --suspend 45m --go    suspender em 45 minutos
+  noctavo2 --shutdown 1h30m --go
+                                 desligar em uma hora e meia
+  noctavo2 --shutdown --at 23:30 --go
+                                 desligar às onze e meia da noite
+  noctavo2 --reboot --no-force 90s
+                                 abrir a janela pronta para reiniciar em
+                                 90 segundos
+
+Arquivos:
+  ~/.config/Quillfern/noctavo2.conf
+                                 os padrões (em $XDG_CONFIG_HOME, quando
+                                 definido); defina-os em “Configurar padrões” no
+                                 menu da janela (clique direito na janela,
+                                 Shift+F10 ou a tecla Menu)
+
+Status de saída:
+  0  a janela foi fechada, ou --help, --version ou o trabalho de um agendamento
+     feito, ou --status ou --cancel encontrou uma contagem regressiva
+  1  nenhuma tela onde abrir a janela, o trabalho de um agendamento não feito,
+     ou nenhuma contagem regressiva em andamento
+  2  um argumento inválido
+</translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation>--status ou --cancel, sozinhos</translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation>%1 não aceita contagem (“%2”)</translation>
     </message>
 </context>
 <context>
@@ -719,6 +739,78 @@ Status de saída:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll não tem %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation>nenhuma ação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>falta %n segundo</numerusform>
+            <numerusform>faltam %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>falta %n minuto</numerusform>
+            <numerusform>faltam %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation>
+            <numerusform>falta %n hora</numerusform>
+            <numerusform>faltam %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>faltam %1 %2</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forçado</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1: %2, %3; aguardando %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation>%1: %2, %3; %4, zero às %5</translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation>nenhum barramento de sessão onde procurar contagens regressivas</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 não respondeu</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>Pausada: %1</translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation>Nenhuma contagem regressiva em andamento: nada foi pausado.</translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation>Nenhuma contagem regressiva em andamento.</translation>
     </message>
 </context>
 <context>

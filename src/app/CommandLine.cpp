@@ -56,6 +56,10 @@ constexpr Option Options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "list the schedules and exit")},
     {nullptr, "unschedule", "NAME",
      QT_TRANSLATE_NOOP("CommandLine", "remove that schedule and exit")},
+    {nullptr, "status", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "list the countdowns running for this user and exit")},
+    {nullptr, "cancel", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "pause the countdowns running for this user and exit")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
 };
@@ -118,8 +122,10 @@ QString helpText()
         "                                 Shift+F10 or the Menu key)\n"
         "\n"
         "Exit status:\n"
-        "  0  the window closed, or --help, --version or a schedule's work done\n"
-        "  1  no display to open the window on, or a schedule's work not done\n"
+        "  0  the window closed, or --help, --version or a schedule's work done, or\n"
+        "     --status or --cancel found a countdown\n"
+        "  1  no display to open the window on, a schedule's work not done, or no\n"
+        "     countdown running\n"
         "  2  a bad argument\n");
     return text;
 }
@@ -463,6 +469,32 @@ std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &
     return request;
 }
 
+// --status and --cancel ask the countdowns running, and nothing else: checked
+// before the rules of a run, none of which applies to them.
+Verdict askRunning(const Given &given, CommandLine &result)
+{
+    const bool status = given.isSet("status");
+    const bool cancel = given.isSet("cancel");
+    if (!status && !cancel)
+        return std::nullopt;
+    const QString accepted =
+        QCoreApplication::translate("CommandLine", "--status or --cancel, alone");
+    const QString asked = status ? QStringLiteral("--status") : QStringLiteral("--cancel");
+    for (const QString &name : given.parser.optionNames()) {
+        const QString other = QStringLiteral("--") + name;
+        if (other != asked)
+            return Refusal{QCoreApplication::translate("CommandLine", "%1 cannot be combined")
+                               .arg(asked + QStringLiteral(" and ") + other),
+                           accepted};
+    }
+    if (!given.counts().isEmpty())
+        return Refusal{QCoreApplication::translate("CommandLine", "%1 takes no count ('%2')")
+                           .arg(asked, echoed(given.counts().first())),
+                       accepted};
+    result.remote = status ? RemoteCommand::Status : RemoteCommand::Cancel;
+    return std::nullopt;
+}
+
 void addOptions(QCommandLineParser &parser)
 {
     for (const Option &option : Options) {
@@ -509,6 +541,10 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
 
     CommandLine result;
     const Given given{parser, now};
+    if (const Verdict refusal = askRunning(given, result))
+        return refuse(*refusal);
+    if (result.remote)
+        return result;
     for (const Rule rule : Rules) {
         if (const Verdict refusal = rule(given, result.run))
             return refuse(*refusal);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ScheduleCommand.h"
+#include "app/RunningCountdowns.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
@@ -70,8 +71,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine = readCommandLine(arguments);
-    if (commandLine.exitCode || commandLine.schedule || !hasDisplay()) {
-        // Help, version, schedules, bad arguments and a missing display need no window,
+    if (commandLine.exitCode || commandLine.schedule || commandLine.remote || !hasDisplay()) {
+        // Help, version, schedules, bad arguments, the questions for the
+        // countdowns running and a missing display need no window,
         // but speak the user's language: its texts need an application
         // object, which a run that opens its window makes only once.
         int coreArgc = 1;
@@ -87,6 +89,8 @@ int main(int argc, char *argv[])
                 runSchedule(*commandLine.schedule, QCoreApplication::applicationFilePath());
             return printed(outcome.standardOutput, outcome.standardError, outcome.exitCode);
         }
+        if (commandLine.remote)
+            return askRunningCountdowns(*commandLine.remote);
         if (!hasDisplay()) {
             std::fprintf(stderr, "noctavo2: %s\n",
                          qPrintable(QCoreApplication::translate(

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <iterator>
+#include <string_view>
 
 namespace timeunit {
 
@@ -15,13 +16,14 @@ struct Unit
     const char *text;
     int periodMs;
     int postponeCount;
+    const char *name;
 };
 
 // In stored-code order.
 constexpr Unit Units[] = {
-    {SecondsText, 1000, 600},
-    {MinutesText, 60 * 1000, 10},
-    {HoursText, 60 * 60 * 1000, 1},
+    {SecondsText, 1000, 600, "seconds"},
+    {MinutesText, 60 * 1000, 10, "minutes"},
+    {HoursText, 60 * 60 * 1000, 1, "hours"},
 };
 constexpr int UnitCount = int(std::size(Units));
 static_assert(settings::unit::Seconds == 1 && settings::unit::Hours == UnitCount);
@@ -50,6 +52,21 @@ QString textForCode(int code)
     return code >= settings::unit::Seconds && code <= settings::unit::Hours
                ? textOf(Units[code - settings::unit::Seconds])
                : QString();
+}
+
+const char *nameOf(const QString &unitText)
+{
+    const int index = indexOf(unitText);
+    return index < 0 ? "" : Units[index].name;
+}
+
+int codeForName(std::string_view name)
+{
+    for (int i = 0; i < UnitCount; ++i) {
+        if (name == Units[i].name)
+            return settings::unit::Seconds + i;
+    }
+    return 0;
 }
 
 int periodMs(const QString &unitText)

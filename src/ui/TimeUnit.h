@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // The unit of the count, carried by the unit button's text. The texts are in
 // the user's language and mark an access key; a text is compared as it shows.
 namespace timeunit {
@@ -16,6 +18,11 @@ inline constexpr const char *HoursText = QT_TRANSLATE_NOOP("CTimerDlg", " Hour&s
 
 // The button text for a stored unit code (settings::unit); empty for any other code.
 QString textForCode(int code);
+// The unit's name outside the window ("seconds", "minutes", "hours"); empty
+// for a text that names no unit.
+const char *nameOf(const QString &unitText);
+// The stored unit code of such a name; 0 for any other text.
+int codeForName(std::string_view name);
 // One tick's length for a unit text; 0 for a text that names no unit.
 int periodMs(const QString &unitText);
 // The next unit of the cycle Minutes, Hours, Seconds; other texts stay.

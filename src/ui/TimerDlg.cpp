@@ -10,6 +10,7 @@
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
+#include "ui/CountdownService.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/EarlyWord.h"
 #include "ui/LastWarning.h"
@@ -115,12 +116,14 @@ const std::array<CTimerDlg::PowerActionBox, 5> CTimerDlg::PowerActionBoxes{{
 CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
       m_lastWarning(
-          new LastWarning(this, {[this] { return chosenEntry(); }, [this] { cancelFromWarning(); },
+          new LastWarning(this, {[this] { return chosenEntry(); }, [this] { pauseIfCounting(); },
                                  [this] { postpone(); },
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); }))
+      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); })),
+      m_service(new CountdownService(
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }}))
 {
 }
 
@@ -178,6 +181,7 @@ bool CTimerDlg::OnInitDialog()
     // Loading the module is not needed to show the window; whatever calls it
     // first (even a tick at zero before the first paint) binds it then.
     afterFirstPaint(&bindPowerActions);
+    afterFirstPaint([this] { m_service->start(); });
 
     SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
@@ -406,11 +410,32 @@ void CTimerDlg::showCountInCaption()
     setWindowTitle(QString::number(m_nCount) + withoutAccessKey(m_btnUnits.text()));
 }
 
-// Cancel on the warning is Pause.
-void CTimerDlg::cancelFromWarning()
+// Cancel on the warning, and --cancel, are Pause.
+void CTimerDlg::pauseIfCounting()
 {
     if (counting())
         OnBnClickedGo();
+}
+
+countdownbus::State CTimerDlg::countdownState() const
+{
+    countdownbus::State state;
+    if (const std::optional<ModuleEntry> chosen = chosenEntry())
+        state.action = factsOf(*chosen).optionName;
+    state.forced = m_bForce == 1;
+    state.left = m_nCount;
+    state.unit = timeunit::nameOf(m_btnUnits.text());
+    state.counting = counting();
+    if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
+        state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
+    return state;
+}
+
+countdownbus::State CTimerDlg::pauseFromOutside()
+{
+    const countdownbus::State before = countdownState();
+    pauseIfCounting();
+    return before;
 }
 
 // Ten minutes more to what is left, never beyond the count the window accepts.

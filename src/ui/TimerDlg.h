@@ -5,6 +5,7 @@
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "ui/CountdownBus.h"
 #include "ui/RunOverrides.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class CountdownService;
 class EarlyWord;
 class LastWarning;
 
@@ -61,8 +63,12 @@ private:
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
-    void cancelFromWarning();
+    void pauseIfCounting();
     void postpone();
+
+    // From outside: --status and --cancel
+    countdownbus::State countdownState() const;
+    countdownbus::State pauseFromOutside();
 
     // Action and unit selection
     void OnBnClickedAction(int id);
@@ -107,4 +113,5 @@ private:
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     platform::SleepWatch *m_sleepWatch;
+    CountdownService *m_service;
 };

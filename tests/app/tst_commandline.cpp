@@ -16,6 +16,8 @@ private slots:
     void refusesWithOneLine();
     void quotesArgumentsFilteredAndShort_data();
     void quotesArgumentsFilteredAndShort();
+    void asksRunningCountdowns_data();
+    void asksRunningCountdowns();
     void helpAndVersionExitWithoutWindow_data();
     void helpAndVersionExitWithoutWindow();
     void atCountsMinutesToLocalTime_data();
@@ -105,6 +107,7 @@ void tst_CommandLine::startsWindowWith()
     QFETCH(RunOverrides, expected);
     const CommandLine result = parse(arguments);
     QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QVERIFY(!result.remote);
     QVERIFY(result.standardOutput.isEmpty() && result.standardError.isEmpty());
     QVERIFY2(result.run == expected,
              qPrintable(describe(result.run) + " against " + describe(expected)));
@@ -172,6 +175,14 @@ void tst_CommandLine::refusesWithOneLine_data()
     QTest::newRow("--at minute 60") << QStringList{"--at", "9:60"} << "'9:60'";
     QTest::newRow("--at without minutes") << QStringList{"--at", "9"} << "'9'";
     QTest::newRow("--at with seconds") << QStringList{"--at=09:30:15"} << "'09:30:15'";
+    QTest::newRow("--status with a run option")
+        << QStringList{"--status", "--go"} << "--status and --go cannot be combined";
+    QTest::newRow("--cancel after an action")
+        << QStringList{"--shutdown", "--cancel"} << "--cancel and --shutdown cannot be combined";
+    QTest::newRow("--status and --cancel")
+        << QStringList{"--cancel", "--status"} << "--status and --cancel cannot be combined";
+    QTest::newRow("--cancel with a count")
+        << QStringList{"--cancel", "5m"} << "--cancel takes no count ('5m')";
     QTest::newRow("help does not excuse a bad argument")
         << QStringList{"--help", "--bogus"} << "bogus";
     QTest::newRow("--every without an action")
@@ -255,6 +266,26 @@ void tst_CommandLine::quotesArgumentsFilteredAndShort()
     const QString line = result.standardError;
     QVERIFY2(line.startsWith("noctavo2: " + quoted + "; accepted: "), qPrintable(line));
     QVERIFY2(line.endsWith('\n') && line.count('\n') == 1, qPrintable(line));
+}
+
+void tst_CommandLine::asksRunningCountdowns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<RemoteCommand>("command");
+
+    QTest::newRow("status") << QStringList{"--status"} << RemoteCommand::Status;
+    QTest::newRow("cancel") << QStringList{"--cancel"} << RemoteCommand::Cancel;
+    QTest::newRow("status twice") << QStringList{"--status", "--status"} << RemoteCommand::Status;
+}
+
+void tst_CommandLine::asksRunningCountdowns()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(RemoteCommand, command);
+    const CommandLine result = parse(arguments);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QCOMPARE(result.remote, std::optional(command));
+    QVERIFY(result.run == RunOverrides{});
 }
 
 void tst_CommandLine::helpAndVersionExitWithoutWindow_data()

@@ -1,14 +1,11 @@
 #include "platform/ui/DesktopNotification.h"
 
 #include "platform/core/BusWait.h"
+#include "platform/ui/EventLoopBus.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <systemd/sd-bus.h>
-
-#include <poll.h>
 
 namespace platform {
 
@@ -42,13 +39,17 @@ struct DesktopNotification::Answers
     static int onClosed(sd_bus_message *signal, void *self, sd_bus_error *);
 };
 
-DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent) {}
+DesktopNotification::DesktopNotification(QObject *parent)
+    : QObject(parent), m_bus(new EventLoopBus(this))
+{
+    m_bus->setLostHandler([this] { forgetShown(); }); // the next show connects again
+}
 
 DesktopNotification::~DesktopNotification()
 {
     withdraw();
     flushFor(WithdrawOnCloseMs);
-    dropBus();
+    m_bus->close();
 }
 
 void DesktopNotification::setButtonHandler(std::function<void(const QString &)> handler)
@@ -58,50 +59,19 @@ void DesktopNotification::setButtonHandler(std::function<void(const QString &)> 
 
 void DesktopNotification::prepare()
 {
-    if (m_bus)
-        return;
-    // Connecting does not wait: the handshake goes on in the event loop.
-    if (sd_bus_open_user(&m_bus) < 0) {
-        m_bus = nullptr;
-        return;
-    }
     // Subscribed before the first Notify, which the bus then handles after them.
-    if (sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "ActionInvoked",
-                                  Answers::onActionInvoked, nullptr, this) < 0 ||
-        sd_bus_match_signal_async(m_bus, nullptr, nullptr, Path, Interface, "NotificationClosed",
-                                  Answers::onClosed, nullptr, this) < 0) {
-        dropBus();
-        return;
-    }
-    const int fd = sd_bus_get_fd(m_bus);
-    m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    m_writable = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-    m_busTimeout = new QTimer(this);
-    m_busTimeout->setSingleShot(true);
-    connect(m_readable, &QSocketNotifier::activated, this, &DesktopNotification::process);
-    connect(m_writable, &QSocketNotifier::activated, this, &DesktopNotification::process);
-    connect(m_busTimeout, &QTimer::timeout, this, &DesktopNotification::process);
-    rearm();
+    m_bus->open([this](sd_bus *bus) {
+        return sd_bus_match_signal_async(bus, nullptr, nullptr, Path, Interface, "ActionInvoked",
+                                         Answers::onActionInvoked, nullptr, this) >= 0 &&
+               sd_bus_match_signal_async(bus, nullptr, nullptr, Path, Interface,
+                                         "NotificationClosed", Answers::onClosed, nullptr,
+                                         this) >= 0;
+    });
 }
 
-void DesktopNotification::dropBus()
+// Calls not answered went with the bus, their callbacks uncalled.
+void DesktopNotification::forgetShown()
 {
-    // Perhaps called from one of them, so deleted later; quiet until then.
-    for (QSocketNotifier *notifier : {m_readable, m_writable}) {
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
-    }
-    if (m_busTimeout) {
-        m_busTimeout->stop();
-        m_busTimeout->deleteLater();
-    }
-    m_readable = m_writable = nullptr;
-    m_busTimeout = nullptr;
-    // Not flushed: what could be sent without waiting has gone. Calls not
-    // answered go with the bus, their callbacks uncalled.
-    m_bus = sd_bus_close_unref(m_bus);
     m_inFlight = 0;
     m_shownId = 0;
 }
@@ -110,11 +80,12 @@ void DesktopNotification::show(const Content &content)
 {
     withdraw();
     prepare();
-    if (!m_bus)
+    sd_bus *bus = m_bus->bus();
+    if (!bus)
         return;
 
     sd_bus_message *call = nullptr;
-    int r = sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface, "Notify");
+    int r = sd_bus_message_new_method_call(bus, &call, Service, Path, Interface, "Notify");
     const QByteArray appName = QCoreApplication::applicationName().toUtf8();
     const QByteArray icon = content.iconName.toUtf8();
     const QByteArray summary = content.summary.toUtf8();
@@ -142,7 +113,7 @@ void DesktopNotification::show(const Content &content)
     sd_bus_slot *slot = nullptr;
     auto *pending = new Answers::Pending{this, m_epoch};
     if (r >= 0)
-        r = sd_bus_call_async(m_bus, &slot, call, Answers::onNotifyAnswer, pending,
+        r = sd_bus_call_async(bus, &slot, call, Answers::onNotifyAnswer, pending,
                               NotifyTimeoutUsec);
     if (r >= 0) {
         // The bus owns the call from here, and frees its note when done with it.
@@ -154,7 +125,7 @@ void DesktopNotification::show(const Content &content)
         delete pending;
     }
     sd_bus_message_unref(call);
-    rearm();
+    m_bus->rearm();
 }
 
 // One still on its way is closed once the server says its number.
@@ -167,54 +138,22 @@ void DesktopNotification::withdraw()
 
 void DesktopNotification::closeOnServer(uint32_t id)
 {
+    sd_bus *bus = m_bus->bus();
+    if (!bus)
+        return;
     sd_bus_message *call = nullptr;
-    if (sd_bus_message_new_method_call(m_bus, &call, Service, Path, Interface,
-                                       "CloseNotification") >= 0 &&
+    if (sd_bus_message_new_method_call(bus, &call, Service, Path, Interface, "CloseNotification") >=
+            0 &&
         sd_bus_message_append(call, "u", id) >= 0 && sd_bus_message_set_expect_reply(call, 0) >= 0)
-        sd_bus_send(m_bus, call, nullptr);
+        sd_bus_send(bus, call, nullptr);
     sd_bus_message_unref(call);
-    rearm();
-}
-
-void DesktopNotification::process()
-{
-    if (!m_bus)
-        return;
-    int r;
-    while ((r = sd_bus_process(m_bus, nullptr)) > 0) {
-    }
-    if (r < 0) {
-        dropBus(); // the bus went away; the next show connects again
-        return;
-    }
-    rearm();
-}
-
-void DesktopNotification::rearm()
-{
-    if (!m_bus)
-        return;
-    const int events = sd_bus_get_events(m_bus);
-    m_writable->setEnabled(events > 0 && (events & POLLOUT));
-    uint64_t until = 0;
-    if (sd_bus_get_timeout(m_bus, &until) < 0 || until == UINT64_MAX) {
-        m_busTimeout->stop();
-        return;
-    }
-    const uint64_t now = monotonicUsec();
-    m_busTimeout->start(until > now ? int((until - now + 999) / 1000) : 0);
+    m_bus->rearm();
 }
 
 // Sends what is queued, and a pending Notify's withdrawal once it is answered.
 void DesktopNotification::flushFor(int timeoutMs)
 {
-    if (!m_bus)
-        return;
-    processUntil(m_bus, monotonicUsec() + uint64_t(timeoutMs) * 1000, [this] {
-        uint64_t queued = 0;
-        sd_bus_get_n_queued_write(m_bus, &queued);
-        return !queued && !m_inFlight;
-    });
+    m_bus->flushFor(timeoutMs, [this] { return !m_inFlight; });
 }
 
 int DesktopNotification::Answers::onNotifyAnswer(sd_bus_message *answer, void *userData,

@@ -8,12 +8,11 @@
 #include <functional>
 #include <string>
 
-class QSocketNotifier;
-class QTimer;
-struct sd_bus;
 struct sd_bus_message;
 
 namespace platform {
+
+class EventLoopBus;
 
 // One desktop notification at a time, through the notification server on
 // the session bus. Every call returns at once: the bus is driven by this
@@ -52,9 +51,7 @@ public:
     void setButtonHandler(std::function<void(const QString &key)> handler);
 
 private:
-    void dropBus();
-    void process();
-    void rearm();
+    void forgetShown();
     void closeOnServer(uint32_t id);
     void flushFor(int timeoutMs);
 
@@ -62,12 +59,9 @@ private:
     struct Answers;
     friend struct Answers;
 
-    sd_bus *m_bus = nullptr;
+    EventLoopBus *m_bus;
     // Notify calls not answered yet.
     int m_inFlight = 0;
-    QSocketNotifier *m_readable = nullptr;
-    QSocketNotifier *m_writable = nullptr;
-    QTimer *m_busTimeout = nullptr;
     uint32_t m_shownId = 0;
     // The server that showed it: what any other connection says of it is void.
     std::string m_shownBy;

@@ -1,0 +1,212 @@
+#include "app/RunningCountdowns.h"
+
+#include "actions/PowerActionTable.h"
+#include "platform/core/BusWait.h"
+#include "platform/core/PrintableText.h"
+#include "settings/SettingCodes.h"
+#include "ui/CountdownBus.h"
+#include "ui/PowerActionTexts.h"
+#include "ui/TimeUnit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+#include <systemd/sd-bus.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using countdownbus::State;
+
+namespace {
+
+// Each program's answer; one that does not answer in time is left out.
+constexpr uint64_t AnswerTimeoutUsec = 2 * 1000000ull;
+
+struct Asked
+{
+    std::string name;
+    bool answered = false;
+    std::optional<State> state;
+};
+
+QString fromOutside(const std::string &text)
+{
+    return QString::fromStdString(platform::shortLine(text));
+}
+
+void printLine(FILE *stream, const QString &line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The names on the bus that a running program of ours answers under.
+std::optional<std::vector<std::string>> countdownNames(sd_bus *bus)
+{
+    sd_bus_message *call = nullptr;
+    sd_bus_message *reply = nullptr;
+    char **names = nullptr;
+    int r =
+        sd_bus_message_new_method_call(bus, &call, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "ListNames");
+    if (r >= 0)
+        r = sd_bus_call(bus, call, AnswerTimeoutUsec, nullptr, &reply);
+    if (r >= 0)
+        r = sd_bus_message_read_strv(reply, &names);
+    sd_bus_message_unref(call);
+    sd_bus_message_unref(reply);
+    if (r < 0)
+        return std::nullopt;
+    std::vector<std::string> found;
+    const std::string_view prefix = countdownbus::NamePrefix;
+    for (char **name = names; name && *name; ++name) {
+        if (std::string_view(*name).substr(0, prefix.size()) == prefix)
+            found.emplace_back(*name);
+        free(*name);
+    }
+    free(names);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
+{
+    auto *asked = static_cast<Asked *>(userData);
+    asked->answered = true;
+    State state;
+    const char *action = nullptr, *unit = nullptr, *waiting = nullptr;
+    int forced = 0, counting = 0;
+    if (!sd_bus_message_is_method_error(reply, nullptr) &&
+        sd_bus_message_read(reply, countdownbus::StateSignature, &action, &forced, &state.left,
+                            &unit, &state.zeroUnixTime, &counting, &waiting) >= 0) {
+        state.action = action;
+        state.forced = forced;
+        state.unit = unit;
+        state.counting = counting;
+        state.waiting = waiting;
+        asked->state = state;
+    }
+    return 0;
+}
+
+// All asked at once; one that has not answered within the bound is left out.
+void askEach(sd_bus *bus, std::vector<Asked> &programs, const char *method)
+{
+    for (Asked &asked : programs) {
+        if (sd_bus_call_method_async(bus, nullptr, asked.name.c_str(), countdownbus::Path,
+                                     countdownbus::Interface, method, onAnswer, &asked, "") < 0)
+            asked.answered = true;
+    }
+    platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&programs] {
+        return std::all_of(programs.begin(), programs.end(),
+                           [](const Asked &asked) { return asked.answered; });
+    });
+}
+
+QString actionText(const std::string &optionName)
+{
+    if (optionName.empty())
+        return QCoreApplication::translate("RunningCountdowns", "no action");
+    for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
+        if (optionName == facts.optionName)
+            return QCoreApplication::translate("CTimerDlg", textsOf(facts.action).verb);
+    }
+    return fromOutside(optionName);
+}
+
+QString leftText(const State &state)
+{
+    switch (timeunit::codeForName(state.unit)) {
+    case settings::unit::Seconds:
+        return QCoreApplication::translate("RunningCountdowns", "%n seconds left", nullptr,
+                                           state.left);
+    case settings::unit::Minutes:
+        return QCoreApplication::translate("RunningCountdowns", "%n minutes left", nullptr,
+                                           state.left);
+    case settings::unit::Hours:
+        return QCoreApplication::translate("RunningCountdowns", "%n hours left", nullptr,
+                                           state.left);
+    }
+    return QCoreApplication::translate("RunningCountdowns", "%1 %2 left")
+        .arg(QString::number(state.left), fromOutside(state.unit));
+}
+
+// The time of day, and the day too when zero is not today.
+QString zeroText(int64_t zeroUnixTime)
+{
+    const QDateTime zero = QDateTime::fromSecsSinceEpoch(zeroUnixTime);
+    const QLocale locale;
+    if (zero.date() == QDate::currentDate())
+        return locale.toString(zero.time(), QLocale::ShortFormat);
+    return locale.toString(zero, QLocale::ShortFormat);
+}
+
+// "4242: shut down, forced; 42 minutes left, zero at 23:30"
+QString describe(const std::string &name, const State &state)
+{
+    const QString pid = fromOutside(name.substr(std::string_view(countdownbus::NamePrefix).size()));
+    const QString action = actionText(state.action);
+    const QString force = state.forced ? QCoreApplication::translate("RunningCountdowns", "forced")
+                                       : QCoreApplication::translate("RunningCountdowns", "plain");
+    if (!state.waiting.empty())
+        return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; waiting for %4")
+            .arg(pid, action, force, fromOutside(state.waiting));
+    if (!state.zeroUnixTime)
+        return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
+            .arg(pid, action, force, leftText(state));
+    return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4, zero at %5")
+        .arg(pid, action, force, leftText(state), zeroText(state.zeroUnixTime));
+}
+
+} // namespace
+
+int askRunningCountdowns(RemoteCommand command)
+{
+    sd_bus *opened = nullptr;
+    if (sd_bus_open_user(&opened) < 0)
+        opened = nullptr;
+    const std::unique_ptr<sd_bus, decltype(&sd_bus_close_unref)> bus(opened, sd_bus_close_unref);
+    const std::optional<std::vector<std::string>> names =
+        bus ? countdownNames(bus.get()) : std::nullopt;
+    if (!names) {
+        printLine(stderr, QStringLiteral("noctavo2: ") +
+                              QCoreApplication::translate("RunningCountdowns",
+                                                          "no session bus to find countdowns on"));
+        return 1;
+    }
+    std::vector<Asked> programs;
+    for (const std::string &name : *names)
+        programs.push_back({name});
+    const bool cancel = command == RemoteCommand::Cancel;
+    askEach(bus.get(), programs, cancel ? "Pause" : "Status");
+
+    int found = 0;
+    for (const Asked &asked : programs) {
+        if (!asked.state) {
+            printLine(stderr,
+                      QStringLiteral("noctavo2: ") +
+                          QCoreApplication::translate("RunningCountdowns", "%1 did not answer")
+                              .arg(fromOutside(asked.name)));
+        } else if (asked.state->counting) {
+            const QString line = describe(asked.name, *asked.state);
+            printLine(stdout,
+                      cancel
+                          ? QCoreApplication::translate("RunningCountdowns", "Paused %1").arg(line)
+                          : line);
+            ++found;
+        }
+    }
+    if (!found)
+        printLine(
+            stdout,
+            cancel ? QCoreApplication::translate("RunningCountdowns",
+                                                 "No countdown is running: nothing was paused.")
+                   : QCoreApplication::translate("RunningCountdowns", "No countdown is running."));
+    return found ? 0 : 1;
+}
