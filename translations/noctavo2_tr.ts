@@ -424,8 +424,8 @@ Dosyalar:
   ~/.config/Quillfern/noctavo2.conf
                                  varsayılanlar ($XDG_CONFIG_HOME ayarlıysa onun
                                  içinde); pencerenin menüsündeki Varsayılanları
-                                 Ayarla ile değiştirilir (pencereye sağ tıklayın,
-                                 Shift+F10 ya da Menü tuşu)
+                                 Ayarla ile değiştirilir (pencereye sağ
+                                 tıklayın, Shift+F10 ya da Menü tuşu)
 
 Çıkış durumu:
   0  pencere kapandı ya da --help veya --version
