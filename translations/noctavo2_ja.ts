@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
-        <translation>このローカル時刻までの分数を数える (過ぎていれば翌日の時刻)</translation>
+        <translation>このローカル時刻までの分数を数える (過ぎていれば明日)</translation>
     </message>
     <message>
         <source>start counting at once</source>

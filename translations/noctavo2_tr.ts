@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
-        <translation>bu yerel saate kadar dakikaları say (geçtiyse yarınkine)</translation>
+        <translation>bu yerel saate kadar dakikaları say (geçtiyse yarınki)</translation>
     </message>
     <message>
         <source>start counting at once</source>

@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>forced: go ahead even if a program asks to hold it off</source>
-        <translation>примусово: виконати, навіть якщо програма просить зачекати</translation>
+        <translation>примусово: навіть якщо програма просить зачекати</translation>
     </message>
     <message>
         <source>plain: nothing happens while a program holds it off</source>
-        <translation>звичайно: нічого не відбувається, поки програма це блокує</translation>
+        <translation>звичайно: нічого не робити, поки програма це блокує</translation>
     </message>
     <message>
         <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
-        <translation>відлічувати хвилини до цього місцевого часу (до завтрашнього, якщо він минув)</translation>
+        <translation>хвилини до цього місцевого часу (якщо минув — до завтра)</translation>
     </message>
     <message>
         <source>start counting at once</source>
