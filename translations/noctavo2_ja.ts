@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
-        <translation>Noctavo 2 は設定した時間をカウントダウンし、その後コンピューターをサスペンド、ハイバネート、シャットダウン、ログアウト、または再起動します。既定値を設定するには、ウィンドウを右クリックするか Shift+F10 を押してください。</translation>
+        <translation>Noctavo 2 は設定した時間をカウントダウンし、その後コンピューターのサスペンド、休止状態への移行、シャットダウン、ログアウト、または再起動を行います。既定値を設定するには、ウィンドウを右クリックするか Shift+F10 を押してください。</translation>
     </message>
     <message>
         <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>the system did not start to %1</source>
-        <translation>システムが%1を開始しませんでした</translation>
+        <translation>システムは%1しませんでした</translation>
     </message>
     <message>
         <source>Could not %1: %2.</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>hibernate</source>
-        <translation>ハイバネート</translation>
+        <translation>休止状態に移行</translation>
     </message>
     <message>
         <source>Counting down to hibernate at %1</source>
-        <translation>%1 のハイバネートに向けてカウントダウン中</translation>
+        <translation>%1 の休止状態への移行に向けてカウントダウン中</translation>
     </message>
     <message>
         <source>shut down</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>hibernate at zero</source>
-        <translation>ゼロでハイバネートする</translation>
+        <translation>ゼロで休止状態に移行する</translation>
     </message>
     <message>
         <source>shut down at zero</source>
@@ -375,8 +375,8 @@ nothing given here is saved.
 Options:
 </source>
         <translation>使い方: noctavo2 [オプション]... [COUNT]
-カウントダウンの後、サスペンド、ハイバネート、シャットダウン、ログアウト、
-または再起動します。
+カウントダウンの後、サスペンド、休止状態への移行、シャットダウン、
+ログアウト、または再起動を行います。
 
 COUNT は 0 から 3000 の数に単位を付けたものです: 45s、10m、2h。数だけの
 場合は既定の単位で数えます。2 つの単位は小さい方の単位で 3000 以内に数えます:
@@ -549,11 +549,11 @@ Exit status:
     </message>
     <message>
         <source>This system cannot hibernate.</source>
-        <translation>このシステムはハイバネートできません。</translation>
+        <translation>このシステムは休止状態に移行できません。</translation>
     </message>
     <message>
         <source>Hibernating is held back now by:</source>
-        <translation>現在、次のプログラムがハイバネートを保留しています:</translation>
+        <translation>現在、次のプログラムが休止状態への移行を保留しています:</translation>
     </message>
     <message>
         <source>This system cannot shut down.</source>
@@ -611,13 +611,13 @@ Exit status:
     <message numerus="yes">
         <source>Hibernate in %n seconds</source>
         <translation>
-            <numerusform>%n 秒後にハイバネート</numerusform>
+            <numerusform>%n 秒後に休止状態に移行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Forced hibernate in %n seconds</source>
         <translation>
-            <numerusform>%n 秒後に強制ハイバネート</numerusform>
+            <numerusform>%n 秒後に強制的に休止状態に移行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
