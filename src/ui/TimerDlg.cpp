@@ -407,7 +407,7 @@ void CTimerDlg::showZeroTime(bool zeroToCome)
 
 void CTimerDlg::showCountInCaption()
 {
-    setWindowTitle(QString::number(m_nCount) + withoutAccessKey(m_btnUnits.text()));
+    setWindowTitle(QString::number(m_nCount) + nameText(m_btnUnits.text()));
 }
 
 // Cancel on the warning, and --cancel, are Pause.

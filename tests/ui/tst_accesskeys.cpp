@@ -61,7 +61,11 @@ QList<QWidget *> visibleControls(QWidget *dialog)
 void pressAccessKey(QWidget *dialog, const QKeySequence &key)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
-    QTest::keyClick(target, Qt::Key(key[0].key()), Qt::AltModifier);
+    // Sent with its letter: QTest spells out Latin keys only, not a Cyrillic one.
+    const Qt::Key code = Qt::Key(key[0].key());
+    const QString letter = QString(QChar(char16_t(code))).toLower();
+    QTest::sendKeyEvent(QTest::Press, target, code, letter, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, target, code, letter, Qt::AltModifier);
 }
 
 // The access keys of a dialog's controls, counting every text a control
@@ -196,7 +200,7 @@ void tst_AccessKeys::everyAccessKeyWorks()
         const QKeySequence key = accessKeyOf(control);
         if (key.isEmpty())
             continue;
-        const QString shown = platform::withoutAccessKey(textOf(control));
+        const QString shown = platform::nameText(textOf(control));
         const QString name = control->objectName() + " \"" + shown + "\" " + key.toString();
         if (control == dialog->item(IDOK) || control == dialog->item(IDCANCEL))
             continue;
@@ -260,7 +264,7 @@ void tst_AccessKeys::everyControlIsReachable()
                              static_cast<QLabel *>(control)->buddy(),
                          qPrintable(text + " shows its mark but leads nowhere"));
                 if (!accessKeyOf(control).isEmpty())
-                    labelled << platform::withoutAccessKey(text);
+                    labelled << platform::nameText(text);
             }
         }
         for (QWidget *control : visibleControls(dialog)) {
@@ -391,6 +395,11 @@ void tst_AccessKeys::accessibleNamesLeaveOutTheMark()
     dlg.create();
     QCOMPARE(dlg.item(IDC_DEF_VALUE)->accessibleName(), "Default Value:");
     QCOMPARE(dlg.item(IDC_DEF_TRANSPARENCY)->accessibleName(), "Transparency (%):");
+
+    // A key appended in brackets goes with its brackets.
+    const platform::Translations japanese("noctavo2", QLocale(QLocale::Japanese));
+    TimerDlgFixture inJapanese;
+    QCOMPARE(inJapanese.countEdit()->accessibleName(), "実行までの時間:");
 }
 
 QTEST_MAIN(tst_AccessKeys)

@@ -8,10 +8,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -27,11 +29,33 @@ private slots:
     void noTextIsClipped();
     void everyControlStaysInsideItsFrame_data() { noTextIsClipped_data(); }
     void everyControlStaysInsideItsFrame();
+    void everyCharacterHasAGlyph_data();
+    void everyCharacterHasAGlyph();
 };
 
 namespace {
 using DialogMaker = std::function<std::unique_ptr<platform::CDialog>()>;
+
+const QList<QPair<const char *, DialogMaker>> &dialogs()
+{
+    static const QList<QPair<const char *, DialogMaker>> made{
+        {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
+        {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
+        {"about", [] { return std::make_unique<CAboutDlg>(); }},
+    };
+    return made;
 }
+
+// English and every language built in.
+QStringList languages()
+{
+    QStringList found{"en"};
+    for (const QString &catalogue : QDir(":/i18n").entryList())
+        found << catalogue.section('_', 1).section('.', 0, 0);
+    found.removeDuplicates();
+    return found;
+}
+} // namespace
 Q_DECLARE_METATYPE(DialogMaker)
 
 void tst_DialogLayout::noTextIsClipped_data()
@@ -40,17 +64,8 @@ void tst_DialogLayout::noTextIsClipped_data()
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("language");
 
-    const QList<QPair<const char *, DialogMaker>> dialogs{
-        {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
-        {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
-        {"about", [] { return std::make_unique<CAboutDlg>(); }},
-    };
-    QStringList languages{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        languages << catalogue.section('_', 1).section('.', 0, 0);
-    languages.removeDuplicates();
-    for (const auto &[name, make] : dialogs) {
-        for (const QString &language : std::as_const(languages)) {
+    for (const auto &[name, make] : dialogs()) {
+        for (const QString &language : languages()) {
             for (int pointSize : {7, 9, 12, 16, 24})
                 QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize)
                     << make << pointSize << language;
@@ -150,6 +165,40 @@ void tst_DialogLayout::everyControlStaysInsideItsFrame()
                                .arg(group->title())
                                .arg(frame.right())));
         }
+    }
+}
+
+void tst_DialogLayout::everyCharacterHasAGlyph_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, make] : dialogs()) {
+        for (const QString &language : languages())
+            QTest::addRow("%s %s", name, qPrintable(language)) << make << language;
+    }
+}
+
+// The fonts installed show every character of every text: measured in the
+// boxes drawn for missing glyphs, the widths above would say nothing.
+void tst_DialogLayout::everyCharacterHasAGlyph()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(QString, language);
+
+    ScratchSettings scratch;
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const auto dialog = shown(make, 9);
+    QStringList texts{dialog->windowTitle()};
+    for (const QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        texts << control->property("text").toString() << control->property("title").toString();
+    for (const QString &text : std::as_const(texts)) {
+        QTextLayout layout(platform::withoutAccessKey(text).replace('\n', ' '), dialog->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(!run.glyphIndexes().contains(0),
+                     qPrintable(text + " has characters that no font installed shows"));
     }
 }
 

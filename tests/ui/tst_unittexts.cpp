@@ -12,6 +12,8 @@ class tst_UnitTexts : public QObject
 private slots:
     void shownText_data();
     void shownText();
+    void nameText_data();
+    void nameText();
     void unitKnownByItsShownText_data();
     void unitKnownByItsShownText();
 };
@@ -44,6 +46,36 @@ void tst_UnitTexts::shownText()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(platform::withoutAccessKey(text), shown);
+}
+
+// A caption or a name leaves out the key that a translation without Latin
+// letters appends in brackets; what it shows otherwise stays.
+void tst_UnitTexts::nameText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("key inside") << " Minute&s"
+                                << " Minutes";
+    QTest::newRow("appended key") << " 分(&S)"
+                                  << " 分";
+    QTest::newRow("appended before a colon") << "時間(&I):"
+                                             << "時間:";
+    QTest::newRow("appended before dots") << "noctavo2 について(&A)..."
+                                          << "noctavo2 について...";
+    QTest::newRow("brackets without a key stay") << "透明度 (%)(&T):"
+                                                 << "透明度 (%):";
+    QTest::newRow("a shown ampersand in brackets stays") << "A (&&)"
+                                                         << "A (&)";
+    QTest::newRow("more than a letter stays") << "(&Ab)"
+                                              << "(Ab)";
+}
+
+void tst_UnitTexts::nameText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(platform::nameText(text), name);
 }
 
 void tst_UnitTexts::unitKnownByItsShownText_data()

@@ -1,5 +1,7 @@
 #include "platform/ui/AccessKey.h"
 
+#include <QRegularExpression>
+
 namespace platform {
 
 QString withoutAccessKey(const QString &text)
@@ -12,6 +14,12 @@ QString withoutAccessKey(const QString &text)
         shown += text[i];
     }
     return shown;
+}
+
+QString nameText(const QString &text)
+{
+    static const QRegularExpression appendedKey(QStringLiteral("\\(&[^&]\\)"));
+    return withoutAccessKey(QString(text).remove(appendedKey));
 }
 
 bool sameShownText(const QString &a, const QString &b)

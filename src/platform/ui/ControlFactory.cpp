@@ -161,7 +161,7 @@ QWidget *ControlFactory::make(const ControlTemplate &control)
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
     if (!*control.text) {
         const ControlTemplate *label = labelFor(control);
-        widget->setAccessibleName(label ? withoutAccessKey(translated(label->text)) : QString());
+        widget->setAccessibleName(label ? nameText(translated(label->text)) : QString());
     }
     if (control.styles & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);

@@ -33,9 +33,12 @@ private slots:
 void tst_Languages::countdownPauseAndUnitCycle_data()
 {
     QTest::addColumn<QString>("language");
+    // The units as the caption names them; on the button each is followed by
+    // its key where the script has no Latin letters.
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("unitKey");
     QTest::addColumn<QString>("go");
     QTest::addColumn<QString>("pause");
 
@@ -43,14 +46,51 @@ void tst_Languages::countdownPauseAndUnitCycle_data()
                             << " Sekunden"
                             << " Minuten"
                             << " Stunden"
+                            << ""
                             << "Start"
                             << "Pause";
     QTest::newRow("Spanish") << "es_ES"
                              << " Segundos"
                              << " Minutos"
                              << " Horas"
+                             << ""
                              << "Iniciar"
                              << "Pausa";
+    QTest::newRow("Ukrainian") << "uk_UA"
+                               << " секунди"
+                               << " хвилини"
+                               << " години"
+                               << ""
+                               << "Почати"
+                               << "Пауза";
+    QTest::newRow("Turkish") << "tr_TR"
+                             << " Saniye"
+                             << " Dakika"
+                             << " Saat"
+                             << ""
+                             << "Başlat"
+                             << "Duraklat";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << " 秒"
+                              << " 分"
+                              << " 時間"
+                              << "(S)"
+                              << "開始(G)"
+                              << "一時停止(P)";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << " 秒"
+                             << " 分钟"
+                             << " 小时"
+                             << "(S)"
+                             << "开始(G)"
+                             << "暂停(P)";
+    QTest::newRow("Korean") << "ko_KR"
+                            << " 초"
+                            << " 분"
+                            << " 시간"
+                            << "(S)"
+                            << "시작(G)"
+                            << "일시 정지(P)";
 }
 
 void tst_Languages::countdownPauseAndUnitCycle()
@@ -59,6 +99,7 @@ void tst_Languages::countdownPauseAndUnitCycle()
     QFETCH(QString, seconds);
     QFETCH(QString, minutes);
     QFETCH(QString, hours);
+    QFETCH(QString, unitKey);
     QFETCH(QString, go);
     QFETCH(QString, pause);
 
@@ -70,14 +111,14 @@ void tst_Languages::countdownPauseAndUnitCycle()
                        {"ForceClose", "1"},
                        {"Beep", "0"},
                        {"Minimize", "0"}});
-    QCOMPARE(f.shownText(IDC_UNITS), minutes);
+    QCOMPARE(f.shownText(IDC_UNITS), minutes + unitKey);
     QCOMPARE(f.shownText(IDOK), go);
 
     // Each unit is recognised by its translated text: the tick period follows it.
     const QList<QPair<QString, int>> cycle{{hours, 3600000}, {seconds, 1000}, {minutes, 60000}};
     for (const auto &[unit, period] : cycle) {
         f.click(IDC_UNITS);
-        QCOMPARE(f.shownText(IDC_UNITS), unit);
+        QCOMPARE(f.shownText(IDC_UNITS), unit + unitKey);
         f.click(IDOK);
         QVERIFY2(f.counting(), qPrintable(unit));
         QCOMPARE(f.dialog().activeTimer(0)->interval(), period);
@@ -165,7 +206,7 @@ void tst_Languages::standardButtonsComeFromQtsTranslations()
 
 void tst_Languages::unknownLanguageKeepsEnglish()
 {
-    const platform::Translations translations("noctavo2", QLocale(QLocale::Japanese));
+    const platform::Translations translations("noctavo2", QLocale(QLocale::Finnish));
     QVERIFY(!translations.loaded());
     TimerDlgFixture f;
     QCOMPARE(f.shownText(IDC_UNITS), " Minutes");
@@ -176,7 +217,7 @@ void tst_Languages::englishCountsOneSecondInTheSingular_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "en_GB";
-    QTest::newRow("no catalogue") << "ja_JP";
+    QTest::newRow("no catalogue") << "fi_FI";
     QTest::newRow("C") << "C";
 }
 

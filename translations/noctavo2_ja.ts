@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Blockers</name>
+    <message>
+        <source>the desktop session</source>
+        <translation>デスクトップセッション</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>不明なプログラム</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 は設定した時間をカウントダウンし、その後コンピューターのサスペンド、休止状態への移行、シャットダウン、ログアウト、または再起動を行います。既定値を設定するには、ウィンドウを右クリックするか Shift+F10 を押してください。</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>ご質問やご意見、不具合の報告をお待ちしています。</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Noctavo について</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>既定の単位:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>秒(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>分(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>時間(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>既定の動作:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>サスペンド(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>休止状態(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>電源オフ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>ログアウト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>再起動(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>強制実行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>既定値(&amp;V):</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>ウィンドウの設定:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>透明度 (%)(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>カウント中にビープ音(&amp;B)</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>最小化(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>自動開始(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>既定の設定</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>既定値を保存できませんでした。設定ファイルは変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>ヘルプを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>%1 によって保留されています</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>システムのログインマネージャーに接続できません</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>システムのログインマネージャーが要求を理解できません</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>このシステムは%1できません</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>システムに拒否されました: ここでは実行する権限がありません</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>システムに拒否されました: パスワードが必要ですが、入力を求めることができませんでした</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>別のシャットダウンまたはスリープがすでに進行中です</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>システムに拒否されました</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (ログインマネージャーの応答: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>システムのログインマネージャーが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>このユーザーには%1する権限がありません</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>必要な認証が得られませんでした</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>システムは%1しませんでした</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>%1できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>%1 のサスペンドに向けてカウントダウン中</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>休止状態に移行</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>%1 の休止状態への移行に向けてカウントダウン中</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>%1 のシャットダウンに向けてカウントダウン中</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>%1 のログアウトに向けてカウントダウン中</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>%1 の再起動に向けてカウントダウン中</translation>
+    </message>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> 秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> 分(&amp;S)</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> 時間(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>開始(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>実行までの時間(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>強制実行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>サスペンド(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>休止状態(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>電源オフ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>ログアウト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>再起動(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>待機中…</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>何も実行されませんでした: カウント開始時にカウント値が拒否されました。</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>コンピューターのスリープ中の %1 にゼロになりました。復帰時には何も実行されず、カウントダウンは一時停止しています。</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>%1 にゼロ</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>ゼロでサスペンドする</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>ゼロで休止状態に移行する</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>ゼロでシャットダウンする</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>ゼロでログアウトする</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>ゼロで再起動する</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>強制: プログラムが保留を求めても実行する</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>通常: プログラムが保留している間は何もしない</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>このローカル時刻までの分数を数える (過ぎていれば明日)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>すぐにカウントを開始する</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>使い方: noctavo2 [オプション]... [COUNT]
+カウントダウンの後、サスペンド、休止状態への移行、シャットダウン、
+ログアウト、または再起動を行います。
+
+COUNT は 0 から 3000 の数に単位を付けたものです: 45s、10m、2h。数だけの
+場合は既定の単位で数えます。2 つの単位は小さい方の単位で 3000 以内に数えます:
+1h30m は 90 分、2m30s は 150 秒です。ここで指定しないものは既定値から取られ、
+ここで指定したものは保存されません。
+
+オプション:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+例:
+  noctavo2 --suspend 45m --go    45 分後にサスペンド
+  noctavo2 --shutdown 1h30m --go
+                                 1 時間半後にシャットダウン
+  noctavo2 --shutdown --at 23:30 --go
+                                 23 時 30 分にシャットダウン
+  noctavo2 --reboot --no-force 90s
+                                 90 秒後に再起動する設定でウィンドウを開く
+
+ファイル:
+  ~/.config/Quillfern/noctavo2.conf
+                                 既定値 ($XDG_CONFIG_HOME が設定されていれば
+                                 その中)。ウィンドウのメニュー (ウィンドウを
+                                 右クリック、Shift+F10 またはメニューキー) の
+                                 「既定値の設定」で設定します
+
+終了ステータス:
+  0  ウィンドウが閉じられた、または --help か --version
+  1  ウィンドウを開くディスプレイがない
+  2  不正な引数
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>使用可能: %1</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>0 から 3000 までの整数に単位 s、m、h を付けたもの (45s、10m、2h、1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>カウント &apos;%1&apos; を解釈できません</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>カウント &apos;%1&apos; は負の値にできません</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 から 3000</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>カウント &apos;%1&apos; が 3000 を超えています</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>カウント &apos;%1&apos; は %2 となり、3000 を超えます</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>動作は 1 つ</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force と --no-force は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>どちらか一方</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>&apos;%1&apos; はカウントではありません (オプションは %2)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>COUNT を 1 つ、または --at HH:MM を 1 つ</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>カウントが複数あります (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>--at が複数あります (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>カウント &apos;%1&apos; と --at %2 は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at &apos;%1&apos; を解釈できません</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM、00:00 から 23:59 まで</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 は %2 には存在しません: 時計がその時刻を飛ばします</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>実在するローカル時刻</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>カウントダウンは続きます。カウント中に別の動作を選ぶこともできます。</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>ログインマネージャーによると、ここでは利用できません。</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>ログインマネージャーによると、実行する権限がありません。</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>ゼロになっても何も実行されません: %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>無視して実行するには「強制実行」にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>このシステムはサスペンドできません。</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>現在、次のプログラムがサスペンドを保留しています:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>このシステムは休止状態に移行できません。</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>現在、次のプログラムが休止状態への移行を保留しています:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>このシステムはシャットダウンできません。</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>現在、次のプログラムがシャットダウンを保留しています:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>このセッションはログアウトできません。</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>現在、次のプログラムがログアウトを保留しています:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>このシステムは再起動できません。</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>現在、次のプログラムが再起動を保留しています:</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>「キャンセル」はカウントダウンを一時停止するだけです。「延期」: さらに %n 分。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>延期</translation>
+    </message>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後にサスペンド</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に強制サスペンド</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に休止状態に移行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に強制的に休止状態に移行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後にシャットダウン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に強制シャットダウン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後にログアウト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に強制ログアウト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に再起動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒後に強制再起動</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll が見つかりません (検索場所: %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll を %1 から読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll に %1 がありません</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>設定ファイル %1 は通常のファイルではありません: 既定値を使い、何も保存しません</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>設定のロックファイル %1 は通常のファイルではありません: 既定値を使い、何も保存しません</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>作業用コピーの領域がありません</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>新しい内容を完全に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>手で書かれた行を変更せずに新しい値を追加できません</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>設定を %1 に保存できません (%2)。ファイルは変更されていません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>読み戻した内容が書き込んだ内容と一致しません</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>noctavo2 について(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>既定値の設定(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>元のサイズに戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>Wayland ではウィンドウを最前面に保つことも半透明にすることもできません</translation>
+    </message>
+</context>
+</TS>

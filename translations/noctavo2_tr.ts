@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Blockers</name>
+    <message>
+        <source>the desktop session</source>
+        <translation>masaüstü oturumu</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>bilinmeyen bir program</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 belirlediğiniz süreden geriye sayar, ardından bilgisayarı askıya alır, hazırda bekletir, kapatır, oturumu kapatır ya da yeniden başlatır. Varsayılanları ayarlamak için pencereye sağ tıklayın veya Shift+F10&apos;a basın.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Sorunuz, fikriniz ya da bir sorun mu var? Yazarsanız seviniriz.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Noctavo Hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Lütfen bir tam sayı girin.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Lütfen %1 ile %2 arasında bir tam sayı girin.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Kayd&amp;et</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Birim:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Sa&amp;niye</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Dakika</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Saat</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Eylem:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>Askıya &amp;Al</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Hazırda Beklet</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>Kapa&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>Çı&amp;kış Yap</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Yeniden Başlat</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Zorla</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Varsayılan değer:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Pencere:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>Sayda&amp;mlık (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>Sayarken &amp;bip sesi</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Küçü&amp;lt</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Otomat&amp;ik başlat</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Varsayılan Ayarlar</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Varsayılanlar kaydedilemedi; ayar dosyası olduğu gibi bırakıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Yardım başlatılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>%1 tarafından engelleniyor</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>sistemin oturum yöneticisine ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>sistemin oturum yöneticisi isteği anlamıyor</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>bu sistem %1 işlemini desteklemiyor</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>sistem reddetti: bunu burada yapma izniniz yok</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>sistem reddetti: parola gerekiyor, ancak parola sorulamadı</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>başka bir kapatma ya da uyku işlemi zaten sürüyor</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>sistem reddetti</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (oturum yöneticisinin yanıtı: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>sistemin oturum yöneticisi zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>bu kullanıcının %1 yetkisi yok</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>gereken yetki verilmedi</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>sistem %1 işlemini başlatmadı</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>%1 işlemi yapılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>askıya alma</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>%1 saatinde askıya almak için geri sayılıyor</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>hazırda bekletme</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>%1 saatinde hazırda bekletmek için geri sayılıyor</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>kapatma</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>%1 saatinde kapatmak için geri sayılıyor</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>oturumu kapatma</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>%1 saatinde oturumu kapatmak için geri sayılıyor</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>yeniden başlatma</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>%1 saatinde yeniden başlatmak için geri sayılıyor</translation>
+    </message>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> S&amp;aniye</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> D&amp;akika</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> S&amp;aat</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Başlat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>&amp;Geri sayım:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Zorla</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>As&amp;kıya Al</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Hazırda Beklet</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Oturumu Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Yeniden Başlat</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Duraklat</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Hiçbir şey yapılmadı: geri sayım başlarken sayı reddedildi.</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Bilgisayar uykudayken %1 saatinde sıfıra ulaşıldı. Uyanınca hiçbir şey yapılmadı; geri sayım duraklatıldı.</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Sıfır: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>sıfırda askıya al</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>sıfırda hazırda beklet</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>sıfırda kapat</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>sıfırda oturumu kapat</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>sıfırda yeniden başlat</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>zorla: bir program ertelenmesini istese de devam et</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>normal: bir program engellerken hiçbir şey yapılmaz</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>bu yerel saate kadar dakikaları say (geçtiyse yarınki)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>saymaya hemen başla</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>bu yardımı göster ve çık</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>sürümü göster ve çık</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Kullanım: noctavo2 [SEÇENEK]... [SAYI]
+Geri say, ardından askıya al, hazırda beklet, kapat, oturumu kapat ya da
+yeniden başlat.
+
+SAYI, birimiyle birlikte 0 ile 3000 arasıdır: 45s, 10m ya da 2h; birimsiz bir
+sayı varsayılan birimle sayılır. İki birim, küçük olanda ve 3000 içinde
+sayılır: 1h30m 90 dakika, 2m30s 150 saniyedir. Burada verilmeyen her şey
+varsayılanlardan alınır; burada verilen hiçbir şey kaydedilmez.
+
+Seçenekler:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+Örnekler:
+  noctavo2 --suspend 45m --go    45 dakika sonra askıya al
+  noctavo2 --shutdown 1h30m --go
+                                 bir buçuk saat sonra kapat
+  noctavo2 --shutdown --at 23:30 --go
+                                 saat 23:30&apos;da kapat
+  noctavo2 --reboot --no-force 90s
+                                 pencereyi 90 saniye sonra yeniden başlatmaya
+                                 ayarlı olarak aç
+
+Dosyalar:
+  ~/.config/Quillfern/noctavo2.conf
+                                 varsayılanlar ($XDG_CONFIG_HOME ayarlıysa onun
+                                 içinde); pencerenin menüsündeki Varsayılanları
+                                 Ayarla ile değiştirilir (pencereye sağ
+                                 tıklayın, Shift+F10 ya da Menü tuşu)
+
+Çıkış durumu:
+  0  pencere kapandı ya da --help veya --version
+  1  pencerenin açılacağı bir ekran yok
+  2  hatalı bir argüman
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>kabul edilen: %1</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>0 ile 3000 arasında bir tam sayı, birimi olarak s, m ya da h ile (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>&apos;%1&apos; sayısı anlaşılamadı</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>&apos;%1&apos; sayısı negatif olamaz</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 ile 3000 arası</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>&apos;%1&apos; sayısı 3000&apos;i aşıyor</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>&apos;%1&apos; sayısı %2 ediyor, 3000&apos;i aşıyor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>tek bir eylem</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force ve --no-force birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>yalnızca biri</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>&apos;%1&apos; bir sayı değil (seçenek %2)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>tek bir SAYI ya da tek bir --at SS:DD</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>birden çok sayı (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>birden çok --at (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>&apos;%1&apos; sayısı ve --at %2 birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at &apos;%1&apos; anlaşılamadı</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>SS:DD, 00:00 ile 23:59 arası</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1, %2 tarihinde yok: saat bu zamanı atlıyor</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>gerçekten var olan bir yerel saat</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Geri sayım sürüyor: sayarken başka bir eylem seçebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Oturum yöneticisine göre bu işlem burada kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Oturum yöneticisine göre bunu yapma izniniz yok.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Sıfırda hiçbir şey yapılmayacak: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Engeli aşmak için “Zorla” kutusunu işaretleyin.</translation>
+    </message>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Bu sistem askıya alınamıyor.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Askıya almayı şu anda engelleyenler:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Bu sistem hazırda bekletilemiyor.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Hazırda bekletmeyi şu anda engelleyenler:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Bu sistem kapatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Kapatmayı şu anda engelleyenler:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Bu oturum kapatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Oturumu kapatmayı şu anda engelleyenler:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Bu sistem yeniden başlatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Yeniden başlatmayı şu anda engelleyenler:</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>“İptal” yalnızca geri sayımı duraklatır. “Ertele”: %n dakika daha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Ertele</translation>
+    </message>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra askıya alınacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra zorla askıya alınacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra hazırda bekletilecek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra zorla hazırda bekletilecek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra kapatılacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra zorla kapatılacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra oturum kapatılacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra oturum zorla kapatılacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra yeniden başlatılacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n saniye sonra zorla yeniden başlatılacak</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll bulunamadı (bakılan yer: %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll %1 konumundan yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll içinde %1 yok</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>%1 ayar dosyası normal bir dosya değil: varsayılanlar kullanılıyor ve hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>%1 ayar kilidi normal bir dosya değil: varsayılanlar kullanılıyor ve hiçbir şey kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>geçici kopya için yer yok</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>yeni metin tam olarak yazılamadı</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>elle yazılmış satırlar değiştirilmeden yeni değerler eklenemiyor</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>ayarlar %1 dosyasına kaydedilemiyor (%2); dosya olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>geri okunan metin yazılanla aynı değil</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>noctavo2 &amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>&amp;Varsayılanları Ayarla</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Küçült</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>pencerenin açılacağı bir ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>Wayland&apos;de pencere ne üstte kalabilir ne de yarı saydam olabilir</translation>
+    </message>
+</context>
+</TS>

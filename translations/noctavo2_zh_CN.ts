@@ -1,0 +1,748 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Blockers</name>
+    <message>
+        <source>the desktop session</source>
+        <translation>桌面会话</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>某个程序</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>等另外 %n 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 从您设定的时间开始倒计时，然后将计算机挂起、休眠、关机、注销或重启。右键单击窗口或按 Shift+F10 可设置默认值。</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>有问题、想法或要报告的故障？我们很乐意听取您的意见。</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>关于 Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入一个整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>默认单位：</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>秒(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>分钟(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>小时(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>默认操作：</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>挂起(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>休眠(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>关机(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>注销(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>重启(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>强制执行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>默认值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>窗口设置：</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>透明度 (%)(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>倒计时时蜂鸣(&amp;B)</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>最小化(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>自动开始(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>默认设置</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>无法保存默认值；设置文件保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>无法打开帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>被 %1 阻止</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>无法连接系统的登录管理器</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>系统的登录管理器无法理解该请求</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>此系统无法%1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>系统拒绝了请求：您无权在此执行该操作</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>系统拒绝了请求：需要密码，但无法询问密码</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>另一个关机或睡眠操作已在进行中</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>系统拒绝了请求</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1（登录管理器称：%2）</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>系统的登录管理器未及时响应</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>此用户无权%1</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>需要授权，但未获得授权</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>系统没有开始%1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>无法%1：%2。</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>正在倒计时，将于 %1 挂起</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>正在倒计时，将于 %1 休眠</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>正在倒计时，将于 %1 关机</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>正在倒计时，将于 %1 注销</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>正在倒计时，将于 %1 重启</translation>
+    </message>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> 秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> 分钟(&amp;S)</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> 小时(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>开始(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>执行倒计时(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>强制执行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>挂起(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>休眠(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>关机(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>注销(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>重启(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>正在等待…</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>未执行任何操作：开始倒计时时计数被拒绝。</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>计算机睡眠期间，倒计时已于 %1 归零。唤醒时未执行任何操作；倒计时已暂停。</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>%1 归零</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>归零时挂起</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>归零时休眠</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>归零时关机</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>归零时注销</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>归零时重启</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>强制：即使有程序要求推迟也照常执行</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>普通：有程序阻止时不执行任何操作</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>计算到此本地时间的分钟数（若已过则为明天的此时间）</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>立即开始倒计时</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>用法：noctavo2 [选项]... [COUNT]
+倒计时，然后挂起、休眠、关机、注销或重启。
+
+COUNT 为 0 到 3000，带单位：45s、10m 或 2h；不带单位的数字按默认单位计算。
+两个单位按较小的单位计算，不超过 3000：1h30m 为 90 分钟，2m30s 为 150 秒。
+此处未指定的内容取自默认值；此处指定的内容不会被保存。
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help or --version
+  1  no display to open the window on
+  2  a bad argument
+</source>
+        <translation>
+示例：
+  noctavo2 --suspend 45m --go    45 分钟后挂起
+  noctavo2 --shutdown 1h30m --go
+                                 一个半小时后关机
+  noctavo2 --shutdown --at 23:30 --go
+                                 在 23:30 关机
+  noctavo2 --reboot --no-force 90s
+                                 打开窗口，设为 90 秒后重启
+
+文件：
+  ~/.config/Quillfern/noctavo2.conf
+                                 默认值（若设置了 $XDG_CONFIG_HOME 则在其中）；
+                                 在窗口菜单的“配置默认值”中设置（右键单击
+                                 窗口、按 Shift+F10 或菜单键）
+
+退出状态：
+  0  窗口已关闭，或使用了 --help 或 --version
+  1  没有可打开窗口的显示器
+  2  参数错误
+</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>可接受：%1</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>0 到 3000 的整数，以 s、m 或 h 为单位（45s、10m、2h、1h30m）</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>无法理解计数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>计数 &apos;%1&apos; 不能为负数</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 到 3000</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>计数 &apos;%1&apos; 超过 3000</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>计数 &apos;%1&apos; 合计为 %2，超过 3000</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 不能同时使用</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>一个操作</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force 和 --no-force 不能同时使用</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>二者之一</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>&apos;%1&apos; 不是计数（选项为 %2）</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>一个 COUNT 或一个 --at HH:MM</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>计数不止一个（&apos;%1&apos;）</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>--at 不止一个（&apos;%1&apos;）</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>计数 &apos;%1&apos; 和 --at %2 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>无法理解 --at &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM，从 00:00 到 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 在 %2 不存在：时钟会跳过该时间</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>一个存在的本地时间</translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>倒计时将继续：您可以在倒计时期间选择其他操作。</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>登录管理器称此处不可用。</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>登录管理器称您无权执行此操作。</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>归零时将不执行任何操作：%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>勾选“强制执行”即可忽略阻止。</translation>
+    </message>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>此系统无法挂起。</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>挂起目前被以下程序阻止：</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>此系统无法休眠。</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>休眠目前被以下程序阻止：</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>此系统无法关机。</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>关机目前被以下程序阻止：</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>此会话无法注销。</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>注销目前被以下程序阻止：</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>此系统无法重启。</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>重启目前被以下程序阻止：</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>“取消”只会暂停倒计时。“推迟”：再延长 %n 分钟。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>推迟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后挂起</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后强制挂起</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后休眠</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后强制休眠</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后关机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后强制关机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后注销</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后强制注销</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后重启</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>%n 秒后强制重启</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>找不到 Shutdown.dll（查找位置：%1）</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>无法从 %1 加载 Shutdown.dll</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll 中没有 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>设置文件 %1 不是普通文件：将使用默认值，且不保存任何内容</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>设置锁文件 %1 不是普通文件：将使用默认值，且不保存任何内容</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>没有空间存放临时副本</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>新内容未能完整写入</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>不修改手动编写的行就无法添加新值</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>无法将设置保存到 %1（%2）；文件保持原样</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>被另一个程序占用</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>读回的内容与写入的不一致</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>关于 noctavo2(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>配置默认值(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>没有可打开窗口的显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>在 Wayland 下，窗口既不能保持在最前，也不能半透明</translation>
+    </message>
+</context>
+</TS>
