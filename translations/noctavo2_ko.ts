@@ -387,52 +387,6 @@ COUNT는 0에서 3000까지의 수와 단위입니다: 45s, 10m 또는 2h. 단�
 </translation>
     </message>
     <message>
-        <source>
-Examples:
-  noctavo2 --suspend 45m --go    suspend in 45 minutes
-  noctavo2 --shutdown 1h30m --go
-                                 shut down in an hour and a half
-  noctavo2 --shutdown --at 23:30 --go
-                                 shut down at half past eleven
-  noctavo2 --reboot --no-force 90s
-                                 open the window set to reboot in 90 seconds
-
-Files:
-  ~/.config/Quillfern/noctavo2.conf
-                                 the defaults (in $XDG_CONFIG_HOME when that is
-                                 set); set them under Configure Defaults in the
-                                 window&apos;s menu (right-click the window,
-                                 Shift+F10 or the Menu key)
-
-Exit status:
-  0  the window closed, or --help or --version
-  1  no display to open the window on
-  2  a bad argument
-</source>
-        <translation>
-예:
-  noctavo2 --suspend 45m --go    45분 뒤에 대기 모드로 전환
-  noctavo2 --shutdown 1h30m --go
-                                 1시간 30분 뒤에 시스템 종료
-  noctavo2 --shutdown --at 23:30 --go
-                                 23시 30분에 시스템 종료
-  noctavo2 --reboot --no-force 90s
-                                 90초 뒤에 다시 시작하도록 설정된 창을 엶
-
-파일:
-  ~/.config/Quillfern/noctavo2.conf
-                                 기본값 ($XDG_CONFIG_HOME이 설정되어 있으면
-                                 그 안). 창 메뉴(창을 마우스 오른쪽 단추로
-                                 누르거나 Shift+F10 또는 메뉴 키)의
-                                 &quot;기본값 설정&quot;에서 설정합니다
-
-종료 상태:
-  0  창이 닫힘, 또는 --help나 --version
-  1  창을 열 디스플레이가 없음
-  2  잘못된 인자
-</translation>
-    </message>
-    <message>
         <source>accepted: %1</source>
         <translation>허용되는 값: %1</translation>
     </message>
@@ -511,6 +465,85 @@ Exit status:
     <message>
         <source>a local time that occurs</source>
         <translation>실제로 있는 현지 시각</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -670,6 +703,178 @@ Exit status:
     <message>
         <source>Shutdown.dll has no %1</source>
         <translation>Shutdown.dll에 %1이(가) 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
