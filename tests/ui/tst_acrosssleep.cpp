@@ -30,6 +30,7 @@ private slots:
     void zeroPassedAsleepPausesWithoutActing();
     void warningDueWhileAsleepComesOnWaking_data();
     void warningDueWhileAsleepComesOnWaking();
+    void aShownWarningSaysWhatIsLeftOnWaking();
     void aTickWithoutSleepStepsOnce();
     void atFollowsTheWallClock_data();
     void atFollowsTheWallClock();
@@ -38,6 +39,7 @@ private slots:
 
 private:
     int notifications() const;
+    QStringList summaries() const;
 
     std::unique_ptr<harness::StandInNotificationServer> m_server;
 };
@@ -67,6 +69,16 @@ int tst_AcrossSleep::notifications() const
     for (const MockCall &call : m_server->calls())
         count += call.method == QLatin1String("Notify");
     return count;
+}
+
+QStringList tst_AcrossSleep::summaries() const
+{
+    QStringList shown;
+    for (const MockCall &call : m_server->calls()) {
+        if (call.method == QLatin1String("Notify"))
+            shown << call.args.value(3).toString();
+    }
+    return shown;
 }
 
 void tst_AcrossSleep::countCatchesUpOnWaking_data()
@@ -144,6 +156,25 @@ void tst_AcrossSleep::warningDueWhileAsleepComesOnWaking()
     else
         QTest::qWait(1000);
     QCOMPARE(notifications(), warned ? 1 : 0);
+    QVERIFY(f.counting());
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+// Warned at Go of 100 seconds; 40 of them pass asleep.
+void tst_AcrossSleep::aShownWarningSaysWhatIsLeftOnWaking()
+{
+    TimerDlgFixture f(countdownSettings("100", settings::unit::Seconds, settings::mode::Suspend,
+                                        "0", {{"WarnBefore", "120"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
+    QVERIFY2(summaries().first().startsWith("Suspend in 100 seconds") ||
+                 summaries().first().startsWith("Suspend in 99 seconds"),
+             qPrintable(summaries().first()));
+    SleepWatch::pretendSlept(seconds(40));
+
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 2, 5000);
+    const QString now = summaries().last();
+    QVERIFY2(now == "Suspend in 60 seconds" || now == "Suspend in 59 seconds", qPrintable(now));
     QVERIFY(f.counting());
     QVERIFY(f.powerCalls().isEmpty());
 }
