@@ -4,6 +4,7 @@
 #include "platform/core/OsVersion.h"
 #include "platform/core/Tone.h"
 #include "platform/ui/AccessKey.h"
+#include "platform/ui/BusInLoop.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SleepWatch.h"
@@ -257,6 +258,7 @@ void CTimerDlg::startCounting()
         QTimer::singleShot(0, this, [this] {
             checkChosenAction();
             keepAwakeUntilZero();
+            listenForWake();
         });
     prepareForZeroIfNext();
 }
@@ -289,6 +291,7 @@ void CTimerDlg::pauseCounting()
 {
     m_wallZero.reset(); // Go again counts what the window shows
     m_keepAwake->letGo();
+    stopListeningForWake();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
@@ -318,6 +321,7 @@ void CTimerDlg::OnTimer(int timerId)
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
         m_keepAwake->letGo();
+        stopListeningForWake();
         actAtZero();
     } else {
         prepareForZeroIfNext();
@@ -461,6 +465,30 @@ bool CTimerDlg::sleptSinceLastLook()
     return asleep - std::exchange(m_asleepSeen, asleep) >= SleptAtLeast;
 }
 
+void CTimerDlg::listenForWake()
+{
+    if (m_wakeSign || !counting())
+        return;
+    // Caught up with once the bus is done with the signal: a message may open.
+    m_wakeSign = std::make_unique<actions::WakeSign>(
+        [this] { QTimer::singleShot(0, this, [this] { catchUpWithRealTime(true); }); });
+    if (m_wakeSign->bus())
+        m_wakeSignLoop = new BusInLoop(this, m_wakeSign->bus(), [this] { stopListeningForWake(); });
+    else
+        m_wakeSign.reset();
+}
+
+void CTimerDlg::stopListeningForWake()
+{
+    // Perhaps called from the loop itself, so deleted later.
+    if (m_wakeSignLoop) {
+        m_wakeSignLoop->stop();
+        m_wakeSignLoop->deleteLater();
+        m_wakeSignLoop = nullptr;
+    }
+    m_wakeSign.reset();
+}
+
 // What is left, in whole periods started; the next tick ends the one under way.
 void CTimerDlg::countTo(milliseconds left, int period)
 {
@@ -497,6 +525,7 @@ void CTimerDlg::OnBnClickedClose()
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     m_keepAwake->letGo();
+    stopListeningForWake();
     endDialog(IDCANCEL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/KeepAwake.h"
 #include "actions/PowerActions.h"
+#include "actions/WakeSign.h"
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -19,8 +20,9 @@ class EarlyWord;
 class LastWarning;
 
 namespace platform {
+class BusInLoop;
 class SleepWatch;
-}
+} // namespace platform
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
@@ -56,6 +58,8 @@ private:
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
     bool sleptSinceLastLook();
+    void listenForWake();
+    void stopListeningForWake();
     void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
 
@@ -107,4 +111,7 @@ private:
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     platform::SleepWatch *m_sleepWatch;
+    // The login manager's word of a wake, besides the kernel's; while counting.
+    std::unique_ptr<actions::WakeSign> m_wakeSign;
+    platform::BusInLoop *m_wakeSignLoop = nullptr;
 };

@@ -1,14 +1,11 @@
 #include "platform/ui/DesktopNotification.h"
 
 #include "platform/core/BusWait.h"
+#include "platform/ui/BusInLoop.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <systemd/sd-bus.h>
-
-#include <poll.h>
 
 namespace platform {
 
@@ -73,32 +70,18 @@ void DesktopNotification::prepare()
         dropBus();
         return;
     }
-    const int fd = sd_bus_get_fd(m_bus);
-    m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    m_writable = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-    m_busTimeout = new QTimer(this);
-    m_busTimeout->setSingleShot(true);
-    connect(m_readable, &QSocketNotifier::activated, this, &DesktopNotification::process);
-    connect(m_writable, &QSocketNotifier::activated, this, &DesktopNotification::process);
-    connect(m_busTimeout, &QTimer::timeout, this, &DesktopNotification::process);
-    rearm();
+    // The bus went away: the next show connects again.
+    m_loop = new BusInLoop(this, m_bus, [this] { dropBus(); });
 }
 
 void DesktopNotification::dropBus()
 {
-    // Perhaps called from one of them, so deleted later; quiet until then.
-    for (QSocketNotifier *notifier : {m_readable, m_writable}) {
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
+    // Perhaps called from it, so deleted later; quiet until then.
+    if (m_loop) {
+        m_loop->stop();
+        m_loop->deleteLater();
+        m_loop = nullptr;
     }
-    if (m_busTimeout) {
-        m_busTimeout->stop();
-        m_busTimeout->deleteLater();
-    }
-    m_readable = m_writable = nullptr;
-    m_busTimeout = nullptr;
     // Not flushed: what could be sent without waiting has gone. Calls not
     // answered go with the bus, their callbacks uncalled.
     m_bus = sd_bus_close_unref(m_bus);
@@ -154,7 +137,8 @@ void DesktopNotification::show(const Content &content)
         delete pending;
     }
     sd_bus_message_unref(call);
-    rearm();
+    if (m_loop)
+        m_loop->rearm();
 }
 
 // One still on its way is closed once the server says its number.
@@ -173,36 +157,8 @@ void DesktopNotification::closeOnServer(uint32_t id)
         sd_bus_message_append(call, "u", id) >= 0 && sd_bus_message_set_expect_reply(call, 0) >= 0)
         sd_bus_send(m_bus, call, nullptr);
     sd_bus_message_unref(call);
-    rearm();
-}
-
-void DesktopNotification::process()
-{
-    if (!m_bus)
-        return;
-    int r;
-    while ((r = sd_bus_process(m_bus, nullptr)) > 0) {
-    }
-    if (r < 0) {
-        dropBus(); // the bus went away; the next show connects again
-        return;
-    }
-    rearm();
-}
-
-void DesktopNotification::rearm()
-{
-    if (!m_bus)
-        return;
-    const int events = sd_bus_get_events(m_bus);
-    m_writable->setEnabled(events > 0 && (events & POLLOUT));
-    uint64_t until = 0;
-    if (sd_bus_get_timeout(m_bus, &until) < 0 || until == UINT64_MAX) {
-        m_busTimeout->stop();
-        return;
-    }
-    const uint64_t now = monotonicUsec();
-    m_busTimeout->start(until > now ? int((until - now + 999) / 1000) : 0);
+    if (m_loop)
+        m_loop->rearm();
 }
 
 // Sends what is queued, and a pending Notify's withdrawal once it is answered.

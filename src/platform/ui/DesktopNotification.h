@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-class QSocketNotifier;
-class QTimer;
 struct sd_bus;
 struct sd_bus_message;
 
 namespace platform {
+
+class BusInLoop;
 
 // One desktop notification at a time, through the notification server on
 // the session bus. Every call returns at once: the bus is driven by this
@@ -53,8 +53,6 @@ public:
 
 private:
     void dropBus();
-    void process();
-    void rearm();
     void closeOnServer(uint32_t id);
     void flushFor(int timeoutMs);
 
@@ -65,9 +63,7 @@ private:
     sd_bus *m_bus = nullptr;
     // Notify calls not answered yet.
     int m_inFlight = 0;
-    QSocketNotifier *m_readable = nullptr;
-    QSocketNotifier *m_writable = nullptr;
-    QTimer *m_busTimeout = nullptr;
+    BusInLoop *m_loop = nullptr;
     uint32_t m_shownId = 0;
     // The server that showed it: what any other connection says of it is void.
     std::string m_shownBy;

@@ -77,10 +77,11 @@ QDateTime SleepWatch::wallNow()
 }
 
 // As the kernel wakes the watches on either.
-void SleepWatch::pretendSlept(milliseconds asleep)
+void SleepWatch::pretendSlept(milliseconds asleep, bool timerCancelled)
 {
     pretendedAsleep += asleep;
-    wakeAll();
+    if (timerCancelled)
+        wakeAll();
 }
 
 void SleepWatch::pretendClockSet(milliseconds shift)

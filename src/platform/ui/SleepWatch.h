@@ -27,8 +27,9 @@ public:
     static std::chrono::milliseconds asleepSinceBoot();
     // The wall clock, which sleep moves on and setting the clock moves anywhere.
     static QDateTime wallNow();
-    // Tests: as if the machine had just slept that long and woken.
-    static void pretendSlept(std::chrono::milliseconds asleep);
+    // Tests: as if the machine had just slept that long and woken; with
+    // timerCancelled false, as if the kernel's timer had missed it.
+    static void pretendSlept(std::chrono::milliseconds asleep, bool timerCancelled = true);
     // Tests: as if the clock had just been set that much later (earlier, below 0).
     static void pretendClockSet(std::chrono::milliseconds shift);
 
