@@ -121,7 +121,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); }))
+      m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); }))
 {
 }
 
@@ -459,6 +459,13 @@ bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
     return true;
 }
 
+// A wake, a clock set or a new time zone: the time of zero shown follows too.
+void CTimerDlg::clockMayHaveMoved()
+{
+    catchUpWithRealTime(true);
+    showZeroTime(m_nCount > 0);
+}
+
 bool CTimerDlg::sleptSinceLastLook()
 {
     const milliseconds asleep = SleepWatch::asleepSinceBoot();
@@ -471,7 +478,7 @@ void CTimerDlg::listenForWake()
         return;
     // Caught up with once the bus is done with the signal: a message may open.
     m_wakeSign = std::make_unique<actions::WakeSign>(
-        [this] { QTimer::singleShot(0, this, [this] { catchUpWithRealTime(true); }); });
+        [this] { QTimer::singleShot(0, this, [this] { clockMayHaveMoved(); }); });
     if (m_wakeSign->bus())
         m_wakeSignLoop = new BusInLoop(this, m_wakeSign->bus(), [this] { stopListeningForWake(); });
     else

@@ -57,6 +57,7 @@ private:
     void keepAwakeUntilZero();
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
+    void clockMayHaveMoved();
     bool sleptSinceLastLook();
     void listenForWake();
     void stopListeningForWake();

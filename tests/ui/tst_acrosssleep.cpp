@@ -4,6 +4,7 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -79,7 +80,10 @@ private slots:
     void atFollowsTheWallClock_data();
     void atFollowsTheWallClock();
     void atFallsOnItsTimeNotOnAWholeMinute();
+    void atFollowsTheTimeZone_data();
+    void atFollowsTheTimeZone();
     void aCountdownDoesNotMoveWithTheClock();
+    void aCountdownShowsItsZeroOnTheNewZonesClock();
 
 private:
     int notifications() const;
@@ -335,6 +339,48 @@ void tst_AcrossSleep::atFallsOnItsTimeNotOnAWholeMinute()
     QVERIFY2(firstTickMs > 25000 && firstTickMs <= 30500, qPrintable(QString::number(firstTickMs)));
 }
 
+void tst_AcrossSleep::atFollowsTheTimeZone_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // as TZ gives it, east of UTC below 0
+    QTest::addColumn<QString>("left");    // empty: zero, and the action
+
+    QTest::newRow("an hour west") << QByteArray("WST+1") << "90";
+    QTest::newRow("a quarter of an hour east") << QByteArray("EST-0:15") << "15";
+    QTest::newRow("an hour east, past the time") << QByteArray("EST-1") << "";
+}
+
+// --at 12:30 is 12:30 on the clock of the zone the machine is in, when that changes too.
+void tst_AcrossSleep::atFollowsTheTimeZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, left);
+
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        SleepWatch::pretendZoneChanged();
+    });
+    qputenv("TZ", "UTC0");
+    SleepWatch::pretendZoneChanged();
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(minutes(30)));
+    QCOMPARE(f.countEdit()->text(), "30");
+    const QString zeroShown = f.countEdit()->toolTip();
+
+    qputenv("TZ", zone);
+    SleepWatch::pretendZoneChanged();
+
+    if (left.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 5000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
+        QVERIFY(f.counting());
+        QCOMPARE(f.countEdit()->toolTip(), zeroShown); // the same time of day
+        QVERIFY(f.powerCalls().isEmpty());
+    }
+}
+
 void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
 {
     TimerDlgFixture plain(countdownSettings("30", 2, settings::mode::Shutdown, "0",
@@ -343,6 +389,35 @@ void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
     SleepWatch::pretendClockSet(minutes(10));
     QTest::qWait(200);
     QCOMPARE(plain.countEdit()->text(), "30");
+}
+
+void tst_AcrossSleep::aCountdownShowsItsZeroOnTheNewZonesClock()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        SleepWatch::pretendZoneChanged();
+    });
+    qputenv("TZ", "UTC0");
+    SleepWatch::pretendZoneChanged();
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    const QString zeroShown = f.countEdit()->toolTip();
+    QVERIFY2(zeroShown.startsWith("Zero at "), qPrintable(zeroShown));
+
+    qputenv("TZ", "WST+1");
+    SleepWatch::pretendZoneChanged();
+
+    const QString hourEarlier =
+        "Zero at " +
+        QLocale().toString(
+            QTime::fromString(zeroShown.mid(8), QLocale().timeFormat(QLocale::ShortFormat))
+                .addSecs(-3600),
+            QLocale::ShortFormat);
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), hourEarlier, 5000);
+    QCOMPARE(f.dialog().toolTip(), hourEarlier);
+    QCOMPARE(f.countEdit()->text(), "30");
 }
 
 QTEST_MAIN(tst_AcrossSleep)
