@@ -79,8 +79,13 @@ QString waitingText()
 constexpr int CountdownTimer = 0;
 // Less is the jitter of reading two clocks, not a sleep.
 constexpr std::chrono::milliseconds SleptAtLeast{1000};
-// The request at zero waits at most this long for the program's own locks to go.
+// The program's own locks go this long before zero, so that the request at
+// zero need not wait for them (nor the desktop for a lock it took for ours);
+// one that is still going then is waited for at most LetGoBeforeRequestMs.
+constexpr milliseconds LetGoAhead{2000};
 constexpr int LetGoBeforeRequestMs = 3000;
+// A long wait for the time to let go is checked again at least this often.
+constexpr milliseconds LetGoCheckAtLeastEvery = hours(1);
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -121,8 +126,12 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); }))
+      m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); })),
+      m_letGoAhead(new QTimer(this))
 {
+    m_letGoAhead->setSingleShot(true);
+    m_letGoAhead->setTimerType(Qt::PreciseTimer);
+    connect(m_letGoAhead, &QTimer::timeout, this, [this] { keepAwakeUntilZero(); });
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -274,13 +283,21 @@ void CTimerDlg::checkChosenAction()
         m_earlyWord->check(*chosen);
 }
 
-// Taken again whenever the action or the time of zero changes, as the reason names both.
+// Taken again whenever the action or the time of zero changes, as the reason
+// names both; let go of a little before zero.
 void CTimerDlg::keepAwakeUntilZero()
 {
     const std::optional<ModuleEntry> chosen = chosenEntry();
     const int period = timeunit::periodMs(m_btnUnits.text());
     if (!m_keepingAwake || !counting() || !chosen || !period)
         return;
+    const milliseconds untilLetGo = m_zeroAt - SleepWatch::sinceBoot() - LetGoAhead;
+    if (untilLetGo <= milliseconds(0)) {
+        m_letGoAhead->stop();
+        m_keepAwake->letGo();
+        return;
+    }
+    m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
     const QString reason =
         QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
             .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
@@ -291,6 +308,7 @@ void CTimerDlg::pauseCounting()
 {
     m_wallZero.reset(); // Go again counts what the window shows
     m_keepAwake->letGo();
+    m_letGoAhead->stop();
     stopListeningForWake();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
@@ -321,6 +339,7 @@ void CTimerDlg::OnTimer(int timerId)
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
         m_keepAwake->letGo();
+        m_letGoAhead->stop();
         stopListeningForWake();
         actAtZero();
     } else {
@@ -366,7 +385,8 @@ void CTimerDlg::actAtZero()
     m_btnGo.setText(waitingText());
     item(IDOK)->setEnabled(false);
     const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
-        // The desktop may hold the action with a lock it took for ours.
+        // The desktop may hold the action with a lock it took for ours: gone
+        // already, unless zero came early (a tick forced, a wake at zero).
         keepAwake->letGoAndWait(LetGoBeforeRequestMs);
         return performPowerAction(chosen);
     });
@@ -504,6 +524,7 @@ void CTimerDlg::countTo(milliseconds left, int period)
     showCountInCaption();
     updateData(false);
     m_lastWarning->catchUp(left);
+    keepAwakeUntilZero();
     prepareForZeroIfNext();
 }
 
@@ -532,6 +553,7 @@ void CTimerDlg::OnBnClickedClose()
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     m_keepAwake->letGo();
+    m_letGoAhead->stop();
     stopListeningForWake();
     endDialog(IDCANCEL);
 }

@@ -18,6 +18,7 @@
 
 class EarlyWord;
 class LastWarning;
+class QTimer;
 
 namespace platform {
 class BusInLoop;
@@ -115,4 +116,6 @@ private:
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
     platform::BusInLoop *m_wakeSignLoop = nullptr;
+    // When the program's own locks go, a little before zero.
+    QTimer *m_letGoAhead;
 };
