@@ -293,8 +293,7 @@ void CTimerDlg::keepAwakeUntilZero()
         return;
     const milliseconds untilLetGo = m_zeroAt - SleepWatch::sinceBoot() - LetGoAhead;
     if (untilLetGo <= milliseconds(0)) {
-        m_letGoAhead->stop();
-        m_keepAwake->letGo();
+        letGoOfLocks();
         return;
     }
     m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
@@ -304,11 +303,16 @@ void CTimerDlg::keepAwakeUntilZero()
     m_keepAwake->hold(reason.toStdString());
 }
 
+void CTimerDlg::letGoOfLocks()
+{
+    m_letGoAhead->stop();
+    m_keepAwake->letGo();
+}
+
 void CTimerDlg::pauseCounting()
 {
     m_wallZero.reset(); // Go again counts what the window shows
-    m_keepAwake->letGo();
-    m_letGoAhead->stop();
+    letGoOfLocks();
     stopListeningForWake();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
@@ -338,8 +342,7 @@ void CTimerDlg::OnTimer(int timerId)
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
-        m_keepAwake->letGo();
-        m_letGoAhead->stop();
+        letGoOfLocks();
         stopListeningForWake();
         actAtZero();
     } else {
@@ -552,8 +555,7 @@ void CTimerDlg::OnBnClickedClose()
     }
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
-    m_keepAwake->letGo();
-    m_letGoAhead->stop();
+    letGoOfLocks();
     stopListeningForWake();
     endDialog(IDCANCEL);
 }

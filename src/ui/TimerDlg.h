@@ -56,6 +56,7 @@ private:
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
+    void letGoOfLocks();
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
     void clockMayHaveMoved();
