@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
         QFile settings(storeFileIn(config));
         if (!settings.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write the settings"));
-        settings.write("[Settings]\nAutoStart=1\nTimeValue=1\nTimeUnits=" +
+        // Longer than the keep-awake locks are held before zero: taken, and let go as a user's are.
+        settings.write("[Settings]\nAutoStart=1\nTimeValue=4\nTimeUnits=" +
                        QByteArray::number(settings::unit::Seconds) + "\nShutdownMode=" +
                        QByteArray::number(settings::mode::Suspend) + "\nForceClose=0\nBeep=0\n");
         settings.close();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "actions/NameOwner.h"
 #include "actions/PowerActionTable.h"
 
 #include <cstdint>
-#include <string>
+#include <memory>
 
 struct sd_bus;
 struct sd_bus_slot;
@@ -34,12 +35,12 @@ private:
     struct Signals;
     friend struct Signals;
 
+    void answered(bool ok);
+
     sd_bus *m_bus = nullptr;
-    sd_bus_slot *m_ownerChanges = nullptr;
+    // Only its sign counts.
+    std::unique_ptr<NameOwner> m_owner;
     sd_bus_slot *m_match = nullptr;
-    // The connection that owns the login manager's name now; empty while
-    // none does. Only its sign counts.
-    std::string m_owner;
     int m_answersDue = 0;
     bool m_refused = false; // a subscription, or the question of the owner
     bool m_started = false;

@@ -104,9 +104,13 @@ void LastWarning::catchUp(milliseconds left)
         return;
     m_deadline = steady_clock::now() + left;
     m_warnsAtGo = false;
-    if (m_warned && m_deadline - m_lead <= steady_clock::now())
-        return; // warned before the sleep, and nothing changed since
-    m_warned = false;
+    if (m_warned && m_deadline - m_lead <= steady_clock::now()) {
+        notify(); // warned before the sleep: what it says is left is what is left now
+        return;
+    }
+    // Zero moved further off than the lead (--at's clock set back): warned again before it.
+    if (std::exchange(m_warned, false))
+        m_notification->withdraw();
     schedule();
 }
 

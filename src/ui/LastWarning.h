@@ -44,8 +44,8 @@ public:
     void arm(std::chrono::milliseconds toZero, int periodMs);
     // Zero moved that many periods later; the warning comes again before it.
     void postpone(int periods);
-    // After a sleep: zero is that far off in real time, and a warning due
-    // meanwhile comes at once.
+    // After a sleep: zero is that far off in real time, a warning due
+    // meanwhile comes at once, and one shown says what is left now.
     void catchUp(std::chrono::milliseconds left);
     // Pause, zero or close: no warning, and the notification withdrawn.
     void disarm();

@@ -5,6 +5,7 @@
 #include "platform/core/Tone.h"
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/EventLoopBus.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SleepWatch.h"
 #include "platform/ui/SystemMenu.h"
@@ -79,8 +80,13 @@ QString waitingText()
 constexpr int CountdownTimer = 0;
 // Less is the jitter of reading two clocks, not a sleep.
 constexpr std::chrono::milliseconds SleptAtLeast{1000};
-// The request at zero waits at most this long for the program's own locks to go.
+// The program's own locks go this long before zero, so that the request at
+// zero need not wait for them (nor the desktop for a lock it took for ours);
+// one that is still going then is waited for at most LetGoBeforeRequestMs.
+constexpr milliseconds LetGoAhead{2000};
 constexpr int LetGoBeforeRequestMs = 3000;
+// A long wait for the time to let go is checked again at least this often.
+constexpr milliseconds LetGoCheckAtLeastEvery = hours(1);
 constexpr int TickToneHz = 1500;
 constexpr int TickToneMs = 10;
 
@@ -121,10 +127,15 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); })),
+      m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); })),
       m_service(new CountdownService(
-          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }}))
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
+      m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this))
 {
+    m_wakeBus->setLostHandler([this] { m_wakeSign.reset(); });
+    m_letGoAhead->setSingleShot(true);
+    m_letGoAhead->setTimerType(Qt::PreciseTimer);
+    connect(m_letGoAhead, &QTimer::timeout, this, [this] { keepAwakeUntilZero(); });
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -261,6 +272,7 @@ void CTimerDlg::startCounting()
         QTimer::singleShot(0, this, [this] {
             checkChosenAction();
             keepAwakeUntilZero();
+            listenForWake();
         });
     prepareForZeroIfNext();
 }
@@ -276,23 +288,37 @@ void CTimerDlg::checkChosenAction()
         m_earlyWord->check(*chosen);
 }
 
-// Taken again whenever the action or the time of zero changes, as the reason names both.
+// Taken again whenever the action or the time of zero changes, as the reason
+// names both; let go of a little before zero.
 void CTimerDlg::keepAwakeUntilZero()
 {
     const std::optional<ModuleEntry> chosen = chosenEntry();
     const int period = timeunit::periodMs(m_btnUnits.text());
     if (!m_keepingAwake || !counting() || !chosen || !period)
         return;
+    const milliseconds untilLetGo = m_zeroAt - SleepWatch::sinceBoot() - LetGoAhead;
+    if (untilLetGo <= milliseconds(0)) {
+        letGoOfLocks();
+        return;
+    }
+    m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
     const QString reason =
         QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
             .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
     m_keepAwake->hold(reason.toStdString());
 }
 
+void CTimerDlg::letGoOfLocks()
+{
+    m_letGoAhead->stop();
+    m_keepAwake->letGo();
+}
+
 void CTimerDlg::pauseCounting()
 {
     m_wallZero.reset(); // Go again counts what the window shows
-    m_keepAwake->letGo();
+    letGoOfLocks();
+    stopListeningForWake();
     m_btnGo.setText(goText());
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
@@ -321,7 +347,8 @@ void CTimerDlg::OnTimer(int timerId)
     if (m_nCount == 0) {
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
-        m_keepAwake->letGo();
+        letGoOfLocks();
+        stopListeningForWake();
         actAtZero();
     } else {
         prepareForZeroIfNext();
@@ -366,7 +393,8 @@ void CTimerDlg::actAtZero()
     m_btnGo.setText(waitingText());
     item(IDOK)->setEnabled(false);
     const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
-        // The desktop may hold the action with a lock it took for ours.
+        // The desktop may hold the action with a lock it took for ours: gone
+        // already, unless zero came early (a tick forced, a wake at zero).
         keepAwake->letGoAndWait(LetGoBeforeRequestMs);
         return performPowerAction(chosen);
     });
@@ -480,10 +508,37 @@ bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
     return true;
 }
 
+// A wake, a clock set or a new time zone: the time of zero shown follows too.
+void CTimerDlg::clockMayHaveMoved()
+{
+    catchUpWithRealTime(true);
+    showZeroTime(m_nCount > 0);
+}
+
 bool CTimerDlg::sleptSinceLastLook()
 {
     const milliseconds asleep = SleepWatch::asleepSinceBoot();
     return asleep - std::exchange(m_asleepSeen, asleep) >= SleptAtLeast;
+}
+
+void CTimerDlg::listenForWake()
+{
+    if (m_wakeSign || !counting())
+        return;
+    m_wakeBus->open([this](sd_bus *bus) {
+        // Caught up with once the bus is done with the signal: a message may open.
+        m_wakeSign = std::make_unique<actions::WakeSign>(
+            bus, [this] { QTimer::singleShot(0, this, [this] { clockMayHaveMoved(); }); });
+        if (!m_wakeSign->listening())
+            m_wakeSign.reset();
+        return m_wakeSign != nullptr;
+    });
+}
+
+void CTimerDlg::stopListeningForWake()
+{
+    m_wakeSign.reset(); // its subscriptions go before the connection
+    m_wakeBus->close();
 }
 
 // What is left, in whole periods started; the next tick ends the one under way.
@@ -494,6 +549,7 @@ void CTimerDlg::countTo(milliseconds left, int period)
     showCountInCaption();
     updateData(false);
     m_lastWarning->catchUp(left);
+    keepAwakeUntilZero();
     prepareForZeroIfNext();
 }
 
@@ -521,7 +577,8 @@ void CTimerDlg::OnBnClickedClose()
     }
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
-    m_keepAwake->letGo();
+    letGoOfLocks();
+    stopListeningForWake();
     endDialog(IDCANCEL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/KeepAwake.h"
 #include "actions/PowerActions.h"
+#include "actions/WakeSign.h"
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -19,10 +20,12 @@
 class CountdownService;
 class EarlyWord;
 class LastWarning;
+class QTimer;
 
 namespace platform {
+class EventLoopBus;
 class SleepWatch;
-}
+} // namespace platform
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
@@ -55,9 +58,13 @@ private:
     void prepareForZeroIfNext();
     void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
+    void letGoOfLocks();
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
+    void clockMayHaveMoved();
     bool sleptSinceLastLook();
+    void listenForWake();
+    void stopListeningForWake();
     void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
 
@@ -114,4 +121,9 @@ private:
     EarlyWord *m_earlyWord;
     platform::SleepWatch *m_sleepWatch;
     CountdownService *m_service;
+    // The login manager's word of a wake, besides the kernel's; while counting.
+    std::unique_ptr<actions::WakeSign> m_wakeSign;
+    platform::EventLoopBus *m_wakeBus;
+    // When the program's own locks go, a little before zero.
+    QTimer *m_letGoAhead;
 };

@@ -4,15 +4,58 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
 
 using namespace std::chrono;
+using harness::Impostor;
 using harness::MockCall;
 using platform::IDOK;
 using platform::SleepWatch;
+
+namespace {
+
+// How the program hears of a wake: the login manager's word, or the kernel's
+// real-time timer alone.
+enum class Told
+{
+    ByLoginManager,
+    ByTheKernel
+};
+
+// A pretended sleep as the login manager goes through one: it says the sleep
+// begins, the clocks move on (the kernel's timer missing the wake), and it
+// says the sleep has ended, over again while this lasts, since the window
+// subscribes only once Go is done.
+class Sleep
+{
+public:
+    Sleep(milliseconds asleep, Told told = Told::ByLoginManager)
+    {
+        if (told == Told::ByTheKernel) {
+            SleepWatch::pretendSlept(asleep);
+            return;
+        }
+        harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+        logind.announce("PrepareForSleep", true);
+        SleepWatch::pretendSlept(asleep, false);
+        QObject::connect(&m_waking, &QTimer::timeout,
+                         [logind = &logind] { logind->announce("PrepareForSleep", false); });
+        logind.announce("PrepareForSleep", false);
+        m_waking.start(100);
+    }
+
+private:
+    QTimer m_waking;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Told)
 
 // A countdown whose machine slept: zero stays where it was in real time. The
 // sleep is pretended on the countdown's clocks, never done.
@@ -27,17 +70,24 @@ private slots:
 
     void countCatchesUpOnWaking_data();
     void countCatchesUpOnWaking();
+    void wakeCountsOnlyFromTheLoginManager_data();
+    void wakeCountsOnlyFromTheLoginManager();
     void zeroPassedAsleepPausesWithoutActing();
     void warningDueWhileAsleepComesOnWaking_data();
     void warningDueWhileAsleepComesOnWaking();
+    void aShownWarningSaysWhatIsLeftOnWaking();
     void aTickWithoutSleepStepsOnce();
     void atFollowsTheWallClock_data();
     void atFollowsTheWallClock();
     void atFallsOnItsTimeNotOnAWholeMinute();
+    void atFollowsTheTimeZone_data();
+    void atFollowsTheTimeZone();
     void aCountdownDoesNotMoveWithTheClock();
+    void aCountdownShowsItsZeroOnTheNewZonesClock();
 
 private:
     int notifications() const;
+    QStringList summaries() const;
 
     std::unique_ptr<harness::StandInNotificationServer> m_server;
 };
@@ -69,6 +119,16 @@ int tst_AcrossSleep::notifications() const
     return count;
 }
 
+QStringList tst_AcrossSleep::summaries() const
+{
+    QStringList shown;
+    for (const MockCall &call : m_server->calls()) {
+        if (call.method == QLatin1String("Notify"))
+            shown << call.args.value(3).toString();
+    }
+    return shown;
+}
+
 void tst_AcrossSleep::countCatchesUpOnWaking_data()
 {
     QTest::addColumn<int>("unit");
@@ -76,10 +136,16 @@ void tst_AcrossSleep::countCatchesUpOnWaking_data()
     QTest::addColumn<int>("sleptMs");
     QTest::addColumn<QString>("left");
     QTest::addColumn<int>("nextTickWithinMs"); // the period under way ends on time
+    QTest::addColumn<Told>("told");
 
-    QTest::newRow("10 of 30 minutes") << 2 << "30" << 600000 << "20" << 60000;
-    QTest::newRow("a part of a second") << 1 << "100" << 30500 << "70" << 500;
-    QTest::newRow("an hour and a half of 3 hours") << 3 << "3" << 5400000 << "2" << 1800000;
+    QTest::newRow("10 of 30 minutes")
+        << 2 << "30" << 600000 << "20" << 60000 << Told::ByLoginManager;
+    QTest::newRow("a part of a second")
+        << 1 << "100" << 30500 << "70" << 500 << Told::ByLoginManager;
+    QTest::newRow("an hour and a half of 3 hours")
+        << 3 << "3" << 5400000 << "2" << 1800000 << Told::ByLoginManager;
+    QTest::newRow("10 of 30 minutes, the kernel alone")
+        << 2 << "30" << 600000 << "20" << 60000 << Told::ByTheKernel;
 }
 
 void tst_AcrossSleep::countCatchesUpOnWaking()
@@ -89,12 +155,13 @@ void tst_AcrossSleep::countCatchesUpOnWaking()
     QFETCH(int, sleptMs);
     QFETCH(QString, left);
     QFETCH(int, nextTickWithinMs);
+    QFETCH(Told, told);
 
     TimerDlgFixture f(countdownSettings(count, unit, settings::mode::Shutdown, "0",
                                         {{"WarnBefore", "0"}, {"Beep", "0"}}));
     f.click(IDOK);
     const QString unitText = f.dialog().windowTitle().section(' ', 1);
-    SleepWatch::pretendSlept(milliseconds(sleptMs));
+    const Sleep sleep{milliseconds(sleptMs), told};
 
     QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
     QCOMPARE(f.dialog().windowTitle(), left + ' ' + unitText);
@@ -104,11 +171,46 @@ void tst_AcrossSleep::countCatchesUpOnWaking()
     QVERIFY(f.powerCalls().isEmpty());
 }
 
+void tst_AcrossSleep::wakeCountsOnlyFromTheLoginManager_data()
+{
+    QTest::addColumn<Impostor::Delivery>("delivery");
+
+    QTest::newRow("another to it alone") << Impostor::Delivery::Unicast;
+    QTest::newRow("another to all") << Impostor::Delivery::Broadcast;
+}
+
+// Any connection on the system bus can say the machine woke; only the login
+// manager's word counts, until the next tick finds the sleep.
+void tst_AcrossSleep::wakeCountsOnlyFromTheLoginManager()
+{
+    QFETCH(Impostor::Delivery, delivery);
+
+    harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
+    const Impostor other(TimerDlgFixture::testBed().systemBus(), logind.service());
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    {
+        const Sleep listening{minutes(1)}; // the window has subscribed once it is heard
+        QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), "29", 5000);
+    }
+
+    SleepWatch::pretendSlept(minutes(10), false);
+    other.emitSignal(delivery, "PrepareForSleep", {false});
+    QTest::qWait(300);
+    QCOMPARE(f.countEdit()->text(), "29");
+
+    logind.announce("PrepareForSleep", false);
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), "19", 5000);
+    QVERIFY(f.counting());
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
 void tst_AcrossSleep::zeroPassedAsleepPausesWithoutActing()
 {
     TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "1", {{"Beep", "0"}}));
     f.click(IDOK);
-    SleepWatch::pretendSlept(minutes(40));
+    const Sleep sleep{minutes(40)};
 
     QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 5000);
     QVERIFY2(f.messages().texts.first().contains("while the computer was asleep"),
@@ -137,13 +239,32 @@ void tst_AcrossSleep::warningDueWhileAsleepComesOnWaking()
     TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Suspend, "0",
                                         {{"WarnBefore", "60"}, {"Beep", "0"}}));
     f.click(IDOK);
-    SleepWatch::pretendSlept(milliseconds(sleptMs));
+    const Sleep sleep{milliseconds(sleptMs)};
 
     if (warned)
         QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
     else
         QTest::qWait(1000);
     QCOMPARE(notifications(), warned ? 1 : 0);
+    QVERIFY(f.counting());
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+// Warned at Go of 100 seconds; 40 of them pass asleep.
+void tst_AcrossSleep::aShownWarningSaysWhatIsLeftOnWaking()
+{
+    TimerDlgFixture f(countdownSettings("100", settings::unit::Seconds, settings::mode::Suspend,
+                                        "0", {{"WarnBefore", "120"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
+    QVERIFY2(summaries().first().startsWith("Suspend in 100 seconds") ||
+                 summaries().first().startsWith("Suspend in 99 seconds"),
+             qPrintable(summaries().first()));
+    const Sleep sleep{seconds(40)};
+
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 2, 5000);
+    const QString now = summaries().last();
+    QVERIFY2(now == "Suspend in 60 seconds" || now == "Suspend in 59 seconds", qPrintable(now));
     QVERIFY(f.counting());
     QVERIFY(f.powerCalls().isEmpty());
 }
@@ -218,6 +339,48 @@ void tst_AcrossSleep::atFallsOnItsTimeNotOnAWholeMinute()
     QVERIFY2(firstTickMs > 25000 && firstTickMs <= 30500, qPrintable(QString::number(firstTickMs)));
 }
 
+void tst_AcrossSleep::atFollowsTheTimeZone_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // as TZ gives it, east of UTC below 0
+    QTest::addColumn<QString>("left");    // empty: zero, and the action
+
+    QTest::newRow("an hour west") << QByteArray("WST+1") << "90";
+    QTest::newRow("a quarter of an hour east") << QByteArray("EST-0:15") << "15";
+    QTest::newRow("an hour east, past the time") << QByteArray("EST-1") << "";
+}
+
+// --at 12:30 is 12:30 on the clock of the zone the machine is in, when that changes too.
+void tst_AcrossSleep::atFollowsTheTimeZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, left);
+
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        SleepWatch::pretendZoneChanged();
+    });
+    qputenv("TZ", "UTC0");
+    SleepWatch::pretendZoneChanged();
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(minutes(30)));
+    QCOMPARE(f.countEdit()->text(), "30");
+    const QString zeroShown = f.countEdit()->toolTip();
+
+    qputenv("TZ", zone);
+    SleepWatch::pretendZoneChanged();
+
+    if (left.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 5000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
+        QVERIFY(f.counting());
+        QCOMPARE(f.countEdit()->toolTip(), zeroShown); // the same time of day
+        QVERIFY(f.powerCalls().isEmpty());
+    }
+}
+
 void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
 {
     TimerDlgFixture plain(countdownSettings("30", 2, settings::mode::Shutdown, "0",
@@ -226,6 +389,35 @@ void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
     SleepWatch::pretendClockSet(minutes(10));
     QTest::qWait(200);
     QCOMPARE(plain.countEdit()->text(), "30");
+}
+
+void tst_AcrossSleep::aCountdownShowsItsZeroOnTheNewZonesClock()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        SleepWatch::pretendZoneChanged();
+    });
+    qputenv("TZ", "UTC0");
+    SleepWatch::pretendZoneChanged();
+    TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    const QString zeroShown = f.countEdit()->toolTip();
+    QVERIFY2(zeroShown.startsWith("Zero at "), qPrintable(zeroShown));
+
+    qputenv("TZ", "WST+1");
+    SleepWatch::pretendZoneChanged();
+
+    const QString hourEarlier =
+        "Zero at " +
+        QLocale().toString(
+            QTime::fromString(zeroShown.mid(8), QLocale().timeFormat(QLocale::ShortFormat))
+                .addSecs(-3600),
+            QLocale::ShortFormat);
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), hourEarlier, 5000);
+    QCOMPARE(f.dialog().toolTip(), hourEarlier);
+    QCOMPARE(f.countEdit()->text(), "30");
 }
 
 QTEST_MAIN(tst_AcrossSleep)

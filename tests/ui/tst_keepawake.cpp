@@ -65,6 +65,8 @@ private slots:
     void letGoWhenCountingStops();
     void letGoBeforeItsOwnRequest_data();
     void letGoBeforeItsOwnRequest();
+    void letGoAheadOfZero_data();
+    void letGoAheadOfZero();
     void ownLocksAreNoBlockers_data();
     void ownLocksAreNoBlockers();
     void keepAwakeOffTakesNone();
@@ -244,6 +246,39 @@ void tst_KeepAwake::letGoBeforeItsOwnRequest()
              harness::requestsAmong(harness::ladderCalls(Logind::Since257, "Suspend", false)));
     QCOMPARE(standIn->letGoCount(), 1);
     QCOMPARE(idleLocks(), QStringList{});
+}
+
+void tst_KeepAwake::letGoAheadOfZero_data()
+{
+    letGoBeforeItsOwnRequest_data();
+}
+
+// Counting on its own to zero, the locks are gone before zero comes, so the
+// request does not wait for them, and a plain suspend still goes ahead.
+void tst_KeepAwake::letGoAheadOfZero()
+{
+    QFETCH(std::optional<IdleInhibitor>, desktop);
+
+    QTemporaryDir dir;
+    const QString mark = dir.filePath("let-go");
+    const auto standIn =
+        startDesktop(desktop, "import time\ntime.sleep(0.3)\n" + markingLetGo(mark));
+    logind().behaveLike(Logind::Since257, refusingWhileHeld(mark));
+    TimerDlgFixture f(countdownSettings("6", settings::unit::Seconds, settings::mode::Suspend, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}));
+    f.click(IDOK);
+    QTRY_COMPARE(idleLocks().size(), 1);
+    QTRY_COMPARE(standIn->reasons().size(), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(standIn->letGoCount() == 1 && idleLocks().isEmpty(), 6000);
+    QVERIFY(f.powerCalls().isEmpty()); // zero has not come yet
+    QVERIFY(f.counting());
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.closed(), 10000);
+    QCOMPARE(f.messages().texts, QStringList{});
+    QCOMPARE(logind().requestTexts(),
+             harness::requestsAmong(harness::ladderCalls(Logind::Since257, "Suspend", false)));
+    QCOMPARE(standIn->letGoCount(), 1);
 }
 
 void tst_KeepAwake::ownLocksAreNoBlockers_data()

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-EventLoopBus::EventLoopBus(QObject *parent) : QObject(parent) {}
+EventLoopBus::EventLoopBus(QObject *parent, Kind kind) : QObject(parent), m_kind(kind) {}
 
 EventLoopBus::~EventLoopBus()
 {
@@ -23,7 +23,7 @@ bool EventLoopBus::open(const std::function<bool(sd_bus *)> &setUp)
     if (m_bus)
         return true;
     // Connecting does not wait: the handshake goes on in the event loop.
-    if (sd_bus_open_user(&m_bus) < 0) {
+    if ((m_kind == Kind::System ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus)) < 0) {
         m_bus = nullptr;
         return false;
     }

@@ -10,13 +10,18 @@ struct sd_bus;
 
 namespace platform {
 
-// A connection to the session bus driven by this thread's event loop: what
-// it sends and receives is handled as the loop runs, and nothing waits on it
-// but flushFor(), bounded.
+// A connection to the session or the system bus driven by this thread's
+// event loop: what it sends and receives is handled as the loop runs, and
+// nothing waits on it but flushFor(), bounded.
 class EventLoopBus : public QObject
 {
 public:
-    explicit EventLoopBus(QObject *parent = nullptr);
+    enum class Kind
+    {
+        Session,
+        System
+    };
+    explicit EventLoopBus(QObject *parent = nullptr, Kind kind = Kind::Session);
     ~EventLoopBus() override;
 
     // Connects unless connected; false when there is no session bus. setUp
@@ -40,6 +45,7 @@ public:
 private:
     void process();
 
+    Kind m_kind;
     sd_bus *m_bus = nullptr;
     QSocketNotifier *m_readable = nullptr;
     QSocketNotifier *m_writable = nullptr;

@@ -4,8 +4,10 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <sys/inotify.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +21,9 @@ namespace {
 milliseconds pretendedAsleep{0};
 milliseconds pretendedClockShift{0};
 std::vector<SleepWatch *> watches;
+
+constexpr const char *ZoneFolder = "/etc";
+constexpr const char *ZoneLink = "localtime";
 
 milliseconds msOn(clockid_t clock)
 {
@@ -45,6 +50,7 @@ SleepWatch::SleepWatch(QObject *parent, std::function<void()> onWake)
         m_onWake();
     });
     armForChange();
+    watchZone();
 }
 
 SleepWatch::~SleepWatch()
@@ -52,6 +58,37 @@ SleepWatch::~SleepWatch()
     std::erase(watches, this);
     if (m_fd >= 0)
         close(m_fd);
+    if (m_zoneFd >= 0)
+        close(m_zoneFd);
+}
+
+// The folder, not the link: a watch on the link would follow it to the zone file.
+void SleepWatch::watchZone()
+{
+    m_zoneFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_zoneFd < 0)
+        return;
+    if (inotify_add_watch(m_zoneFd, ZoneFolder, IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+        close(std::exchange(m_zoneFd, -1));
+        return;
+    }
+    auto *notifier = new QSocketNotifier(m_zoneFd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        alignas(inotify_event) char events[4096];
+        bool zoneChanged = false;
+        ssize_t bytes;
+        while ((bytes = read(m_zoneFd, events, sizeof events)) > 0) {
+            for (char *at = events; at < events + bytes;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                zoneChanged |= event->len && std::strcmp(event->name, ZoneLink) == 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        if (!zoneChanged)
+            return;
+        tzset(); // the C library reads the new zone now, not at some later call
+        m_onWake();
+    });
 }
 
 void SleepWatch::armForChange()
@@ -77,15 +114,22 @@ QDateTime SleepWatch::wallNow()
 }
 
 // As the kernel wakes the watches on either.
-void SleepWatch::pretendSlept(milliseconds asleep)
+void SleepWatch::pretendSlept(milliseconds asleep, bool timerCancelled)
 {
     pretendedAsleep += asleep;
-    wakeAll();
+    if (timerCancelled)
+        wakeAll();
 }
 
 void SleepWatch::pretendClockSet(milliseconds shift)
 {
     pretendedClockShift += shift;
+    wakeAll();
+}
+
+void SleepWatch::pretendZoneChanged()
+{
+    tzset();
     wakeAll();
 }
 
