@@ -46,8 +46,11 @@ Answer call(const QString &method)
     const QDBusMessage message = QDBusMessage::createMethodCall(ownName(), countdownbus::Path,
                                                                 countdownbus::Interface, method);
     QDBusPendingCall pending = client().asyncCall(message, 5000);
-    QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000);
     Answer answer;
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000)) {
+        answer.error = "no answer";
+        return answer;
+    }
     const QDBusMessage reply = pending.reply();
     if (reply.type() != QDBusMessage::ReplyMessage) {
         answer.error = reply.errorName();
