@@ -61,7 +61,11 @@ QList<QWidget *> visibleControls(QWidget *dialog)
 void pressAccessKey(QWidget *dialog, const QKeySequence &key)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
-    QTest::keyClick(target, Qt::Key(key[0].key()), Qt::AltModifier);
+    // With its text given: QTest finds none itself for a letter beyond Latin-1
+    // (a Cyrillic key).
+    const auto code = Qt::Key(key[0].key());
+    QTest::sendKeyEvent(QTest::Click, target, code, QString(QChar(char32_t(code))).toLower(),
+                        Qt::AltModifier);
 }
 
 // The access keys of a dialog's controls, counting every text a control
