@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>more than one count (&apos;%1&apos;)</source>
-        <translation>meer dan één waarde ('%1')</translation>
+        <translation>meer dan één waarde (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>one COUNT or one --at HH:MM</source>
@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>count &apos;%1&apos; not understood</source>
-        <translation>waarde '%1' niet begrepen</translation>
+        <translation>waarde &apos;%1&apos; niet begrepen</translation>
     </message>
     <message>
         <source>count &apos;%1&apos; is beyond 3000</source>
-        <translation>waarde '%1' is groter dan 3000</translation>
+        <translation>waarde &apos;%1&apos; is groter dan 3000</translation>
     </message>
     <message>
         <source>0 to 3000</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>--at &apos;%1&apos; not understood</source>
-        <translation>--at '%1' niet begrepen</translation>
+        <translation>--at &apos;%1&apos; niet begrepen</translation>
     </message>
     <message>
         <source>HH:MM, from 00:00 to 23:59</source>
@@ -496,23 +496,23 @@ Afsluitstatus:
     </message>
     <message>
         <source>count &apos;%1&apos; cannot be negative</source>
-        <translation>waarde '%1' kan niet negatief zijn</translation>
+        <translation>waarde &apos;%1&apos; kan niet negatief zijn</translation>
     </message>
     <message>
         <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
-        <translation>waarde '%1' komt op %2, meer dan 3000</translation>
+        <translation>waarde &apos;%1&apos; komt op %2, meer dan 3000</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a count (the option is %2)</source>
-        <translation>'%1' is geen waarde (de optie is %2)</translation>
+        <translation>&apos;%1&apos; is geen waarde (de optie is %2)</translation>
     </message>
     <message>
         <source>more than one --at (&apos;%1&apos;)</source>
-        <translation>meer dan één --at ('%1')</translation>
+        <translation>meer dan één --at (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
-        <translation>waarde '%1' en --at %2 kunnen niet samen worden gebruikt</translation>
+        <translation>waarde &apos;%1&apos; en --at %2 kunnen niet samen worden gebruikt</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@ private slots:
     void noTextIsClipped();
     void everyControlStaysInsideItsFrame_data() { noTextIsClipped_data(); }
     void everyControlStaysInsideItsFrame();
+    void everyCharacterHasAFont_data();
+    void everyCharacterHasAFont();
 };
 
 namespace {
@@ -34,23 +36,38 @@ using DialogMaker = std::function<std::unique_ptr<platform::CDialog>()>;
 }
 Q_DECLARE_METATYPE(DialogMaker)
 
+namespace {
+
+const QList<QPair<const char *, DialogMaker>> &dialogs()
+{
+    static const QList<QPair<const char *, DialogMaker>> all{
+        {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
+        {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
+        {"about", [] { return std::make_unique<CAboutDlg>(); }},
+    };
+    return all;
+}
+
+// Every language shipped, and English.
+QStringList languages()
+{
+    QStringList found{"en"};
+    for (const QString &catalogue : QDir(":/i18n").entryList())
+        found << catalogue.section('_', 1).section('.', 0, 0);
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
 void tst_DialogLayout::noTextIsClipped_data()
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("language");
 
-    const QList<QPair<const char *, DialogMaker>> dialogs{
-        {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
-        {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
-        {"about", [] { return std::make_unique<CAboutDlg>(); }},
-    };
-    QStringList languages{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        languages << catalogue.section('_', 1).section('.', 0, 0);
-    languages.removeDuplicates();
-    for (const auto &[name, make] : dialogs) {
-        for (const QString &language : std::as_const(languages)) {
+    for (const auto &[name, make] : dialogs()) {
+        for (const QString &language : languages()) {
             for (int pointSize : {7, 9, 12, 16, 24})
                 QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize)
                     << make << pointSize << language;
@@ -151,6 +168,41 @@ void tst_DialogLayout::everyControlStaysInsideItsFrame()
                                .arg(frame.right())));
         }
     }
+}
+
+void tst_DialogLayout::everyCharacterHasAFont_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, make] : dialogs()) {
+        for (const QString &language : languages())
+            QTest::addRow("%s %s", name, qPrintable(language)) << make << language;
+    }
+}
+
+// A character that no installed font has shows as a box, and the widths
+// measured above mean nothing: each language's script needs its font
+// (scripts/deps installs one for every script shipped).
+void tst_DialogLayout::everyCharacterHasAFont()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(QString, language);
+
+    ScratchSettings scratch;
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const auto dialog = shown(make, 9);
+    QStringList missing;
+    for (const QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QString text =
+            control->property(qobject_cast<const QGroupBox *>(control) ? "title" : "text")
+                .toString();
+        const QFontMetrics metrics = control->fontMetrics();
+        for (const char32_t character : text.toUcs4()) {
+            if (!QChar::isSpace(character) && !metrics.inFontUcs4(character))
+                missing << QString::fromUcs4(&character, 1) + " in " + text;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no font shows " + missing.join("; ")));
 }
 
 QTEST_MAIN(tst_DialogLayout)
