@@ -1,13 +1,13 @@
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/Translations.h"
 #include "support/ScratchSettings.h"
+#include "support/ShippedLanguages.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,16 +48,6 @@ const QList<QPair<const char *, DialogMaker>> &dialogs()
     return all;
 }
 
-// Every language shipped, and English.
-QStringList languages()
-{
-    QStringList found{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        found << catalogue.section('_', 1).section('.', 0, 0);
-    found.removeDuplicates();
-    return found;
-}
-
 } // namespace
 
 void tst_DialogLayout::noTextIsClipped_data()
@@ -67,7 +57,7 @@ void tst_DialogLayout::noTextIsClipped_data()
     QTest::addColumn<QString>("language");
 
     for (const auto &[name, make] : dialogs()) {
-        for (const QString &language : languages()) {
+        for (const QString &language : shippedLanguages()) {
             for (int pointSize : {7, 9, 12, 16, 24})
                 QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize)
                     << make << pointSize << language;
@@ -175,7 +165,7 @@ void tst_DialogLayout::everyCharacterHasAFont_data()
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<QString>("language");
     for (const auto &[name, make] : dialogs()) {
-        for (const QString &language : languages())
+        for (const QString &language : shippedLanguages())
             QTest::addRow("%s %s", name, qPrintable(language)) << make << language;
     }
 }
