@@ -2,12 +2,12 @@
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/Translations.h"
+#include "support/ShippedLanguages.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,16 +21,6 @@ using platform::IDCANCEL;
 using platform::IDOK;
 
 namespace {
-
-// Every language shipped, and English.
-QStringList languages()
-{
-    QStringList found{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        found << catalogue.section('_', 1).section('.', 0, 0);
-    found.removeDuplicates();
-    return found;
-}
 
 QString textOf(QWidget *control)
 {
@@ -125,7 +115,7 @@ private:
 void tst_AccessKeys::addLanguageRows()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : languages())
+    for (const QString &language : shippedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -169,7 +159,7 @@ void tst_AccessKeys::everyAccessKeyWorks_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("countdownWindow");
-    for (const QString &language : languages()) {
+    for (const QString &language : shippedLanguages()) {
         QTest::addRow("%s countdown", qPrintable(language)) << language << true;
         QTest::addRow("%s defaults", qPrintable(language)) << language << false;
     }

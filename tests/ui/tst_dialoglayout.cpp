@@ -1,13 +1,13 @@
 #include "platform/ui/AccessKey.h"
 #include "platform/ui/Translations.h"
 #include "support/ScratchSettings.h"
+#include "support/ShippedLanguages.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,28 +35,22 @@ private slots:
 
 namespace {
 using DialogMaker = std::function<std::unique_ptr<platform::CDialog>()>;
+} // namespace
+Q_DECLARE_METATYPE(DialogMaker)
+
+namespace {
 
 const QList<QPair<const char *, DialogMaker>> &dialogs()
 {
-    static const QList<QPair<const char *, DialogMaker>> made{
+    static const QList<QPair<const char *, DialogMaker>> all{
         {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
         {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
         {"about", [] { return std::make_unique<CAboutDlg>(); }},
     };
-    return made;
+    return all;
 }
 
-// English and every language built in.
-QStringList languages()
-{
-    QStringList found{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        found << catalogue.section('_', 1).section('.', 0, 0);
-    found.removeDuplicates();
-    return found;
-}
 } // namespace
-Q_DECLARE_METATYPE(DialogMaker)
 
 void tst_DialogLayout::noTextIsClipped_data()
 {
@@ -65,7 +59,7 @@ void tst_DialogLayout::noTextIsClipped_data()
     QTest::addColumn<QString>("language");
 
     for (const auto &[name, make] : dialogs()) {
-        for (const QString &language : languages()) {
+        for (const QString &language : shippedLanguages()) {
             for (int pointSize : {7, 9, 12, 16, 24})
                 QTest::addRow("%s %s %dpt", name, qPrintable(language), pointSize)
                     << make << pointSize << language;
@@ -173,7 +167,7 @@ void tst_DialogLayout::everyCharacterHasAGlyph_data()
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<QString>("language");
     for (const auto &[name, make] : dialogs()) {
-        for (const QString &language : languages())
+        for (const QString &language : shippedLanguages())
             QTest::addRow("%s %s", name, qPrintable(language)) << make << language;
     }
 }

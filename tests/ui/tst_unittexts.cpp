@@ -1,4 +1,6 @@
 #include "platform/ui/AccessKey.h"
+#include "platform/ui/Translations.h"
+#include "support/ShippedLanguages.h"
 #include "ui/TimeUnit.h"
 
 #include <QTest>
@@ -16,6 +18,8 @@ private slots:
     void nameText();
     void unitKnownByItsShownText_data();
     void unitKnownByItsShownText();
+    void unitsCycleInEveryLanguage_data();
+    void unitsCycleInEveryLanguage();
 };
 
 void tst_UnitTexts::shownText_data()
@@ -102,5 +106,29 @@ void tst_UnitTexts::unitKnownByItsShownText()
     QCOMPARE(platform::withoutAccessKey(timeunit::next(text)), next);
 }
 
-QTEST_APPLESS_MAIN(tst_UnitTexts)
+void tst_UnitTexts::unitsCycleInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The button is known by its translated text: in each language the three
+// texts name their own unit, and a click goes round all three.
+void tst_UnitTexts::unitsCycleInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const QString seconds = timeunit::textForCode(settings::unit::Seconds);
+    QString text = seconds;
+    QList<int> periods;
+    for (int click = 0; click < 3; ++click) {
+        periods << timeunit::periodMs(text);
+        text = timeunit::next(text);
+    }
+    QCOMPARE(periods, (QList<int>{1000, 60000, 3600000}));
+    QCOMPARE(text, seconds);
+}
+
+QTEST_GUILESS_MAIN(tst_UnitTexts)
 #include "tst_unittexts.moc"

@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Blockers</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>relace pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>někdo</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 odpočítá nastavený čas a pak počítač uspí, uvede do hibernace, vypne, odhlásí nebo restartuje. Výchozí nastavení: pravé tlačítko v okně nebo Shift+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Dotazy, nápady nebo problém k nahlášení? Rádi se vám ozveme.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>O aplikaci Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Zadejte celé číslo.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Zadejte celé číslo od %1 do %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Ul&amp;ožit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Jednotka:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;kundy</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuty</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Hodiny</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Akce:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>&amp;Uspání</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>H&amp;ibernace</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>Vyp&amp;nutí</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>O&amp;dhlášení</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Vynutit</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>Hodno&amp;ta:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Okno:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>Průh&amp;lednost (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Pípat při odpočtu</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Minimalizov&amp;at</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Auto&amp;start</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Výchozí nastavení nelze uložit; soubor nastavení zůstal beze změny.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Nápovědu se nepodařilo spustit.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Se&amp;kundy</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> &amp;Minuty</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> &amp;Hodiny</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Akce &amp;za:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Vynutit?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Uspání?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>H&amp;ibernace?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>Vyp&amp;nutí?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Odhlášení?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Restart?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pozastavit</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>uspat počítač</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>uvést počítač do hibernace</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>vypnout počítač</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>odhlásit</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>restartovat počítač</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>brání tomu %1</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>tento uživatel nesmí %1</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>je potřeba oprávnění, které nebylo uděleno</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>systém nedokázal %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Nepodařilo se %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Nic se nestalo: hodnota byla při spuštění odpočtu odmítnuta.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>správce přihlášení systému není dostupný</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>správce přihlášení systému požadavku nerozumí</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>tento systém neumí %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>systém to odmítl: zde to nesmíte</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>systém to odmítl: je potřeba heslo a nebylo možné se na ně zeptat</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>už probíhá jiné vypínání nebo uspávání</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>systém to odmítl</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (správce přihlášení uvedl: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>správce přihlášení systému neodpověděl včas</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Čekání…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Odpočet do uspání v %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Odpočet do hibernace v %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Odpočet do vypnutí v %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Odpočet do odhlášení v %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Odpočet do restartu v %1</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Nula nastala v %1, když počítač spal. Po probuzení se nic nestalo; odpočet je pozastaven.</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Nula v %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>při nule uspat</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>při nule hibernovat</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>při nule vypnout</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>při nule odhlásit</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>při nule restartovat</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>vynuceně: provést, i když program žádá o odklad</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>běžně: nic se nestane, dokud tomu program brání</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>odpočítávat minuty do tohoto místního času (zítřejšího, pokud už minul)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>začít odpočítávat hned</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>zobrazit tuto nápovědu a skončit</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>zobrazit verzi a skončit</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>povoleno: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 nelze kombinovat</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>jedna akce</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force a --no-force nelze kombinovat</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>jedna z nich</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>více než jedna hodnota („%1“)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>jedna HODNOTA nebo jedno --at HH:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>hodnotě „%1“ nelze rozumět</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>hodnota „%1“ je nad 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 až 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at „%1“ nelze rozumět</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>HH:MM, od 00:00 do 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 dne %2 nenastane: hodiny ho přeskočí</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>místní čas, který nastane</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Použití: noctavo2 [VOLBA]... [HODNOTA]
+Odpočítá čas, pak uspí, uvede do hibernace, vypne, odhlásí nebo restartuje.
+
+HODNOTA je 0 až 3000 s jednotkou: 45s, 10m nebo 2h; samotné číslo se počítá
+ve výchozí jednotce. Dvě jednotky se počítají v menší z nich, do 3000: 1h30m
+je 90 minut, 2m30s 150 sekund. Co zde není zadáno, se bere z výchozího
+nastavení; nic, co je zde zadáno, se neukládá.
+
+Volby:
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>celé číslo od 0 do 3000 s jednotkou s, m nebo h (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>hodnota „%1“ nesmí být záporná</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>hodnota „%1“ dává %2, víc než 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>„%1“ není hodnota (volba je %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>více než jedno --at („%1“)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>hodnotu „%1“ a --at %2 nelze kombinovat</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Tento systém neumí uspání.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Uspání nyní brání:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Tento systém neumí hibernaci.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Hibernaci nyní brání:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Tento systém se neumí vypnout.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Vypnutí nyní brání:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Tento systém se neumí restartovat.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Restartu nyní brání:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Z této relace se nelze odhlásit.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Odhlášení nyní brání:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Podle správce přihlášení to zde není k dispozici.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Podle správce přihlášení to nesmíte.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Odpočet pokračuje: mezitím můžete zvolit jinou akci.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Zaškrtněte „Vynutit?“, chcete-li to obejít.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Při nule se nic nestane: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Uspání za %n sekundu</numerusform>
+            <numerusform>Uspání za %n sekundy</numerusform>
+            <numerusform>Uspání za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Vynucené uspání za %n sekundu</numerusform>
+            <numerusform>Vynucené uspání za %n sekundy</numerusform>
+            <numerusform>Vynucené uspání za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernace za %n sekundu</numerusform>
+            <numerusform>Hibernace za %n sekundy</numerusform>
+            <numerusform>Hibernace za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Vynucená hibernace za %n sekundu</numerusform>
+            <numerusform>Vynucená hibernace za %n sekundy</numerusform>
+            <numerusform>Vynucená hibernace za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Vypnutí za %n sekundu</numerusform>
+            <numerusform>Vypnutí za %n sekundy</numerusform>
+            <numerusform>Vypnutí za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Vynucené vypnutí za %n sekundu</numerusform>
+            <numerusform>Vynucené vypnutí za %n sekundy</numerusform>
+            <numerusform>Vynucené vypnutí za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Odhlášení za %n sekundu</numerusform>
+            <numerusform>Odhlášení za %n sekundy</numerusform>
+            <numerusform>Odhlášení za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Vynucené odhlášení za %n sekundu</numerusform>
+            <numerusform>Vynucené odhlášení za %n sekundy</numerusform>
+            <numerusform>Vynucené odhlášení za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Restart za %n sekundu</numerusform>
+            <numerusform>Restart za %n sekundy</numerusform>
+            <numerusform>Restart za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Vynucený restart za %n sekundu</numerusform>
+            <numerusform>Vynucený restart za %n sekundy</numerusform>
+            <numerusform>Vynucený restart za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Odložit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>„Zrušit“ odpočet jen pozastaví. „Odložit“: o %n minutu víc.</numerusform>
+            <numerusform>„Zrušit“ odpočet jen pozastaví. „Odložit“: o %n minuty víc.</numerusform>
+            <numerusform>„Zrušit“ odpočet jen pozastaví. „Odložit“: o %n minut víc.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll nebyl nalezen (hledáno v %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll nelze načíst z %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll nemá %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>soubor nastavení %1 není běžný soubor: platí výchozí nastavení a nic se neukládá</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>zámek nastavení %1 není běžný soubor: platí výchozí nastavení a nic se neukládá</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>není místo na pracovní kopii</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>nový text se nezapsal celý</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>nastavení nelze uložit do %1 (%2); soubor zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>používá ho jiný program</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>přečtený text se liší od zapsaného</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>nové hodnoty nelze přidat bez změny ručně psaných řádků</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;O aplikaci noctavo2...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>Nastavit &amp;výchozí</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>O&amp;bnovit</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Mi&amp;nimalizovat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>není displej, na kterém by šlo otevřít okno (není nastaveno DISPLAY ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>pod Waylandem nemůže okno zůstat navrchu ani být průhledné</translation>
+    </message>
+</context>
+</TS>

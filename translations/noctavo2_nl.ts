@@ -1,0 +1,970 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Blockers</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en %n andere</numerusform>
+            <numerusform>en %n andere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>de bureaubladsessie</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>iemand</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 telt de gekozen tijd af en zet de computer dan in de pauze- of slaapstand, schakelt uit, meldt af of herstart. Standaardwaarden: rechtsklik in het venster of Shift+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Vragen, ideeën of een probleem te melden? We horen graag van u.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Over Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Voer een geheel getal in.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Voer een geheel getal tussen %1 en %2 in.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Eenheid:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;conden</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>Ur&amp;en</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Actie:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>Pau&amp;zestand</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>S&amp;laapstand</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>&amp;Uitschakelen</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>A&amp;fmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Herstarten</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>Fo&amp;rceren</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>&amp;Waarde:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Venster:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Transparantie (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Piepen bij aftellen</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Minimal&amp;iseren</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Aut&amp;ostart</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Standaardwaarden</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>De standaardwaarden konden niet worden opgeslagen; het instellingenbestand is ongewijzigd gelaten.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>De hulp kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Se&amp;conden</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> &amp;Minuten</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> Ur&amp;en</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Actie &amp;over:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Forceren?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>Pau&amp;zestand?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>S&amp;laapstand?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>&amp;Uitschakelen?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Afmelden?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Herstarten?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>in de pauzestand gaan</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in de slaapstand gaan</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>uitschakelen</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>afmelden</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>herstarten</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>tegengehouden door %1</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>deze gebruiker mag niet %1</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>er is een machtiging nodig die niet is gegeven</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>het systeem is niet begonnen met %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Kon niet %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Er is niets gedaan: de waarde werd bij het begin van het aftellen geweigerd.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>de aanmeldbeheerder van het systeem is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>de aanmeldbeheerder van het systeem begrijpt het verzoek niet</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>dit systeem kan niet %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>het systeem weigerde: u mag dit hier niet doen</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>het systeem weigerde: er is een wachtwoord nodig, en daar kon niet om worden gevraagd</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>er is al een andere uitschakeling of slaapstand bezig</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>het systeem weigerde</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (de aanmeldbeheerder zei: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>de aanmeldbeheerder van het systeem antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Wachten…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Aftellen tot de pauzestand om %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Aftellen tot de slaapstand om %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Aftellen tot het uitschakelen om %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Aftellen tot het afmelden om %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Aftellen tot het herstarten om %1</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Nul werd om %1 bereikt terwijl de computer sliep. Bij het ontwaken is niets gedaan; het aftellen is gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Nul om %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>bij nul in de pauzestand gaan</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>bij nul in de slaapstand gaan</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>bij nul uitschakelen</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>bij nul afmelden</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>bij nul herstarten</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>geforceerd: doorgaan, ook als een programma vraagt het tegen te houden</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>gewoon: er gebeurt niets zolang een programma het tegenhoudt</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>de minuten tot deze lokale tijd aftellen (morgen, als die voorbij is)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>meteen beginnen met aftellen</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>toegestaan: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>één actie</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force en --no-force kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>een van beide</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>meer dan één waarde (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>één WAARDE of één --at UU:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>waarde &apos;%1&apos; niet begrepen</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>waarde &apos;%1&apos; is groter dan 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 tot 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at &apos;%1&apos; niet begrepen</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>UU:MM, van 00:00 tot 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 bestaat niet op %2: de klok slaat die tijd over</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>een lokale tijd die bestaat</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Gebruik: noctavo2 [OPTIE]... [WAARDE]
+Aftellen, dan pauzestand, slaapstand, uitschakelen, afmelden of herstarten.
+
+WAARDE is 0 tot 3000 met de eenheid: 45s, 10m of 2h; een los getal telt in de
+standaardeenheid. Twee eenheden tellen in de kleinste, tot 3000: 1h30m is 90
+minuten, 2m30s 150 seconden. Wat hier niet wordt opgegeven, komt uit de
+standaardwaarden; niets wat hier wordt opgegeven, wordt opgeslagen.
+
+Opties:
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>een geheel getal van 0 tot 3000, met s, m of h als eenheid (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>waarde &apos;%1&apos; kan niet negatief zijn</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>waarde &apos;%1&apos; komt op %2, meer dan 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>&apos;%1&apos; is geen waarde (de optie is %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>meer dan één --at (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>waarde &apos;%1&apos; en --at %2 kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Dit systeem kan niet in de pauzestand.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>De pauzestand wordt nu tegengehouden door:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Dit systeem kan niet in de slaapstand.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>De slaapstand wordt nu tegengehouden door:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Dit systeem kan niet uitschakelen.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Het uitschakelen wordt nu tegengehouden door:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Dit systeem kan niet herstarten.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Het herstarten wordt nu tegengehouden door:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Deze sessie kan niet worden afgemeld.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Het afmelden wordt nu tegengehouden door:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Volgens de aanmeldbeheerder is dit hier niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Volgens de aanmeldbeheerder mag u dit niet doen.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Het aftellen gaat door: u kunt intussen een andere actie kiezen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Vink ‘Forceren?’ aan om het te negeren.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Bij nul wordt niets gedaan: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Pauzestand over %n seconde</numerusform>
+            <numerusform>Pauzestand over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Geforceerde pauzestand over %n seconde</numerusform>
+            <numerusform>Geforceerde pauzestand over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Slaapstand over %n seconde</numerusform>
+            <numerusform>Slaapstand over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Geforceerde slaapstand over %n seconde</numerusform>
+            <numerusform>Geforceerde slaapstand over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Uitschakelen over %n seconde</numerusform>
+            <numerusform>Uitschakelen over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Geforceerd uitschakelen over %n seconde</numerusform>
+            <numerusform>Geforceerd uitschakelen over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Afmelden over %n seconde</numerusform>
+            <numerusform>Afmelden over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Geforceerd afmelden over %n seconde</numerusform>
+            <numerusform>Geforceerd afmelden over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Herstarten over %n seconde</numerusform>
+            <numerusform>Herstarten over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Geforceerd herstarten over %n seconde</numerusform>
+            <numerusform>Geforceerd herstarten over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Uitstellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>Annuleren pauzeert alleen het aftellen. Uitstellen: %n minuut erbij.</numerusform>
+            <numerusform>Annuleren pauzeert alleen het aftellen. Uitstellen: %n minuten erbij.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll is niet gevonden (gezocht in %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll kon niet worden geladen uit %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll heeft geen %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>het instellingenbestand %1 is geen gewoon bestand: de standaardwaarden gelden en er wordt niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>het vergrendelbestand %1 van de instellingen is geen gewoon bestand: de standaardwaarden gelden en er wordt niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>geen ruimte voor een werkkopie</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>de nieuwe tekst is niet volledig geschreven</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>kan de instellingen niet opslaan in %1 (%2); het bestand is ongewijzigd gelaten</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>in gebruik door een ander programma</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>de teruggelezen tekst wijkt af van wat is geschreven</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>de nieuwe waarden kunnen niet worden toegevoegd zonder met de hand geschreven regels te wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;Over noctavo2...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>Standaard&amp;waarden instellen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>geen beeldscherm om een venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>onder Wayland kan het venster niet bovenop blijven en niet doorschijnend zijn</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Blockers</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>sesję pulpitu</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>kogoś</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 odlicza ustawiony czas, a potem usypia, hibernuje, wyłącza lub ponownie uruchamia komputer albo wylogowuje. Ustawienia domyślne: prawy klik w oknie lub Shift+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Pytania, pomysły lub problem do zgłoszenia? Chętnie się dowiemy.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>O programie Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Proszę podać liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Proszę podać liczbę całkowitą od %1 do %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Jednostka:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;kundy</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuty</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Godziny</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Działanie:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>&amp;Uśpienie</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Hibernacja</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>Wyłą&amp;czenie</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>Wy&amp;logowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>&amp;Wymuś</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>Wart&amp;ość:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Okno:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>&amp;Przejrzystość (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Dźwięk przy odliczaniu</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Minimal&amp;izuj</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>Auto&amp;start</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Nie udało się zapisać ustawień domyślnych; plik ustawień pozostał bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Nie udało się uruchomić pomocy.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Se&amp;kundy</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> &amp;Minuty</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> &amp;Godziny</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>Akcja &amp;za:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>&amp;Wymuś?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Uśpienie?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>&amp;Hibernacja?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>Wyłą&amp;czenie?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>Wy&amp;logowanie?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>&amp;Restart?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>uśpić komputera</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>zahibernować komputera</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>wyłączyć komputera</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>zakończyć sesji</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>ponownie uruchomić komputera</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>wstrzymane przez %1</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>ten użytkownik nie może %1</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>wymaga to uprawnienia, którego nie udzielono</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>system nie zdołał %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Nie udało się %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Nic nie zrobiono: wartość została odrzucona przy rozpoczęciu odliczania.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>brak połączenia z menedżerem logowania systemu</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>menedżer logowania systemu nie rozumie żądania</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>ten system nie potrafi %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>system odmówił: nie wolno tego tutaj robić</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>system odmówił: potrzebne jest hasło, a nie można było o nie zapytać</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>trwa już inne wyłączanie lub usypianie</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>system odmówił</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (menedżer logowania: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>menedżer logowania systemu nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Oczekiwanie…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Odliczanie do uśpienia o %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Odliczanie do hibernacji o %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Odliczanie do wyłączenia o %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Odliczanie do wylogowania o %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Odliczanie do ponownego uruchomienia o %1</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Zero minęło o %1, gdy komputer był uśpiony. Po wybudzeniu nic nie zrobiono; odliczanie jest wstrzymane.</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Zero o %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>uśpij przy zerze</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>hibernuj przy zerze</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>wyłącz przy zerze</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>wyloguj przy zerze</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>uruchom ponownie przy zerze</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>wymuszone: wykonaj, nawet jeśli program prosi o wstrzymanie</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>zwykłe: nic się nie dzieje, dopóki program to wstrzymuje</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>odliczaj minuty do tej godziny czasu lokalnego (jutro, jeśli już minęła)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>zacznij odliczać od razu</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>pokaż tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>dozwolone: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>nie można łączyć %1</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>jedno działanie</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>nie można łączyć --force i --no-force</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>jedno z nich</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>więcej niż jedna wartość („%1”)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>jedna WARTOŚĆ albo jedno --at GG:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>niezrozumiała wartość „%1”</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>wartość „%1” przekracza 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>od 0 do 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>niezrozumiałe --at „%1”</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>GG:MM, od 00:00 do 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 nie występuje w dniu %2: zegar ją pomija</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>godzina czasu lokalnego, która występuje</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Użycie: noctavo2 [OPCJA]... [WARTOŚĆ]
+Odlicza, a potem usypia, hibernuje, wyłącza, wylogowuje lub uruchamia ponownie.
+
+WARTOŚĆ to od 0 do 3000 z jednostką: 45s, 10m lub 2h; sama liczba jest
+w jednostce domyślnej. Dwie jednostki liczą się w mniejszej, do 3000: 1h30m
+to 90 minut, 2m30s to 150 sekund. Czego tu nie podano, pochodzi z ustawień
+domyślnych; nic, co tu podano, nie jest zapisywane.
+
+Opcje:
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>liczba całkowita od 0 do 3000 z jednostką s, m lub h (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>wartość „%1” nie może być ujemna</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>wartość „%1” daje %2, ponad 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>„%1” nie jest wartością (opcja to %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>więcej niż jedno --at („%1”)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>nie można łączyć wartości „%1” i --at %2</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Ten system nie potrafi usypiać.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Usypianie jest teraz wstrzymywane przez:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Ten system nie potrafi hibernować.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Hibernacja jest teraz wstrzymywana przez:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Ten system nie potrafi się wyłączyć.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Wyłączanie jest teraz wstrzymywane przez:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Ten system nie potrafi uruchomić się ponownie.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Ponowne uruchomienie jest teraz wstrzymywane przez:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Z tej sesji nie można się wylogować.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Wylogowanie jest teraz wstrzymywane przez:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Według menedżera logowania nie jest to tu dostępne.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Według menedżera logowania nie wolno tego zrobić.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Odliczanie trwa dalej: w tym czasie można wybrać inne działanie.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Zaznacz „Wymuś?”, aby to pominąć.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Przy zerze nic nie zostanie zrobione: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Uśpienie za %n sekundę</numerusform>
+            <numerusform>Uśpienie za %n sekundy</numerusform>
+            <numerusform>Uśpienie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Wymuszone uśpienie za %n sekundę</numerusform>
+            <numerusform>Wymuszone uśpienie za %n sekundy</numerusform>
+            <numerusform>Wymuszone uśpienie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Hibernacja za %n sekundę</numerusform>
+            <numerusform>Hibernacja za %n sekundy</numerusform>
+            <numerusform>Hibernacja za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Wymuszona hibernacja za %n sekundę</numerusform>
+            <numerusform>Wymuszona hibernacja za %n sekundy</numerusform>
+            <numerusform>Wymuszona hibernacja za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Wyłączenie za %n sekundę</numerusform>
+            <numerusform>Wyłączenie za %n sekundy</numerusform>
+            <numerusform>Wyłączenie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Wymuszone wyłączenie za %n sekundę</numerusform>
+            <numerusform>Wymuszone wyłączenie za %n sekundy</numerusform>
+            <numerusform>Wymuszone wyłączenie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Wylogowanie za %n sekundę</numerusform>
+            <numerusform>Wylogowanie za %n sekundy</numerusform>
+            <numerusform>Wylogowanie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Wymuszone wylogowanie za %n sekundę</numerusform>
+            <numerusform>Wymuszone wylogowanie za %n sekundy</numerusform>
+            <numerusform>Wymuszone wylogowanie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Ponowne uruchomienie za %n sekundę</numerusform>
+            <numerusform>Ponowne uruchomienie za %n sekundy</numerusform>
+            <numerusform>Ponowne uruchomienie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Wymuszone ponowne uruchomienie za %n sekundę</numerusform>
+            <numerusform>Wymuszone ponowne uruchomienie za %n sekundy</numerusform>
+            <numerusform>Wymuszone ponowne uruchomienie za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Odłóż</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>„Anuluj” tylko wstrzymuje odliczanie. „Odłóż”: %n minuta więcej.</numerusform>
+            <numerusform>„Anuluj” tylko wstrzymuje odliczanie. „Odłóż”: %n minuty więcej.</numerusform>
+            <numerusform>„Anuluj” tylko wstrzymuje odliczanie. „Odłóż”: %n minut więcej.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>nie znaleziono Shutdown.dll (szukano w %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>nie udało się wczytać Shutdown.dll z %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll nie ma %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>plik ustawień %1 nie jest zwykłym plikiem: obowiązują ustawienia domyślne i nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>blokada ustawień %1 nie jest zwykłym plikiem: obowiązują ustawienia domyślne i nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>brak miejsca na kopię roboczą</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>nowa treść nie została zapisana w całości</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>nie można zapisać ustawień w %1 (%2); plik pozostał bez zmian</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>zajęty przez inny program</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>odczytana treść różni się od zapisanej</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>nie można dodać nowych wartości bez zmiany wierszy wpisanych ręcznie</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;O programie noctavo2...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>&amp;Ustaw domyślne</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>P&amp;rzywróć</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Mi&amp;nimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>brak ekranu, na którym można otworzyć okno (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>w Waylandzie okno nie może ani pozostać na wierzchu, ani być przezroczyste</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,971 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Blockers</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the desktop session</source>
+        <translation>skrivbordssessionen</translation>
+    </message>
+    <message>
+        <source>someone</source>
+        <translation>någon</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Noctavo 2 counts down from the time you set, then suspends, hibernates, shuts down, logs off or reboots the computer. Right-click its window, or press Shift+F10, to set your defaults.</source>
+        <translation>Noctavo 2 räknar ned den valda tiden och försätter sedan datorn i vänteläge eller viloläge, stänger av, loggar ut eller startar om. Standardvärden: högerklicka i fönstret eller tryck Skift+F10.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas or a problem to report? We would be glad to hear from you.</source>
+        <translation>Frågor, idéer eller ett problem att rapportera? Vi hör gärna av dig.</translation>
+    </message>
+    <message>
+        <source>About Noctavo</source>
+        <translation>Om Noctavo</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Ange ett heltal.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Ange ett heltal mellan %1 och %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDefaultsDlg</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Default Units:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds</source>
+        <translation>Se&amp;kunder</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuter</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>&amp;Timmar</translation>
+    </message>
+    <message>
+        <source>Default Mode:</source>
+        <translation>Åtgärd:</translation>
+    </message>
+    <message>
+        <source>Sus&amp;pend</source>
+        <translation>&amp;Vänteläge</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>V&amp;iloläge</translation>
+    </message>
+    <message>
+        <source>Shut&amp;down</source>
+        <translation>Stän&amp;g av</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Logga ut</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot</source>
+        <translation>Starta &amp;om</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close</source>
+        <translation>Tvi&amp;nga</translation>
+    </message>
+    <message>
+        <source>Default &amp;Value:</source>
+        <translation>Stan&amp;dardvärde:</translation>
+    </message>
+    <message>
+        <source>GUI Settings:</source>
+        <translation>Fönster:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency (%):</source>
+        <translation>T&amp;ransparens (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on countdown</source>
+        <translation>&amp;Pip vid nedräkning</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize</source>
+        <translation>Minim&amp;era</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>A&amp;utostart</translation>
+    </message>
+    <message>
+        <source>Default Settings.</source>
+        <translation>Standardinställningar</translation>
+    </message>
+    <message>
+        <source>The defaults could not be saved; the settings file is left as it was.</source>
+        <translation>Standardvärdena kunde inte sparas; inställningsfilen lämnades som den var.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Hjälpen kunde inte startas.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source> &amp;Seconds</source>
+        <translation> Se&amp;kunder</translation>
+    </message>
+    <message>
+        <source> Minute&amp;s</source>
+        <translation> &amp;Minuter</translation>
+    </message>
+    <message>
+        <source> Hour&amp;s</source>
+        <translation> &amp;Timmar</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Starta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Shutdown &amp;In:</source>
+        <translation>&amp;Åtgärd om:</translation>
+    </message>
+    <message>
+        <source>&amp;Force Close?</source>
+        <translation>Tvi&amp;nga?</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend?</source>
+        <translation>&amp;Vänteläge?</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate?</source>
+        <translation>V&amp;iloläge?</translation>
+    </message>
+    <message>
+        <source>Shut &amp;Down?</source>
+        <translation>Stän&amp;g av?</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff?</source>
+        <translation>&amp;Logga ut?</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot?</source>
+        <translation>Starta &amp;om?</translation>
+    </message>
+    <message>
+        <source>Noctavo 2</source>
+        <translation>Noctavo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Paus</translation>
+    </message>
+    <message>
+        <source>suspend</source>
+        <translation>gå till vänteläge</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>gå till viloläge</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>stänga av</translation>
+    </message>
+    <message>
+        <source>log off</source>
+        <translation>logga ut</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>starta om</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>hindras av %1</translation>
+    </message>
+    <message>
+        <source>this user may not %1</source>
+        <translation>denna användare får inte %1</translation>
+    </message>
+    <message>
+        <source>it needs an authorisation that was not given</source>
+        <translation>det kräver en behörighet som inte gavs</translation>
+    </message>
+    <message>
+        <source>the system did not start to %1</source>
+        <translation>systemet lyckades inte %1</translation>
+    </message>
+    <message>
+        <source>Could not %1: %2.</source>
+        <translation>Kunde inte %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was done: the count was refused when counting started.</source>
+        <translation>Ingenting gjordes: värdet avvisades när nedräkningen startade.</translation>
+    </message>
+    <message>
+        <source>cannot reach the system&apos;s login manager</source>
+        <translation>systemets inloggningshanterare kan inte nås</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager does not understand the request</source>
+        <translation>systemets inloggningshanterare förstår inte begäran</translation>
+    </message>
+    <message>
+        <source>this system cannot %1</source>
+        <translation>detta system kan inte %1</translation>
+    </message>
+    <message>
+        <source>the system refused it: you may not do this here</source>
+        <translation>systemet vägrade: du får inte göra detta här</translation>
+    </message>
+    <message>
+        <source>the system refused it: it needs a password, and none could be asked for</source>
+        <translation>systemet vägrade: det krävs ett lösenord, och inget kunde efterfrågas</translation>
+    </message>
+    <message>
+        <source>another shutdown or sleep is already under way</source>
+        <translation>en annan avstängning eller viloläge pågår redan</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>systemet vägrade</translation>
+    </message>
+    <message>
+        <source>%1 (the login manager said: %2)</source>
+        <translation>%1 (inloggningshanteraren svarade: %2)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager did not answer in time</source>
+        <translation>systemets inloggningshanterare svarade inte i tid</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Väntar…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Counting down to suspend at %1</source>
+        <translation>Räknar ned till vänteläge klockan %1</translation>
+    </message>
+    <message>
+        <source>Counting down to hibernate at %1</source>
+        <translation>Räknar ned till viloläge klockan %1</translation>
+    </message>
+    <message>
+        <source>Counting down to shut down at %1</source>
+        <translation>Räknar ned till avstängning klockan %1</translation>
+    </message>
+    <message>
+        <source>Counting down to log off at %1</source>
+        <translation>Räknar ned till utloggning klockan %1</translation>
+    </message>
+    <message>
+        <source>Counting down to reboot at %1</source>
+        <translation>Räknar ned till omstart klockan %1</translation>
+    </message>
+    <message>
+        <source>Zero came at %1 while the computer was asleep. Nothing was done on waking; the countdown is paused.</source>
+        <translation>Noll inföll klockan %1 medan datorn sov. Ingenting gjordes vid uppvaknandet; nedräkningen är pausad.</translation>
+    </message>
+    <message>
+        <source>Zero at %1</source>
+        <translation>Noll klockan %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>suspend at zero</source>
+        <translation>gå till vänteläge vid noll</translation>
+    </message>
+    <message>
+        <source>hibernate at zero</source>
+        <translation>gå till viloläge vid noll</translation>
+    </message>
+    <message>
+        <source>shut down at zero</source>
+        <translation>stäng av vid noll</translation>
+    </message>
+    <message>
+        <source>log off at zero</source>
+        <translation>logga ut vid noll</translation>
+    </message>
+    <message>
+        <source>reboot at zero</source>
+        <translation>starta om vid noll</translation>
+    </message>
+    <message>
+        <source>forced: go ahead even if a program asks to hold it off</source>
+        <translation>tvingat: genomför även om ett program ber om att hindra det</translation>
+    </message>
+    <message>
+        <source>plain: nothing happens while a program holds it off</source>
+        <translation>vanligt: ingenting händer så länge ett program hindrar det</translation>
+    </message>
+    <message>
+        <source>count the minutes to this local time (tomorrow&apos;s if it has passed)</source>
+        <translation>räkna minuterna till denna lokala tid (morgondagens om den har passerat)</translation>
+    </message>
+    <message>
+        <source>start counting at once</source>
+        <translation>börja räkna genast</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>visa denna hjälp och avsluta</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>visa versionen och avsluta</translation>
+    </message>
+    <message>
+        <source>accepted: %1</source>
+        <translation>tillåtet: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined</source>
+        <translation>%1 kan inte kombineras</translation>
+    </message>
+    <message>
+        <source>one action</source>
+        <translation>en åtgärd</translation>
+    </message>
+    <message>
+        <source>--force and --no-force cannot be combined</source>
+        <translation>--force och --no-force kan inte kombineras</translation>
+    </message>
+    <message>
+        <source>one of them</source>
+        <translation>en av dem</translation>
+    </message>
+    <message>
+        <source>more than one count (&apos;%1&apos;)</source>
+        <translation>mer än ett värde (”%1”)</translation>
+    </message>
+    <message>
+        <source>one COUNT or one --at HH:MM</source>
+        <translation>ett VÄRDE eller ett --at TT:MM</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; not understood</source>
+        <translation>värdet ”%1” förstods inte</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; is beyond 3000</source>
+        <translation>värdet ”%1” är över 3000</translation>
+    </message>
+    <message>
+        <source>0 to 3000</source>
+        <translation>0 till 3000</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; not understood</source>
+        <translation>--at ”%1” förstods inte</translation>
+    </message>
+    <message>
+        <source>HH:MM, from 00:00 to 23:59</source>
+        <translation>TT:MM, från 00:00 till 23:59</translation>
+    </message>
+    <message>
+        <source>--at %1 does not occur on %2: the clock skips it</source>
+        <translation>--at %1 inträffar inte den %2: klockan hoppar över den</translation>
+    </message>
+    <message>
+        <source>a local time that occurs</source>
+        <translation>en lokal tid som inträffar</translation>
+    </message>
+    <message>
+        <source>Usage: noctavo2 [OPTION]... [COUNT]
+Count down, then suspend, hibernate, shut down, log off or reboot.
+
+COUNT is 0 to 3000 with its unit: 45s, 10m or 2h; a bare number counts in the
+default unit. Two units count in the smaller one, within 3000: 1h30m is 90
+minutes, 2m30s 150 seconds. What is not given here comes from the defaults;
+nothing given here is saved.
+
+Options:
+</source>
+        <translation>Användning: noctavo2 [FLAGGA]... [VÄRDE]
+Räkna ned, gå sedan till vänteläge eller viloläge, stäng av, logga ut eller
+starta om.
+
+VÄRDE är 0 till 3000 med enhet: 45s, 10m eller 2h; ett ensamt tal räknas i
+standardenheten. Två enheter räknas i den mindre, upp till 3000: 1h30m är 90
+minuter, 2m30s 150 sekunder. Det som inte anges här tas från standardvärdena;
+inget som anges här sparas.
+
+Flaggor:
+</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)</source>
+        <translation>ett heltal från 0 till 3000, med s, m eller h som enhet (45s, 10m, 2h, 1h30m)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; cannot be negative</source>
+        <translation>värdet ”%1” kan inte vara negativt</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; comes to %2, beyond 3000</source>
+        <translation>värdet ”%1” blir %2, över 3000</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count (the option is %2)</source>
+        <translation>”%1” är inget värde (flaggan är %2)</translation>
+    </message>
+    <message>
+        <source>more than one --at (&apos;%1&apos;)</source>
+        <translation>mer än ett --at (”%1”)</translation>
+    </message>
+    <message>
+        <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
+        <translation>värdet ”%1” och --at %2 kan inte kombineras</translation>
+    </message>
+    <message>
+        <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the schedules and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove that schedule and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause the countdowns running for this user and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  noctavo2 --suspend 45m --go    suspend in 45 minutes
+  noctavo2 --shutdown 1h30m --go
+                                 shut down in an hour and a half
+  noctavo2 --shutdown --at 23:30 --go
+                                 shut down at half past eleven
+  noctavo2 --reboot --no-force 90s
+                                 open the window set to reboot in 90 seconds
+
+Files:
+  ~/.config/Quillfern/noctavo2.conf
+                                 the defaults (in $XDG_CONFIG_HOME when that is
+                                 set); set them under Configure Defaults in the
+                                 window&apos;s menu (right-click the window,
+                                 Shift+F10 or the Menu key)
+
+Exit status:
+  0  the window closed, or --help, --version or a schedule&apos;s work done, or
+     --status or --cancel found a countdown
+  1  no display to open the window on, a schedule&apos;s work not done, or no
+     countdown running
+  2  a bad argument
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with anything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, and --force or --no-force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one --every (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every needs an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every cannot be combined with a count, --at or --go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status or --cancel, alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no count (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlyWord</name>
+    <message>
+        <source>This system cannot suspend.</source>
+        <translation>Detta system kan inte gå till vänteläge.</translation>
+    </message>
+    <message>
+        <source>Suspending is held back now by:</source>
+        <translation>Vänteläget hindras nu av:</translation>
+    </message>
+    <message>
+        <source>This system cannot hibernate.</source>
+        <translation>Detta system kan inte gå till viloläge.</translation>
+    </message>
+    <message>
+        <source>Hibernating is held back now by:</source>
+        <translation>Viloläget hindras nu av:</translation>
+    </message>
+    <message>
+        <source>This system cannot shut down.</source>
+        <translation>Detta system kan inte stängas av.</translation>
+    </message>
+    <message>
+        <source>Shutting down is held back now by:</source>
+        <translation>Avstängningen hindras nu av:</translation>
+    </message>
+    <message>
+        <source>This system cannot reboot.</source>
+        <translation>Detta system kan inte startas om.</translation>
+    </message>
+    <message>
+        <source>Rebooting is held back now by:</source>
+        <translation>Omstarten hindras nu av:</translation>
+    </message>
+    <message>
+        <source>This session cannot be logged off.</source>
+        <translation>Denna session kan inte loggas ut.</translation>
+    </message>
+    <message>
+        <source>Logging off is held back now by:</source>
+        <translation>Utloggningen hindras nu av:</translation>
+    </message>
+    <message>
+        <source>The login manager says it is not available here.</source>
+        <translation>Enligt inloggningshanteraren är det inte tillgängligt här.</translation>
+    </message>
+    <message>
+        <source>The login manager says you may not do it.</source>
+        <translation>Enligt inloggningshanteraren får du inte göra det.</translation>
+    </message>
+    <message>
+        <source>The countdown goes on: you may choose another action while it counts.</source>
+        <translation>Nedräkningen fortsätter: du kan välja en annan åtgärd under tiden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check Force Close? to override it.</source>
+        <translation>Kryssa i ”Tvinga?” för att åsidosätta det.</translation>
+    </message>
+    <message>
+        <source>Nothing will be done at zero: %1.</source>
+        <translation>Ingenting görs vid noll: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastWarning</name>
+    <message numerus="yes">
+        <source>Suspend in %n seconds</source>
+        <translation>
+            <numerusform>Vänteläge om %n sekund</numerusform>
+            <numerusform>Vänteläge om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced suspend in %n seconds</source>
+        <translation>
+            <numerusform>Tvingat vänteläge om %n sekund</numerusform>
+            <numerusform>Tvingat vänteläge om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Viloläge om %n sekund</numerusform>
+            <numerusform>Viloläge om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced hibernate in %n seconds</source>
+        <translation>
+            <numerusform>Tvingat viloläge om %n sekund</numerusform>
+            <numerusform>Tvingat viloläge om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shut down in %n seconds</source>
+        <translation>
+            <numerusform>Avstängning om %n sekund</numerusform>
+            <numerusform>Avstängning om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced shut down in %n seconds</source>
+        <translation>
+            <numerusform>Tvingad avstängning om %n sekund</numerusform>
+            <numerusform>Tvingad avstängning om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log off in %n seconds</source>
+        <translation>
+            <numerusform>Utloggning om %n sekund</numerusform>
+            <numerusform>Utloggning om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced log off in %n seconds</source>
+        <translation>
+            <numerusform>Tvingad utloggning om %n sekund</numerusform>
+            <numerusform>Tvingad utloggning om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reboot in %n seconds</source>
+        <translation>
+            <numerusform>Omstart om %n sekund</numerusform>
+            <numerusform>Omstart om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forced reboot in %n seconds</source>
+        <translation>
+            <numerusform>Tvingad omstart om %n sekund</numerusform>
+            <numerusform>Tvingad omstart om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Postpone</source>
+        <translation>Skjut upp</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancel only pauses the countdown. Postpone: %n more minutes.</source>
+        <translation>
+            <numerusform>”Avbryt” pausar bara nedräkningen. ”Skjut upp”: %n minut till.</numerusform>
+            <numerusform>”Avbryt” pausar bara nedräkningen. ”Skjut upp”: %n minuter till.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PowerModule</name>
+    <message>
+        <source>Shutdown.dll was not found (looked in %1)</source>
+        <translation>Shutdown.dll hittades inte (sökte i %1)</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll could not be loaded from %1</source>
+        <translation>Shutdown.dll kunde inte läsas in från %1</translation>
+    </message>
+    <message>
+        <source>Shutdown.dll has no %1</source>
+        <translation>Shutdown.dll saknar %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCountdowns</name>
+    <message>
+        <source>no action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4, zero at %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus to find countdowns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running: nothing was paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schedules</name>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd-analyze did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3, next %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check the calendar time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; not understood (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noctavo2: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has started it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user service manager runs now: the schedule starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not start it (%1): it starts with the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name that --schedules lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager did not reload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user service manager has stopped it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>inställningsfilen %1 är ingen vanlig fil: standardvärdena används och ingenting sparas</translation>
+    </message>
+    <message>
+        <source>the settings lock %1 is not a regular file: defaults are used and nothing is saved</source>
+        <translation>inställningarnas låsfil %1 är ingen vanlig fil: standardvärdena används och ingenting sparas</translation>
+    </message>
+    <message>
+        <source>no room for a scratch copy</source>
+        <translation>inget utrymme för en arbetskopia</translation>
+    </message>
+    <message>
+        <source>the new text did not come out whole</source>
+        <translation>den nya texten skrevs inte fullständigt</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the file is left as it was</source>
+        <translation>kan inte spara inställningarna i %1 (%2); filen lämnades som den var</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation>används av ett annat program</translation>
+    </message>
+    <message>
+        <source>the text did not read back as written</source>
+        <translation>den lästa texten skiljer sig från den skrivna</translation>
+    </message>
+    <message>
+        <source>the new values cannot be added without changing lines written by hand</source>
+        <translation>de nya värdena kan inte läggas till utan att ändra rader som skrivits för hand</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About noctavo2...</source>
+        <translation>&amp;Om noctavo2...</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Defaults</source>
+        <translation>Ställ in stan&amp;dardvärden</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimera</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>ingen skärm att öppna ett fönster på (varken DISPLAY eller WAYLAND_DISPLAY är satt)</translation>
+    </message>
+    <message>
+        <source>on Wayland the window can neither stay on top nor be translucent</source>
+        <translation>under Wayland kan fönstret varken ligga överst eller vara genomskinligt</translation>
+    </message>
+</context>
+</TS>
