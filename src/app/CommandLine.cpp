@@ -95,7 +95,11 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        text += names.leftJustified(24) +
+        // A name too long for its column takes a line of its own.
+        constexpr int Column = 24;
+        text += (names.size() < Column
+                     ? names.leftJustified(Column)
+                     : names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
     }
     text += QCoreApplication::translate(
