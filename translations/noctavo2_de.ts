@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Warten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Zählung beginnen:</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Bei &amp;Start</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Wenn ein &amp;Programm endet:</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Nach &amp;Leerlauf (Minuten):</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Beginnen, wenn</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Kein Programm von Ihnen mit diesem Namen und kein Prozess mit dieser Nummer läuft.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -570,6 +605,60 @@ Rückgabewert:
         <source>%1 takes no count (&apos;%2&apos;)</source>
         <translation>%1 nimmt keine Anzahl („%2“)</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>zählen, sobald dieser Prozess oder jeder Ihrer Prozesse dieses Namens beendet ist</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>zählen, sobald so lange niemand Tastatur oder Maus berührt hat</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Mit --after-exit oder --after-idle wartet das Fenster zuerst: die Zählung beginnt,
+wenn der Auslöser eintritt, mit ihrer Warnung (eine Minute ohne COUNT).
+DURATION wird wie COUNT geschrieben, ohne Einheit in Minuten. Mehrere Auslöser
+warten nacheinander, jeder, sobald der vorige eingetreten ist; Pause beendet das Warten.
+  noctavo2 --shutdown --after-exit firefox
+                                 eine Minute nach dem Ende von firefox herunterfahren
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 sobald Prozess 4242 beendet ist und danach
+                                 10 Minuten niemand den Rechner berührt hat,
+                                 in 5 Minuten in Bereitschaft gehen
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit: kein Prozess %1 läuft</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>PID oder Name eines laufenden Programms</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit: kein Programm von Ihnen namens &apos;%1&apos; läuft</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at kann nicht mit einem Auslöser kombiniert werden</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>ein COUNT, der nach dem Auslöser gezählt wird</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -965,6 +1054,10 @@ Rückgabewert:
         <source>Configure &amp;Defaults</source>
         <translation>Vorgaben &amp;festlegen</translation>
     </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>Be&amp;ginnen, wenn …</translation>
+    </message>
 </context>
 <context>
     <name>SystemMenu</name>
@@ -979,6 +1072,33 @@ Rückgabewert:
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>Wartet: Prozess %1 endet</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>Wartet: %1 endet</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>Wartet: Leerlauf (die Arbeitsumgebung sagt nicht, wie lange)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>Wartet: Leerlauf %1 von %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>Wartet: Leerlauf %1 von %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Wartet…</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>A&amp;ttendre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Commencer le décompte :</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Au clic sur &amp;Lancer</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Quand un &amp;programme se termine :</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Après &amp;inactivité (minutes) :</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Démarrer quand</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Aucun de vos programmes ne porte ce nom et aucun processus n&apos;a ce numéro.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -570,6 +605,60 @@ Code de sortie :
         <source>%1 takes no count (&apos;%2&apos;)</source>
         <translation>%1 ne prend pas de durée («&#xa0;%2&#xa0;»)</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>compter une fois ce processus, ou chacun des vôtres portant ce nom, terminé</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>compter une fois que personne n&apos;a touché le clavier ni la souris pendant ce temps</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Avec --after-exit ou --after-idle, la fenêtre attend d&apos;abord : le décompte
+commence quand le déclencheur survient, avec son avertissement (une minute sans COUNT).
+DURATION s&apos;écrit comme COUNT, en minutes sans unité. Plusieurs déclencheurs
+attendent tour à tour, chacun une fois le précédent survenu ; Pause arrête l&apos;attente.
+  noctavo2 --shutdown --after-exit firefox
+                                 éteindre une minute après la fin de firefox
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 une fois le processus 4242 terminé, puis personne
+                                 n&apos;ayant touché la machine pendant 10 minutes,
+                                 mettre en veille dans 5 minutes
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit : aucun processus %1 n&apos;est en cours</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>le pid ou le nom d&apos;un programme en cours</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit : aucun de vos programmes nommé &apos;%1&apos; n&apos;est en cours</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at ne peut pas être combiné avec un déclencheur</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>un COUNT à compter une fois le déclencheur survenu</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -965,6 +1054,10 @@ Code de sortie :
         <source>Configure &amp;Defaults</source>
         <translation>&amp;Valeurs par défaut</translation>
     </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>&amp;Démarrer quand…</translation>
+    </message>
 </context>
 <context>
     <name>SystemMenu</name>
@@ -979,6 +1072,33 @@ Code de sortie :
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>En attente : fin du processus %1</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>En attente : fin de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>En attente : inactivité (le bureau ne dit pas depuis combien de temps)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>En attente : inactif %1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>En attente : inactif %1 sur %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>En attente…</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source>%1 (%2)</source>
@@ -545,6 +580,49 @@ Exit status:
         <source>%1 takes no count (&apos;%2&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -926,6 +1004,10 @@ Exit status:
         <source>Configure &amp;Defaults</source>
         <translation>既定値の設定(&amp;D)</translation>
     </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemMenu</name>
@@ -940,6 +1022,33 @@ Exit status:
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation type="unfinished">待機中…</translation>
     </message>
 </context>
 <context>

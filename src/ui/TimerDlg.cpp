@@ -19,7 +19,9 @@
 #include "ui/PowerActionTexts.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
+#include "ui/StartWhenDlg.h"
 #include "ui/TimeUnit.h"
+#include "ui/WaitingText.h"
 #include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
@@ -72,7 +74,7 @@ QString pauseText()
 }
 
 // While the request at zero is in flight: nothing to pause, and Escape still closes.
-QString waitingText()
+QString requestInFlightText()
 {
     return QCoreApplication::translate("CTimerDlg", "Waiting…");
 }
@@ -130,12 +132,16 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
       m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); })),
       m_service(new CountdownService(
           this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
-      m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this))
+      m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
+      m_waiter(new triggers::Waiter(this))
 {
     m_wakeBus->setLostHandler([this] { m_wakeSign.reset(); });
     m_letGoAhead->setSingleShot(true);
     m_letGoAhead->setTimerType(Qt::PreciseTimer);
     connect(m_letGoAhead, &QTimer::timeout, this, [this] { keepAwakeUntilZero(); });
+    QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this,
+                     [this] { showWaitingInCaption(); });
+    QObject::connect(m_waiter, &triggers::Waiter::fired, this, [this] { countOnceFired(); });
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -199,10 +205,16 @@ bool CTimerDlg::OnInitDialog()
         menu.appendItem(IDM_ABOUTBOX, about);
     if (const QString configure = loadString(IDS_CONFIGURE); !configure.isEmpty())
         menu.appendItem(IDM_CONFIGURE, configure);
+    if (const QString startWhen = loadString(IDS_STARTWHEN); !startWhen.isEmpty())
+        menu.appendItem(IDM_STARTWHEN, startWhen);
 
     setWindowIcon(m_hIcon); // one icon for every size
 
-    if (settings::read(settings::AutoStart) == 1 || m_run.go)
+    // A trigger given waits at once: it stands for Go.
+    setTriggers(m_run.triggers);
+    if (m_waiter->hasTriggers())
+        startWaiting();
+    else if (settings::read(settings::AutoStart) == 1 || m_run.go)
         OnBnClickedGo();
     return true;
 }
@@ -216,6 +228,10 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
     } else if (commandId == IDM_CONFIGURE) {
         CDefaultsDlg dlgDefaults(this);
         dlgDefaults.doModal();
+    } else if (commandId == IDM_STARTWHEN) {
+        CStartWhenDlg dlgStartWhen(this, m_wishes);
+        if (dlgStartWhen.doModal() == IDOK)
+            waitFor(dlgStartWhen.wishes());
     } else {
         defaultSysCommand(commandId, param);
     }
@@ -224,13 +240,82 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (counting()) {
+    if (m_waiter->waiting())
+        stopWaiting();
+    else if (counting())
         pauseCounting();
-    } else {
-        // A count outside the range still counts after its message, but never acts.
-        m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
-        startCounting();
+    else if (m_waiter->hasTriggers())
+        startWaiting();
+    else
+        countFromGo();
+}
+
+void CTimerDlg::countFromGo()
+{
+    // A count outside the range still counts after its message, but never acts.
+    m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
+    startCounting();
+}
+
+void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
+{
+    const bool wasWaiting = m_waiter->waiting();
+    m_wishes = wishes;
+    std::vector<std::unique_ptr<triggers::Trigger>> made;
+    for (const triggers::Wish &wish : wishes) {
+        if (std::unique_ptr<triggers::Trigger> trigger = triggers::makeTrigger(wish))
+            made.push_back(std::move(trigger));
     }
+    m_waiter->setTriggers(std::move(made));
+    if (wasWaiting && m_waiter->hasTriggers())
+        m_waiter->start();
+    else if (wasWaiting)
+        stopWaiting();
+}
+
+// A choice from the Start When dialog: a window that is not counting waits
+// for it at once, as when it is given on the command line; a countdown
+// under way goes on, and Go waits for it next time.
+void CTimerDlg::waitFor(const std::vector<triggers::Wish> &wishes)
+{
+    setTriggers(wishes);
+    if (m_waiter->hasTriggers() && !m_waiter->waiting() && !counting())
+        startWaiting();
+}
+
+// The window stays as it is, but for the caption and Pause; what zero will
+// do is told now, as at Go.
+void CTimerDlg::startWaiting()
+{
+    m_waiter->start();
+    m_btnGo.setText(pauseText());
+    showWaitingInCaption();
+    QTimer::singleShot(0, this, [this] { checkChosenAction(); });
+}
+
+void CTimerDlg::stopWaiting()
+{
+    m_waiter->stop();
+    m_btnGo.setText(goText());
+    setWindowTitle(idleCaption());
+}
+
+QString CTimerDlg::waitingText() const
+{
+    return m_waiter->waiting() ? ::waitingText(m_waiter->standing()) : QString();
+}
+
+void CTimerDlg::showWaitingInCaption()
+{
+    if (m_waiter->waiting())
+        setWindowTitle(waitingText());
+}
+
+// As after Go: the count, its warning and the action, as the window shows them now.
+void CTimerDlg::countOnceFired()
+{
+    updateData(true);
+    countFromGo();
 }
 
 void CTimerDlg::startCounting()
@@ -277,9 +362,10 @@ void CTimerDlg::startCounting()
     prepareForZeroIfNext();
 }
 
+// Not while waiting, though the button reads "Pause" then too.
 bool CTimerDlg::counting() const
 {
-    return sameShownText(m_btnGo.text(), pauseText());
+    return sameShownText(m_btnGo.text(), pauseText()) && !m_waiter->waiting();
 }
 
 void CTimerDlg::checkChosenAction()
@@ -390,7 +476,7 @@ void CTimerDlg::actAtZero()
     if (m_action.running())
         return;
     m_actionEntry = chosen;
-    m_btnGo.setText(waitingText());
+    m_btnGo.setText(requestInFlightText());
     item(IDOK)->setEnabled(false);
     const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
         // The desktop may hold the action with a lock it took for ours: gone
@@ -575,6 +661,7 @@ void CTimerDlg::OnBnClickedClose()
         reportLeftInFlight(m_actionEntry);
         m_action.abandon();
     }
+    m_waiter->stop();
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     letGoOfLocks();

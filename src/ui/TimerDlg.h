@@ -6,6 +6,7 @@
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "triggers/Waiter.h"
 #include "ui/CountdownBus.h"
 #include "ui/RunOverrides.h"
 
@@ -34,6 +35,13 @@ public:
     // run: this run's choices over the stored ones, applied at start only.
     explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
+    // What the window waits for before it counts, as its caption says;
+    // empty while it does not wait.
+    QString waitingText() const;
+    // Waits for these in turn at each Go; none: Go counts at once.
+    void setTriggers(const std::vector<triggers::Wish> &wishes);
+    const std::vector<triggers::Wish> &triggers() const { return m_wishes; }
+
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
     bool OnInitDialog() override;
@@ -47,6 +55,7 @@ private:
     void OnBnClickedGo();
     void OnTimer(int timerId);
     void OnBnClickedClose();
+    void countFromGo();
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
@@ -67,6 +76,13 @@ private:
     void stopListeningForWake();
     void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
+
+    // Before counting: the triggers waited for
+    void waitFor(const std::vector<triggers::Wish> &wishes);
+    void startWaiting();
+    void stopWaiting();
+    void showWaitingInCaption();
+    void countOnceFired();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -126,4 +142,6 @@ private:
     platform::EventLoopBus *m_wakeBus;
     // When the program's own locks go, a little before zero.
     QTimer *m_letGoAhead;
+    std::vector<triggers::Wish> m_wishes;
+    triggers::Waiter *m_waiter;
 };

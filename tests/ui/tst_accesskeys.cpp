@@ -5,6 +5,7 @@
 #include "support/ShippedLanguages.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/StartWhenDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,6 +154,12 @@ void tst_AccessKeys::noTwoAccessKeysAlike()
     KeyTally settings;
     settings.addControls(&defaults);
     QVERIFY2(settings.clashes().isEmpty(), qPrintable("Default Settings: " + settings.clashes()));
+
+    CStartWhenDlg startWhen(nullptr, {});
+    startWhen.create();
+    KeyTally choices;
+    choices.addControls(&startWhen);
+    QVERIFY2(choices.clashes().isEmpty(), qPrintable("Start When: " + choices.clashes()));
 }
 
 void tst_AccessKeys::everyAccessKeyWorks_data()

@@ -4,6 +4,7 @@
 #include "support/ShippedLanguages.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/StartWhenDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,8 @@ const QList<QPair<const char *, DialogMaker>> &dialogs()
         {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
         {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
         {"about", [] { return std::make_unique<CAboutDlg>(); }},
+        {"start when",
+         [] { return std::make_unique<CStartWhenDlg>(nullptr, std::vector<triggers::Wish>{}); }},
     };
     return all;
 }
