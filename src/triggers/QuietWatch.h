@@ -36,6 +36,8 @@ struct QuietLimits
     double networkBytesPerSecond = 50'000;
     double diskBytesPerSecond = 1'000'000;
     bool sound = true; // a stream playing keeps the machine from being quiet
+
+    bool operator==(const QuietLimits &) const = default;
 };
 
 double processorPercentLimit(const QuietLimits &limits, int processors);
