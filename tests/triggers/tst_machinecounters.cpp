@@ -144,7 +144,7 @@ void tst_MachineCounters::aBusyProcessShowsInTheRealCounters()
 
     const double elapsed = double((after.at - before.at).count()) / 1000;
     const double ticksPerSecond = double(sysconf(_SC_CLK_TCK));
-    QCOMPARE(after.processors, int(sysconf(_SC_NPROCESSORS_CONF)));
+    QCOMPARE(after.processors, int(sysconf(_SC_NPROCESSORS_ONLN)));
     // Busy and idle together are the wall time of every processor.
     const double all = double(after.processorAll - before.processorAll);
     const double expected = elapsed * ticksPerSecond * after.processors;
