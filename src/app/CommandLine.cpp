@@ -3,6 +3,7 @@
 #include "actions/PowerActionTable.h"
 #include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
+#include "triggers/Processes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +50,13 @@ constexpr Option Options[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "count the minutes to this local time (tomorrow's if it has passed)")},
     {nullptr, "go", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start counting at once")},
+    // The triggers: the window waits for each in turn, then counts.
+    {nullptr, "after-exit", "PID|NAME",
+     QT_TRANSLATE_NOOP("CommandLine", "count once that process, or every one of yours by that "
+                                      "name, has ended")},
+    {nullptr, "after-idle", "DURATION",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "count once nobody has touched keyboard or mouse for that long")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
 };
@@ -90,6 +98,19 @@ QString helpText()
         text += names.leftJustified(24) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
     }
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
+        "With --after-exit or --after-idle the window waits first: the count starts\n"
+        "when the trigger fires, with its warning (one minute when no COUNT is given).\n"
+        "DURATION is written as COUNT is, in minutes when bare. Triggers given together\n"
+        "wait in turn, each once the one before has fired; Pause stops waiting.\n"
+        "  noctavo2 --shutdown --after-exit firefox\n"
+        "                                 shut down a minute after firefox has ended\n"
+        "  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m\n"
+        "                                 once process 4242 has ended and then nobody\n"
+        "                                 has touched the machine for 10 minutes,\n"
+        "                                 suspend in 5 minutes\n");
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
@@ -231,6 +252,15 @@ std::variant<Count, Refusal> readCount(const QString &text)
     return Count{int(value), smallest->unitCode};
 }
 
+// An option given as "--name" whose value is the next argument.
+bool takesValue(const QString &argument)
+{
+    return std::any_of(std::begin(Options), std::end(Options), [&](const Option &option) {
+        return option.valueName &&
+               argument == QStringLiteral("--") + QLatin1String(option.longName);
+    });
+}
+
 // A negative count looks like short options to the parser ("-5m" would be the
 // unknown options 5 and m); it is found first, outside the value of --at.
 Verdict negativeCount(const QStringList &arguments)
@@ -240,7 +270,7 @@ Verdict negativeCount(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--at"))
+        if (takesValue(argument))
             ++i;
         else if (looksNegative.match(argument).hasMatch())
             return std::get<Refusal>(readCount(argument));
@@ -281,10 +311,12 @@ std::variant<QDateTime, QDate> nextShowing(const QDateTime &from, QTime time)
     return next.first();
 }
 
-// What the rules read: the parsed options and the clock that --at counts from.
+// What the rules read: the parsed options, the arguments in their order and
+// the clock that --at counts from.
 struct Given
 {
     const QCommandLineParser &parser;
+    const QStringList &arguments;
     QDateTime now;
 
     bool isSet(const char *name) const { return parser.isSet(QLatin1String(name)); }
@@ -399,6 +431,90 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
     return std::nullopt;
 }
 
+// The trigger options in the order given: the parser keeps each option's
+// values in order, not the order between options.
+QList<const Option *> triggerOptionsInOrder(const Given &given)
+{
+    QList<const Option *> order;
+    for (qsizetype i = 1; i < given.arguments.size(); ++i) {
+        const QString &argument = given.arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        for (const char *name : {"after-exit", "after-idle"}) {
+            const QString spelled = QStringLiteral("--") + QLatin1String(name);
+            if (argument == spelled || argument.startsWith(spelled + QLatin1Char('='))) {
+                order << std::find_if(std::begin(Options), std::end(Options),
+                                      [&](const Option &o) { return !qstrcmp(o.longName, name); });
+            }
+        }
+        if (takesValue(argument))
+            ++i;
+    }
+    return order;
+}
+
+std::variant<triggers::Wish, Refusal> programEnd(const QString &target)
+{
+    triggers::Wish wish{triggers::Standing::Kind::ProgramEnds, target};
+    if (const std::optional<pid_t> pid = triggers::processes::pidIn(target)) {
+        if (!triggers::processes::find(*pid))
+            return Refusal{
+                QCoreApplication::translate("CommandLine", "--after-exit: no process %1 is running")
+                    .arg(*pid),
+                QCoreApplication::translate("CommandLine", "a running program's pid or name")};
+    } else if (triggers::processes::named(target).empty()) {
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "--after-exit: no program of yours named "
+                                                       "'%1' is running")
+                .arg(echoed(target)),
+            QCoreApplication::translate("CommandLine", "a running program's pid or name")};
+    }
+    return wish;
+}
+
+// Written as a count is; a bare number is minutes.
+std::variant<triggers::Wish, Refusal> idleFor(const QString &text)
+{
+    const std::variant<Count, Refusal> read = readCount(text);
+    if (const Refusal *refusal = std::get_if<Refusal>(&read))
+        return Refusal{QStringLiteral("--after-idle: ") + refusal->problem, refusal->accepted};
+    const Count count = std::get<Count>(read);
+    const int periodMs = count.unitCode == settings::unit::Seconds ? 1000
+                         : count.unitCode == settings::unit::Hours ? 3600000
+                                                                   : 60000;
+    return triggers::Wish{triggers::Standing::Kind::Idle, {}, qint64(count.value) * periodMs};
+}
+
+// Each trigger waits once the one before has fired; the count runs after the
+// last, and is a minute when none is given.
+Verdict triggersInTurn(const Given &given, RunOverrides &run)
+{
+    QStringList exits = given.parser.values(QStringLiteral("after-exit"));
+    QStringList idles = given.parser.values(QStringLiteral("after-idle"));
+    for (const Option *option : triggerOptionsInOrder(given)) {
+        const bool exit = !qstrcmp(option->longName, "after-exit");
+        QStringList &values = exit ? exits : idles;
+        if (values.isEmpty())
+            break;
+        const std::variant<triggers::Wish, Refusal> wish =
+            exit ? programEnd(values.takeFirst()) : idleFor(values.takeFirst());
+        if (const Refusal *refusal = std::get_if<Refusal>(&wish))
+            return *refusal;
+        run.triggers.push_back(std::get<triggers::Wish>(wish));
+    }
+    if (run.triggers.empty())
+        return std::nullopt;
+    if (!given.ats().isEmpty())
+        return Refusal{
+            QCoreApplication::translate("CommandLine", "--at cannot be combined with a trigger"),
+            QCoreApplication::translate("CommandLine", "a COUNT to count once the trigger fires")};
+    if (given.counts().isEmpty()) {
+        run.count = 1;
+        run.unitCode = settings::unit::Minutes;
+    }
+    return std::nullopt;
+}
+
 Verdict startAtOnce(const Given &given, RunOverrides &run)
 {
     run.go = given.isSet("go");
@@ -408,7 +524,7 @@ Verdict startAtOnce(const Given &given, RunOverrides &run)
 // Each rule checks one thing and sets what it reads; the first refusal ends.
 using Rule = Verdict (*)(const Given &, RunOverrides &);
 constexpr Rule Rules[] = {oneAction,    plainOrForced,      noBareOptionName, oneCount,
-                          countInUnits, minutesToLocalTime, startAtOnce};
+                          countInUnits, minutesToLocalTime, triggersInTurn,   startAtOnce};
 
 void addOptions(QCommandLineParser &parser)
 {
@@ -448,7 +564,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QDateTime &now)
         return exitWith(0, QStringLiteral("noctavo2 " NOCTAVO_VERSION "\n"));
 
     CommandLine result;
-    const Given given{parser, now};
+    const Given given{parser, arguments, now};
     for (const Rule rule : Rules) {
         if (const Verdict refusal = rule(given, result.run))
             return refuse(*refusal);

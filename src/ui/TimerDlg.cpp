@@ -18,6 +18,7 @@
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/TimeUnit.h"
+#include "ui/WaitingText.h"
 #include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ QString pauseText()
 }
 
 // While the request at zero is in flight: nothing to pause, and Escape still closes.
-QString waitingText()
+QString requestInFlightText()
 {
     return QCoreApplication::translate("CTimerDlg", "Waiting…");
 }
@@ -120,8 +121,12 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); }))
+      m_sleepWatch(new SleepWatch(this, [this] { catchUpWithRealTime(true); })),
+      m_waiter(new triggers::Waiter(this))
 {
+    QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this,
+                     [this] { showWaitingInCaption(); });
+    QObject::connect(m_waiter, &triggers::Waiter::fired, this, [this] { countOnceFired(); });
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -187,7 +192,11 @@ bool CTimerDlg::OnInitDialog()
 
     setWindowIcon(m_hIcon); // one icon for every size
 
-    if (settings::read(settings::AutoStart) == 1 || m_run.go)
+    // A trigger given waits at once: it stands for Go.
+    setTriggers(m_run.triggers);
+    if (m_waiter->hasTriggers())
+        startWaiting();
+    else if (settings::read(settings::AutoStart) == 1 || m_run.go)
         OnBnClickedGo();
     return true;
 }
@@ -209,13 +218,72 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (counting()) {
+    if (m_waiter->waiting())
+        stopWaiting();
+    else if (counting())
         pauseCounting();
-    } else {
-        // A count outside the range still counts after its message, but never acts.
-        m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
-        startCounting();
+    else if (m_waiter->hasTriggers())
+        startWaiting();
+    else
+        countFromGo();
+}
+
+void CTimerDlg::countFromGo()
+{
+    // A count outside the range still counts after its message, but never acts.
+    m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
+    startCounting();
+}
+
+void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
+{
+    const bool wasWaiting = m_waiter->waiting();
+    m_wishes = wishes;
+    std::vector<std::unique_ptr<triggers::Trigger>> made;
+    for (const triggers::Wish &wish : wishes) {
+        if (std::unique_ptr<triggers::Trigger> trigger = triggers::makeTrigger(wish))
+            made.push_back(std::move(trigger));
     }
+    m_waiter->setTriggers(std::move(made));
+    if (wasWaiting && m_waiter->hasTriggers())
+        m_waiter->start();
+    else if (wasWaiting)
+        stopWaiting();
+}
+
+// The window stays as it is, but for the caption and Pause; what zero will
+// do is told now, as at Go.
+void CTimerDlg::startWaiting()
+{
+    m_waiter->start();
+    m_btnGo.setText(pauseText());
+    showWaitingInCaption();
+    QTimer::singleShot(0, this, [this] { checkChosenAction(); });
+}
+
+void CTimerDlg::stopWaiting()
+{
+    m_waiter->stop();
+    m_btnGo.setText(goText());
+    setWindowTitle(idleCaption());
+}
+
+QString CTimerDlg::waitingText() const
+{
+    return m_waiter->waiting() ? ::waitingText(m_waiter->standing()) : QString();
+}
+
+void CTimerDlg::showWaitingInCaption()
+{
+    if (m_waiter->waiting())
+        setWindowTitle(waitingText());
+}
+
+// As after Go: the count, its warning and the action, as the window shows them now.
+void CTimerDlg::countOnceFired()
+{
+    updateData(true);
+    countFromGo();
 }
 
 void CTimerDlg::startCounting()
@@ -261,9 +329,10 @@ void CTimerDlg::startCounting()
     prepareForZeroIfNext();
 }
 
+// Not while waiting, though the button reads "Pause" then too.
 bool CTimerDlg::counting() const
 {
-    return sameShownText(m_btnGo.text(), pauseText());
+    return sameShownText(m_btnGo.text(), pauseText()) && !m_waiter->waiting();
 }
 
 void CTimerDlg::checkChosenAction()
@@ -359,7 +428,7 @@ void CTimerDlg::actAtZero()
     if (m_action.running())
         return;
     m_actionEntry = chosen;
-    m_btnGo.setText(waitingText());
+    m_btnGo.setText(requestInFlightText());
     item(IDOK)->setEnabled(false);
     const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
         // The desktop may hold the action with a lock it took for ours.
@@ -494,6 +563,7 @@ void CTimerDlg::OnBnClickedClose()
         reportLeftInFlight(m_actionEntry);
         m_action.abandon();
     }
+    m_waiter->stop();
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
     m_keepAwake->letGo();

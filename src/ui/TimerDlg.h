@@ -5,6 +5,7 @@
 #include "platform/ui/BackgroundCall.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "triggers/Waiter.h"
 #include "ui/RunOverrides.h"
 
 #include <QDateTime>
@@ -29,6 +30,13 @@ public:
     // run: this run's choices over the stored ones, applied at start only.
     explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
+    // What the window waits for before it counts, as its caption says;
+    // empty while it does not wait.
+    QString waitingText() const;
+    // Waits for these in turn at each Go; none: Go counts at once.
+    void setTriggers(const std::vector<triggers::Wish> &wishes);
+    const std::vector<triggers::Wish> &triggers() const { return m_wishes; }
+
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
     bool OnInitDialog() override;
@@ -42,6 +50,7 @@ private:
     void OnBnClickedGo();
     void OnTimer(int timerId);
     void OnBnClickedClose();
+    void countFromGo();
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
@@ -58,6 +67,12 @@ private:
     bool sleptSinceLastLook();
     void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
+
+    // Before counting: the triggers waited for
+    void startWaiting();
+    void stopWaiting();
+    void showWaitingInCaption();
+    void countOnceFired();
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
@@ -107,4 +122,6 @@ private:
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     platform::SleepWatch *m_sleepWatch;
+    std::vector<triggers::Wish> m_wishes;
+    triggers::Waiter *m_waiter;
 };

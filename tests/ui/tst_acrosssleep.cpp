@@ -171,7 +171,8 @@ RunOverrides atRun(milliseconds toZero)
                         settings::mode::Shutdown,
                         0,
                         true,
-                        SleepWatch::wallNow().addMSecs(toZero.count())};
+                        SleepWatch::wallNow().addMSecs(toZero.count()),
+                        {}};
 }
 
 } // namespace

@@ -34,13 +34,13 @@ void tst_RunOverrides::windowStartsWith_data()
     QTest::newRow("nothing given") << RunOverrides{} << "60"
                                    << " Minutes" << QStringList{"Shut Down?"} << true << false;
     QTest::newRow("bare count keeps the stored unit")
-        << RunOverrides{90, {}, {}, {}, false, {}} << "90"
+        << RunOverrides{90, {}, {}, {}, false, {}, {}} << "90"
         << " Minutes" << QStringList{"Shut Down?"} << true << false;
-    QTest::newRow("count with unit") << RunOverrides{45, 1, {}, {}, false, {}} << "45"
+    QTest::newRow("count with unit") << RunOverrides{45, 1, {}, {}, false, {}, {}} << "45"
                                      << " Seconds" << QStringList{"Shut Down?"} << true << false;
-    QTest::newRow("action and plain") << RunOverrides{{}, {}, 1, 0, false, {}} << "60"
+    QTest::newRow("action and plain") << RunOverrides{{}, {}, 1, 0, false, {}, {}} << "60"
                                       << " Minutes" << QStringList{"Suspend?"} << false << false;
-    QTest::newRow("go") << RunOverrides{2, 3, 5, 1, true, {}} << "2"
+    QTest::newRow("go") << RunOverrides{2, 3, 5, 1, true, {}, {}} << "2"
                         << " Hours" << QStringList{"Reboot?"} << true << true;
 }
 
@@ -68,7 +68,7 @@ void tst_RunOverrides::windowStartsWith()
 
 void tst_RunOverrides::goCountsTheGivenCountAndActsWithTheGivenChoice()
 {
-    TimerDlgFixture f(Stored, RunOverrides{2, 1, 2, 0, true, {}});
+    TimerDlgFixture f(Stored, RunOverrides{2, 1, 2, 0, true, {}, {}});
     QCOMPARE(f.dialog().windowTitle(), "2 Seconds");
     f.tick();
     QVERIFY(f.powerCalls().isEmpty());

@@ -1,0 +1,21 @@
+#include "triggers/Wish.h"
+
+#include "triggers/Idle.h"
+#include "triggers/ProgramEnd.h"
+
+namespace triggers {
+
+std::unique_ptr<Trigger> makeTrigger(const Wish &wish)
+{
+    switch (wish.kind) {
+    case Standing::Kind::ProgramEnds:
+        return std::make_unique<ProgramEnd>(wish.target);
+    case Standing::Kind::Idle:
+        return std::make_unique<Idle>(wish.durationMs);
+    case Standing::Kind::Quiet:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace triggers
