@@ -514,6 +514,60 @@ Rückgabewert:
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>Anzahl „%1“ und --at %2 lassen sich nicht kombinieren</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>zählen, sobald dieser Prozess oder jeder Ihrer Prozesse dieses Namens beendet ist</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>zählen, sobald so lange niemand Tastatur oder Maus berührt hat</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Mit --after-exit oder --after-idle wartet das Fenster zuerst: die Zählung beginnt,
+wenn der Auslöser eintritt, mit ihrer Warnung (eine Minute ohne COUNT).
+DURATION wird wie COUNT geschrieben, ohne Einheit in Minuten. Mehrere Auslöser
+warten nacheinander, jeder, sobald der vorige eingetreten ist; Pause beendet das Warten.
+  noctavo2 --shutdown --after-exit firefox
+                                 eine Minute nach dem Ende von firefox herunterfahren
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 sobald Prozess 4242 beendet ist und danach
+                                 10 Minuten niemand den Rechner berührt hat,
+                                 in 5 Minuten in Bereitschaft gehen
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit: kein Prozess %1 läuft</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>PID oder Name eines laufenden Programms</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit: kein Programm von Ihnen namens '%1' läuft</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at kann nicht mit einem Auslöser kombiniert werden</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>ein COUNT, der nach dem Auslöser gezählt wird</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -748,6 +802,33 @@ Rückgabewert:
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>Wartet: Prozess %1 endet</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>Wartet: %1 endet</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>Wartet: Leerlauf (die Arbeitsumgebung sagt nicht, wie lange)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>Wartet: Leerlauf %1 von %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>Wartet: Leerlauf %1 von %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Wartet…</translation>
     </message>
 </context>
 <context>

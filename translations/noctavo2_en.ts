@@ -482,6 +482,49 @@ Exit status:
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -715,6 +758,33 @@ Exit status:
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -514,6 +514,60 @@ Estado de salida:
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>la cuenta «%1» y --at %2 no se pueden combinar</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>contar cuando ese proceso, o todos los suyos con ese nombre, hayan terminado</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>contar cuando nadie haya tocado el teclado ni el ratón durante ese tiempo</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Con --after-exit o --after-idle la ventana espera primero: la cuenta empieza
+cuando salta el disparador, con su aviso (un minuto si no se da COUNT).
+DURATION se escribe como COUNT, en minutos si va sin unidad. Varios disparadores
+esperan por turno, cada uno cuando el anterior ha saltado; Pausa deja de esperar.
+  noctavo2 --shutdown --after-exit firefox
+                                 apagar un minuto después de que termine firefox
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 cuando el proceso 4242 haya terminado y luego
+                                 nadie haya tocado el equipo en 10 minutos,
+                                 suspender en 5 minutos
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit: no hay ningún proceso %1 en ejecución</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>el pid o el nombre de un programa en ejecución</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit: no hay ningún programa suyo llamado '%1' en ejecución</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at no se puede combinar con un disparador</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>un COUNT que se cuenta cuando salta el disparador</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -748,6 +802,33 @@ Estado de salida:
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>Esperando: fin del proceso %1</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>Esperando: fin de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>Esperando: inactividad (el escritorio no dice cuánto tiempo)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>Esperando: inactivo %1 de %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>Esperando: inactivo %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Esperando…</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,60 @@ Code de sortie :
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>le compte «&#xa0;%1&#xa0;» et --at %2 ne peuvent pas être combinés</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>compter une fois ce processus, ou chacun des vôtres portant ce nom, terminé</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>compter une fois que personne n'a touché le clavier ni la souris pendant ce temps</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Avec --after-exit ou --after-idle, la fenêtre attend d'abord : le décompte
+commence quand le déclencheur survient, avec son avertissement (une minute sans COUNT).
+DURATION s'écrit comme COUNT, en minutes sans unité. Plusieurs déclencheurs
+attendent tour à tour, chacun une fois le précédent survenu ; Pause arrête l'attente.
+  noctavo2 --shutdown --after-exit firefox
+                                 éteindre une minute après la fin de firefox
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 une fois le processus 4242 terminé, puis personne
+                                 n'ayant touché la machine pendant 10 minutes,
+                                 mettre en veille dans 5 minutes
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit : aucun processus %1 n'est en cours</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>le pid ou le nom d'un programme en cours</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit : aucun de vos programmes nommé '%1' n'est en cours</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at ne peut pas être combiné avec un déclencheur</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>un COUNT à compter une fois le déclencheur survenu</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -748,6 +802,33 @@ Code de sortie :
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>En attente : fin du processus %1</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>En attente : fin de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>En attente : inactivité (le bureau ne dit pas depuis combien de temps)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>En attente : inactif %1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>En attente : inactif %1 sur %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>En attente…</translation>
     </message>
 </context>
 <context>

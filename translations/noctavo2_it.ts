@@ -514,6 +514,60 @@ Stato di uscita:
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>il conteggio «%1» e --at %2 non si possono combinare</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>contare quando quel processo, o ognuno dei tuoi con quel nome, è terminato</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>contare quando nessuno ha toccato tastiera o mouse per quel tempo</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Con --after-exit o --after-idle la finestra prima attende: il conteggio parte
+quando scatta l'attivatore, con il suo avviso (un minuto senza COUNT).
+DURATION si scrive come COUNT, in minuti se senza unità. Più attivatori
+attendono a turno, ognuno quando il precedente è scattato; Pausa smette di attendere.
+  noctavo2 --shutdown --after-exit firefox
+                                 spegnere un minuto dopo la fine di firefox
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 quando il processo 4242 è terminato e poi nessuno
+                                 ha toccato il computer per 10 minuti,
+                                 sospendere tra 5 minuti
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit: nessun processo %1 è in esecuzione</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>il pid o il nome di un programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit: nessun tuo programma di nome '%1' è in esecuzione</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at non può essere combinato con un attivatore</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>un COUNT da contare quando scatta l'attivatore</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -748,6 +802,33 @@ Stato di uscita:
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>In attesa: fine del processo %1</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>In attesa: fine di %1</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>In attesa: inattività (il desktop non dice da quanto)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>In attesa: inattivo %1 di %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>In attesa: inattivo %1 di %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>In attesa…</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,60 @@ Status de saída:
         <source>count &apos;%1&apos; and --at %2 cannot be combined</source>
         <translation>a contagem “%1” e --at %2 não podem ser combinados</translation>
     </message>
+    <message>
+        <source>count once that process, or every one of yours by that name, has ended</source>
+        <translation>contar quando esse processo, ou todos os seus com esse nome, tiverem terminado</translation>
+    </message>
+    <message>
+        <source>count once nobody has touched keyboard or mouse for that long</source>
+        <translation>contar quando ninguém tiver tocado no teclado ou no mouse por esse tempo</translation>
+    </message>
+    <message>
+        <source>
+With --after-exit or --after-idle the window waits first: the count starts
+when the trigger fires, with its warning (one minute when no COUNT is given).
+DURATION is written as COUNT is, in minutes when bare. Triggers given together
+wait in turn, each once the one before has fired; Pause stops waiting.
+  noctavo2 --shutdown --after-exit firefox
+                                 shut down a minute after firefox has ended
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 once process 4242 has ended and then nobody
+                                 has touched the machine for 10 minutes,
+                                 suspend in 5 minutes
+</source>
+        <translation>
+Com --after-exit ou --after-idle a janela espera primeiro: a contagem começa
+quando o gatilho dispara, com seu aviso (um minuto sem COUNT).
+DURATION é escrito como COUNT, em minutos quando sem unidade. Vários gatilhos
+esperam em sequência, cada um depois que o anterior disparou; Pausar para de esperar.
+  noctavo2 --shutdown --after-exit firefox
+                                 desligar um minuto depois que o firefox terminar
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 quando o processo 4242 terminar e depois ninguém
+                                 tocar no computador por 10 minutos,
+                                 suspender em 5 minutos
+</translation>
+    </message>
+    <message>
+        <source>--after-exit: no process %1 is running</source>
+        <translation>--after-exit: nenhum processo %1 está em execução</translation>
+    </message>
+    <message>
+        <source>a running program&apos;s pid or name</source>
+        <translation>o pid ou o nome de um programa em execução</translation>
+    </message>
+    <message>
+        <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
+        <translation>--after-exit: nenhum programa seu chamado '%1' está em execução</translation>
+    </message>
+    <message>
+        <source>--at cannot be combined with a trigger</source>
+        <translation>--at não pode ser combinado com um gatilho</translation>
+    </message>
+    <message>
+        <source>a COUNT to count once the trigger fires</source>
+        <translation>um COUNT a contar quando o gatilho disparar</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -748,6 +802,33 @@ Status de saída:
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingText</name>
+    <message>
+        <source>Waiting: process %1 ends</source>
+        <translation>Aguardando: fim do processo %1</translation>
+    </message>
+    <message>
+        <source>Waiting: %1 ends</source>
+        <translation>Aguardando: fim de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: idle (the desktop does not tell how long)</source>
+        <translation>Aguardando: inatividade (a área de trabalho não informa há quanto tempo)</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 min</source>
+        <translation>Aguardando: inativo %1 de %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: idle %1 of %2 s</source>
+        <translation>Aguardando: inativo %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Aguardando…</translation>
     </message>
 </context>
 <context>

@@ -34,8 +34,6 @@ public:
         end();
         m_triggers = std::move(triggers);
         for (auto &trigger : m_triggers) {
-            trigger->setParent(nullptr);
-            trigger->moveToThread(thread());
             QObject::connect(trigger.get(), &Trigger::changed, this, [this] { look(); });
         }
     }
@@ -126,6 +124,11 @@ void Waiter::setTriggers(std::vector<std::unique_ptr<Trigger>> triggers)
 {
     stop();
     m_count = int(triggers.size());
+    // Moved from here: only the thread an object is on can move it.
+    for (auto &trigger : triggers) {
+        trigger->setParent(nullptr);
+        trigger->moveToThread(&m_thread);
+    }
     auto handed = std::make_shared<std::vector<std::unique_ptr<Trigger>>>(std::move(triggers));
     QMetaObject::invokeMethod(m_worker,
                               [worker = m_worker, handed] { worker->take(std::move(*handed)); });

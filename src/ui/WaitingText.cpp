@@ -7,31 +7,30 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WaitingText", text);
-}
-
 QString programEnds(const QString &target)
 {
     if (triggers::processes::pidIn(target))
-        return tr("Waiting: process %1 ends").arg(target);
+        return QCoreApplication::translate("WaitingText", "Waiting: process %1 ends").arg(target);
     // A name as the user typed it, shown as other programs' text is.
-    return tr("Waiting: %1 ends").arg(outsideText(target.toStdString()));
+    return QCoreApplication::translate("WaitingText", "Waiting: %1 ends")
+        .arg(outsideText(target.toStdString()));
 }
 
 // In minutes when the duration is a whole number of them, else in seconds.
 QString idle(const triggers::Standing &standing)
 {
     if (standing.heldMs < 0)
-        return tr("Waiting: idle (the desktop does not tell how long)");
+        return QCoreApplication::translate("WaitingText",
+                                           "Waiting: idle (the desktop does not tell how long)");
     constexpr qint64 MinuteMs = 60000;
     const qint64 held = qMin(standing.heldMs, standing.neededMs);
     if (standing.neededMs % MinuteMs == 0)
-        return tr("Waiting: idle %1 of %2 min")
+        return QCoreApplication::translate("WaitingText", "Waiting: idle %1 of %2 min")
             .arg(held / MinuteMs)
             .arg(standing.neededMs / MinuteMs);
-    return tr("Waiting: idle %1 of %2 s").arg(held / 1000).arg(standing.neededMs / 1000);
+    return QCoreApplication::translate("WaitingText", "Waiting: idle %1 of %2 s")
+        .arg(held / 1000)
+        .arg(standing.neededMs / 1000);
 }
 
 } // namespace
@@ -39,7 +38,7 @@ QString idle(const triggers::Standing &standing)
 QString waitingText(const std::optional<triggers::Standing> &standing)
 {
     if (!standing)
-        return tr("Waiting…");
+        return QCoreApplication::translate("WaitingText", "Waiting…");
     switch (standing->kind) {
     case triggers::Standing::Kind::ProgramEnds:
         return programEnds(standing->subject);
@@ -48,5 +47,5 @@ QString waitingText(const std::optional<triggers::Standing> &standing)
     case triggers::Standing::Kind::Quiet:
         break;
     }
-    return tr("Waiting…");
+    return QCoreApplication::translate("WaitingText", "Waiting…");
 }

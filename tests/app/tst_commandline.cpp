@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "settings/SettingCodes.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 // The command line as a table: arguments in, either the window's start or an
@@ -24,6 +26,11 @@ private slots:
     void atRefusesTimeTheClockSkips();
     void quietWaitsWithTheLimitsGiven_data();
     void quietWaitsWithTheLimitsGiven();
+    void triggersWaitInTheOrderGiven_data();
+    void triggersWaitInTheOrderGiven();
+    void refusesTriggerThatCannotFire_data();
+    void refusesTriggerThatCannotFire();
+    void cleanupTestCase();
 };
 
 namespace {
@@ -38,7 +45,7 @@ CommandLine parse(const QStringList &arguments, const QDateTime &now = Noon)
 RunOverrides overrides(std::optional<int> count, std::optional<int> unit = {},
                        std::optional<int> mode = {}, std::optional<int> force = {}, bool go = false)
 {
-    return RunOverrides{count, unit, mode, force, go, {}};
+    return RunOverrides{count, unit, mode, force, go, {}, {}};
 }
 
 QString describe(const RunOverrides &run)
@@ -397,6 +404,134 @@ void tst_CommandLine::quietWaitsWithTheLimitsGiven()
     QVERIFY(wish.quiet == limits);
     QCOMPARE(result.run.count, std::optional<int>(countMinutes));
     QCOMPARE(result.run.unitCode, std::optional<int>(settings::unit::Minutes));
+}
+
+namespace {
+
+using triggers::Standing;
+using triggers::Wish;
+
+Wish exitOf(const QString &target)
+{
+    return Wish{Standing::Kind::ProgramEnds, target, 0};
+}
+
+Wish idleFor(qint64 ms)
+{
+    return Wish{Standing::Kind::Idle, {}, ms};
+}
+
+Wish quietFor(qint64 ms)
+{
+    return Wish{Standing::Kind::Quiet, {}, ms, {}};
+}
+
+RunOverrides waiting(std::vector<Wish> wishes, int count = 1, int unit = settings::unit::Minutes)
+{
+    RunOverrides run = overrides(count, unit);
+    run.triggers = std::move(wishes);
+    return run;
+}
+
+// A program of this user's that runs for the whole test, found by its name.
+QProcess &sleeper()
+{
+    static QProcess process;
+    if (process.state() == QProcess::NotRunning) {
+        process.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+        process.waitForStarted();
+    }
+    return process;
+}
+
+} // namespace
+
+void tst_CommandLine::triggersWaitInTheOrderGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<RunOverrides>("expected");
+
+    QVERIFY(sleeper().state() == QProcess::Running);
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QTest::newRow("a pid, a minute's count")
+        << QStringList{"--after-exit", self} << waiting({exitOf(self)});
+    QTest::newRow("a name") << QStringList{"--shutdown", "--after-exit", "sleep"} << [] {
+        RunOverrides run = waiting({exitOf("sleep")});
+        run.modeCode = settings::mode::Shutdown;
+        return run;
+    }();
+    QTest::newRow("idle, with the count after it")
+        << QStringList{"--after-idle", "10m", "5s"}
+        << waiting({idleFor(600000)}, 5, settings::unit::Seconds);
+    QTest::newRow("idle in two units")
+        << QStringList{"--after-idle=1h30m"} << waiting({idleFor(5400000)});
+    QTest::newRow("idle bare is minutes")
+        << QStringList{"--after-idle", "10"} << waiting({idleFor(600000)});
+    QTest::newRow("exit, then idle") << QStringList{"--after-exit", "sleep", "--after-idle", "90s"}
+                                     << waiting({exitOf("sleep"), idleFor(90000)});
+    QTest::newRow("idle, then exit, then idle again")
+        << QStringList{"--after-idle", "1m", "--after-exit=" + self, "--after-idle", "2m"}
+        << waiting({idleFor(60000), exitOf(self), idleFor(120000)});
+    QTest::newRow("exit, then quiet") << QStringList{"--after-exit", self, "--after-quiet", "5m"}
+                                      << waiting({exitOf(self), quietFor(300000)});
+    QTest::newRow("a count before the triggers")
+        << QStringList{"2h", "--after-exit", self}
+        << waiting({exitOf(self)}, 2, settings::unit::Hours);
+}
+
+void tst_CommandLine::triggersWaitInTheOrderGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(RunOverrides, expected);
+    const CommandLine result = parse(arguments);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QCOMPARE(result.run.triggers.size(), expected.triggers.size());
+    for (std::size_t i = 0; i < expected.triggers.size(); ++i) {
+        QCOMPARE(result.run.triggers[i].kind, expected.triggers[i].kind);
+        QCOMPARE(result.run.triggers[i].target, expected.triggers[i].target);
+        QCOMPARE(result.run.triggers[i].durationMs, expected.triggers[i].durationMs);
+    }
+    QVERIFY2(result.run == expected,
+             qPrintable(describe(result.run) + " against " + describe(expected)));
+}
+
+void tst_CommandLine::refusesTriggerThatCannotFire_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("no such pid") << QStringList{"--after-exit", "2147483647"}
+                                 << "no process 2147483647 is running";
+    QTest::newRow("no such program")
+        << QStringList{"--after-exit", "noctavo-no-such-program"}
+        << "no program of yours named 'noctavo-no-such-program' is running";
+    QTest::newRow("one of two not there")
+        << QStringList{"--after-idle", "5m", "--after-exit", "noctavo-no-such-program"}
+        << "'noctavo-no-such-program'";
+    QTest::newRow("idle not a duration")
+        << QStringList{"--after-idle", "10x"} << "--after-idle: count '10x' not understood";
+    QTest::newRow("idle negative")
+        << QStringList{"--after-idle", "-5m"} << "--after-idle: count '-5m' cannot be negative";
+    QTest::newRow("idle without a duration") << QStringList{"--after-idle"} << "--after-idle";
+    QTest::newRow("with --at") << QStringList{"--at", "19:00", "--after-idle", "5m"}
+                               << "--at cannot be combined with a trigger";
+}
+
+void tst_CommandLine::refusesTriggerThatCannotFire()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const CommandLine result = parse(arguments);
+    QCOMPARE(result.exitCode, std::optional<int>(ExitBadArguments));
+    QVERIFY2(result.standardError.contains(named), qPrintable(result.standardError));
+    QVERIFY2(result.standardError.contains("; accepted: "), qPrintable(result.standardError));
+    QVERIFY(result.run.triggers.empty());
+}
+
+void tst_CommandLine::cleanupTestCase()
+{
+    sleeper().kill();
+    sleeper().waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QThread>
 
 namespace harness {
@@ -375,6 +376,53 @@ bool StandInSessionManager::start(QString *error)
 bool StandInSessionManager::offerOnDemand(QString *error)
 {
     return DBusMock::offerOnDemand(endingMethodsOf(m_desktop), error);
+}
+
+namespace {
+
+DBusMock::Service serviceOf(IdleMonitor kind)
+{
+    if (kind == IdleMonitor::Mutter)
+        return {QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                QStringLiteral("org.gnome.Mutter.IdleMonitor")};
+    return {QStringLiteral("org.freedesktop.ScreenSaver"),
+            QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver")};
+}
+
+} // namespace
+
+StandInIdleMonitor::StandInIdleMonitor(const PrivateBus &sessionBus, IdleMonitor kind)
+    : DBusMock(sessionBus, serviceOf(kind)), m_kind(kind)
+{
+}
+
+bool StandInIdleMonitor::start(QString *error)
+{
+    if (!DBusMock::start(error))
+        return false;
+    setIdleMs(0);
+    // The answer is read from a file at each call, so the test moves it at will.
+    const QString answer = QStringLiteral("int(open(%1).read())")
+                               .arg(pythonString(m_answerDir.filePath(QStringLiteral("idle-ms"))));
+    if (m_kind == IdleMonitor::Mutter)
+        addMethod(QStringLiteral("GetIdletime"), QString(),
+                  QStringLiteral("ret = dbus.UInt64(%1)").arg(answer), QStringLiteral("t"));
+    else
+        addMethod(QStringLiteral("GetSessionIdleTime"), QString(),
+                  QStringLiteral("ret = dbus.UInt32(%1 // 1000)").arg(answer), QStringLiteral("u"));
+    return true;
+}
+
+void StandInIdleMonitor::setIdleMs(qint64 ms)
+{
+    // Whole or not at all: a call may read it meanwhile.
+    QSaveFile file(m_answerDir.filePath(QStringLiteral("idle-ms")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray::number(ms));
+        file.commit();
+    }
 }
 
 } // namespace harness

@@ -5,6 +5,7 @@
 #include <QDBusUnixFileDescriptor>
 #include <QList>
 #include <QMetaType>
+#include <QTemporaryDir>
 
 namespace harness {
 
@@ -159,6 +160,29 @@ public:
 private:
     IdleInhibitor m_kind;
     QString m_onLetGoCode;
+};
+
+// How long the desktop says nobody has touched the machine, on the private
+// session bus: GNOME's idle monitor (in milliseconds) or the screen saver
+// service of KDE and others (in seconds).
+enum class IdleMonitor
+{
+    Mutter,
+    ScreenSaver
+};
+
+class StandInIdleMonitor : public DBusMock
+{
+public:
+    StandInIdleMonitor(const PrivateBus &sessionBus, IdleMonitor kind);
+
+    bool start(QString *error) override;
+    // What it answers from now on.
+    void setIdleMs(qint64 ms);
+
+private:
+    IdleMonitor m_kind;
+    QTemporaryDir m_answerDir;
 };
 
 } // namespace harness

@@ -1,0 +1,91 @@
+#include "TriggerRun.h"
+
+#include "harness/PrivateBus.h"
+#include "harness/StandIns.h"
+
+#include <QTest>
+
+using harness::IdleMonitor;
+using triggers::Standing;
+using triggers::Wish;
+
+namespace {
+
+// A poll a second, and a loaded machine: more is a fault.
+constexpr int FiresWithinMs = 5000;
+constexpr int TwoPollsMs = 2200;
+constexpr qint64 TenMinutesMs = 600000;
+
+Wish idleFor(qint64 ms)
+{
+    return Wish{Standing::Kind::Idle, {}, ms};
+}
+
+} // namespace
+
+// --after-idle with the desktop's idle time from stand-ins on a private
+// session bus: GNOME's monitor in milliseconds, the screen saver service in
+// seconds, and none at all.
+class tst_IdleTime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firesOnceIdleLongEnough_data();
+    void firesOnceIdleLongEnough();
+    void withoutAnyMonitorWaitsSayingSo();
+
+private:
+    harness::PrivateBus m_sessionBus{harness::PrivateBus::Kind::Session};
+};
+
+void tst_IdleTime::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_sessionBus.start(&error), qPrintable(error));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_sessionBus.address().toUtf8());
+}
+
+void tst_IdleTime::firesOnceIdleLongEnough_data()
+{
+    QTest::addColumn<IdleMonitor>("kind");
+    QTest::newRow("GNOME's idle monitor") << IdleMonitor::Mutter;
+    QTest::newRow("the screen saver service") << IdleMonitor::ScreenSaver;
+}
+
+void tst_IdleTime::firesOnceIdleLongEnough()
+{
+    QFETCH(IdleMonitor, kind);
+    harness::StandInIdleMonitor monitor(m_sessionBus, kind);
+    QString error;
+    QVERIFY2(monitor.start(&error), qPrintable(error));
+    monitor.setIdleMs(180000);
+
+    TriggerRun run(idleFor(TenMinutesMs));
+    QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing() && run.waiter.standing()->heldMs == 180000,
+                             FiresWithinMs);
+    QCOMPARE(run.waiter.standing()->neededMs, TenMinutesMs);
+    // Someone touched the machine: the count starts again.
+    monitor.setIdleMs(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing()->heldMs == 2000, FiresWithinMs);
+    monitor.setIdleMs(TenMinutesMs - 1000);
+    QTest::qWait(TwoPollsMs);
+    QVERIFY2(!run.fired(), "fired a second early");
+    monitor.setIdleMs(TenMinutesMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    monitor.stop();
+}
+
+void tst_IdleTime::withoutAnyMonitorWaitsSayingSo()
+{
+    TriggerRun run(idleFor(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing(), FiresWithinMs);
+    QCOMPARE(run.waiter.standing()->heldMs, qint64(-1));
+    QTest::qWait(TwoPollsMs);
+    QVERIFY(!run.fired());
+    QVERIFY(run.waiter.waiting());
+}
+
+QTEST_GUILESS_MAIN(tst_IdleTime)
+#include "tst_idletime.moc"
