@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Warten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Zählung beginnen:</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Bei &amp;Start</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Wenn ein &amp;Programm endet:</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Nach &amp;Leerlauf (Minuten):</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Beginnen, wenn</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Kein Programm von Ihnen mit diesem Namen und kein Prozess mit dieser Nummer läuft.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -869,6 +904,10 @@ Ki, Mi, Gi: 1024).
     <message>
         <source>Configure &amp;Defaults</source>
         <translation>Vorgaben &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>Be&amp;ginnen, wenn …</translation>
     </message>
 </context>
 <context>

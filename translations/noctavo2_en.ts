@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source>suspend</source>
@@ -812,6 +847,10 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>Configure &amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Esperar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Empezar a contar:</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Al pulsar &amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Cuando termine un &amp;programa:</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Tras inacti&amp;vidad (minutos):</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Empezar cuando</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>No hay ningún programa suyo con ese nombre ni ningún proceso con ese número en ejecución.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -869,6 +904,10 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>Configure &amp;Defaults</source>
         <translation>&amp;Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>&amp;Empezar cuando…</translation>
     </message>
 </context>
 <context>

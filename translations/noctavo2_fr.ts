@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>A&amp;ttendre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Commencer le décompte :</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Au clic sur &amp;Lancer</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Quand un &amp;programme se termine :</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Après &amp;inactivité (minutes) :</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Démarrer quand</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Aucun de vos programmes ne porte ce nom et aucun processus n'a ce numéro.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -869,6 +904,10 @@ Ki, Mi, Gi : de 1024).
     <message>
         <source>Configure &amp;Defaults</source>
         <translation>&amp;Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>&amp;Démarrer quand…</translation>
     </message>
 </context>
 <context>

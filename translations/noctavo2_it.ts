@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>A&amp;ttendi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Inizia a contare:</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Premendo A&amp;vvia</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Quando un &amp;programma termina:</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Dopo &amp;inattività (minuti):</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Avvia quando</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Nessun tuo programma ha quel nome e nessun processo ha quel numero.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -868,6 +903,10 @@ Ki, Mi, Gi: di 1024).
     <message>
         <source>Configure &amp;Defaults</source>
         <translation>Impo&amp;stazioni predefinite</translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>&amp;Avvia quando…</translation>
     </message>
 </context>
 <context>

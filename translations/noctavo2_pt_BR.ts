@@ -144,6 +144,41 @@
     </message>
 </context>
 <context>
+    <name>CStartWhenDlg</name>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Aguardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Start counting:</source>
+        <translation>Começar a contar:</translation>
+    </message>
+    <message>
+        <source>At &amp;Go</source>
+        <translation>Ao clicar em &amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>After a &amp;program ends:</source>
+        <translation>Quando um &amp;programa terminar:</translation>
+    </message>
+    <message>
+        <source>After &amp;idle (minutes):</source>
+        <translation>Após i&amp;natividade (minutos):</translation>
+    </message>
+    <message>
+        <source>Start When</source>
+        <translation>Iniciar quando</translation>
+    </message>
+    <message>
+        <source>No program of yours by that name, and no process with that number, is running.</source>
+        <translation>Nenhum programa seu tem esse nome e nenhum processo tem esse número.</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDlg</name>
     <message>
         <source> &amp;Seconds</source>
@@ -869,6 +904,10 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>Configure &amp;Defaults</source>
         <translation>Configurar &amp;padrões</translation>
+    </message>
+    <message>
+        <source>&amp;Start When…</source>
+        <translation>&amp;Iniciar quando…</translation>
     </message>
 </context>
 <context>

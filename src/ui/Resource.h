@@ -6,6 +6,7 @@
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_NOCTAVO2_DIALOG = 102;
 inline constexpr int IDD_DEFAULTS = 130;
+inline constexpr int IDD_STARTWHEN = 131;
 
 // Icon
 inline constexpr int IDR_MAINFRAME = 128;
@@ -13,10 +14,12 @@ inline constexpr int IDR_MAINFRAME = 128;
 // Strings
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_CONFIGURE = 102;
+inline constexpr int IDS_STARTWHEN = 103;
 
 // System-menu commands
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_CONFIGURE = 0x0011;
+inline constexpr unsigned IDM_STARTWHEN = 0x0012;
 
 // Main dialog
 inline constexpr int IDC_COUNT = 1000;
@@ -43,3 +46,10 @@ inline constexpr int IDC_DEF_BEEP = 1013;
 inline constexpr int IDC_DEF_MINIMIZE = 1014;
 inline constexpr int IDC_DEF_VALUE = 1015;
 inline constexpr int IDC_DEF_AUTOSTART = 1016;
+
+// Start When dialog: one radio button per choice, in the order of the group
+inline constexpr int IDC_WHEN_GO = 1100;
+inline constexpr int IDC_WHEN_EXIT = 1101;
+inline constexpr int IDC_WHEN_IDLE = 1102;
+inline constexpr int IDC_WHEN_PROGRAM = 1110;
+inline constexpr int IDC_WHEN_MINUTES = 1111;

@@ -16,6 +16,7 @@ struct StringResource
 constexpr StringResource StringTable[] = {
     {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("StringTable", "&About noctavo2...")},
     {IDS_CONFIGURE, QT_TRANSLATE_NOOP("StringTable", "Configure &Defaults")},
+    {IDS_STARTWHEN, QT_TRANSLATE_NOOP("StringTable", "&Start When…")},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/PowerActionTexts.h"
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
+#include "ui/StartWhenDlg.h"
 #include "ui/TimeUnit.h"
 #include "ui/WaitingText.h"
 #include "ui/ZeroTime.h"
@@ -189,6 +190,8 @@ bool CTimerDlg::OnInitDialog()
         menu.appendItem(IDM_ABOUTBOX, about);
     if (const QString configure = loadString(IDS_CONFIGURE); !configure.isEmpty())
         menu.appendItem(IDM_CONFIGURE, configure);
+    if (const QString startWhen = loadString(IDS_STARTWHEN); !startWhen.isEmpty())
+        menu.appendItem(IDM_STARTWHEN, startWhen);
 
     setWindowIcon(m_hIcon); // one icon for every size
 
@@ -210,6 +213,10 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
     } else if (commandId == IDM_CONFIGURE) {
         CDefaultsDlg dlgDefaults(this);
         dlgDefaults.doModal();
+    } else if (commandId == IDM_STARTWHEN) {
+        CStartWhenDlg dlgStartWhen(this, m_wishes);
+        if (dlgStartWhen.doModal() == IDOK)
+            waitFor(dlgStartWhen.wishes());
     } else {
         defaultSysCommand(commandId, param);
     }
@@ -249,6 +256,16 @@ void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
         m_waiter->start();
     else if (wasWaiting)
         stopWaiting();
+}
+
+// A choice from the Start When dialog: a window that is not counting waits
+// for it at once, as when it is given on the command line; a countdown
+// under way goes on, and Go waits for it next time.
+void CTimerDlg::waitFor(const std::vector<triggers::Wish> &wishes)
+{
+    setTriggers(wishes);
+    if (m_waiter->hasTriggers() && !m_waiter->waiting() && !counting())
+        startWaiting();
 }
 
 // The window stays as it is, but for the caption and Pause; what zero will

@@ -69,6 +69,7 @@ private:
     void stayAtZeroPassedAsleep();
 
     // Before counting: the triggers waited for
+    void waitFor(const std::vector<triggers::Wish> &wishes);
     void startWaiting();
     void stopWaiting();
     void showWaitingInCaption();

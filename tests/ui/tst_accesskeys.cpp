@@ -4,6 +4,7 @@
 #include "platform/ui/Translations.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/Resource.h"
+#include "ui/StartWhenDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,6 +160,12 @@ void tst_AccessKeys::noTwoAccessKeysAlike()
     KeyTally settings;
     settings.addControls(&defaults);
     QVERIFY2(settings.clashes().isEmpty(), qPrintable("Default Settings: " + settings.clashes()));
+
+    CStartWhenDlg startWhen(nullptr, {});
+    startWhen.create();
+    KeyTally choices;
+    choices.addControls(&startWhen);
+    QVERIFY2(choices.clashes().isEmpty(), qPrintable("Start When: " + choices.clashes()));
 }
 
 void tst_AccessKeys::everyAccessKeyWorks_data()

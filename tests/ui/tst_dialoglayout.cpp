@@ -3,6 +3,7 @@
 #include "support/ScratchSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/DefaultsDlg.h"
+#include "ui/StartWhenDlg.h"
 #include "ui/TimerDlg.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,8 @@ void tst_DialogLayout::noTextIsClipped_data()
         {"countdown", [] { return std::make_unique<CTimerDlg>(); }},
         {"defaults", [] { return std::make_unique<CDefaultsDlg>(); }},
         {"about", [] { return std::make_unique<CAboutDlg>(); }},
+        {"start when",
+         [] { return std::make_unique<CStartWhenDlg>(nullptr, std::vector<triggers::Wish>{}); }},
     };
     QStringList languages{"en"};
     for (const QString &catalogue : QDir(":/i18n").entryList())

@@ -54,6 +54,15 @@ void exchangeInt(CDataExchange *pDX, int id, int &value)
     value = scanned.value;
 }
 
+void exchangeText(CDataExchange *pDX, int id, QString &value)
+{
+    auto *edit = static_cast<QLineEdit *>(pDX->prepareControl(id));
+    if (pDX->m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
+}
+
 void validateRange(CDataExchange *pDX, int value, int min, int max)
 {
     if (pDX->m_bSaveAndValidate && (value < min || value > max))

@@ -38,6 +38,8 @@ struct ExchangeFailure
 // Edit text <-> integer. Reading scans the first 63 characters for a leading
 // integer (blanks, sign, digits; a run beyond 32 bits saturates).
 void exchangeInt(CDataExchange *pDX, int id, int &value);
+// Edit text <-> a string, as typed.
+void exchangeText(CDataExchange *pDX, int id, QString &value);
 // When reading back: value must lie in [min, max].
 void validateRange(CDataExchange *pDX, int value, int min, int max);
 // Check box <-> 0 or 1. A pushed value outside 0 to 2 clears the box and the value.

@@ -117,8 +117,9 @@ void tst_SystemMenu::menuHoldsStandardCommandsThenOurs()
         QVERIFY(!item->isSeparator());
         items << QString("%1=%2").arg(item->text()).arg(SystemMenu::commandOf(item), 0, 16);
     }
-    QCOMPARE(items, (QStringList{"&Restore=f120", "Mi&nimise=f020", "&Close=f060",
-                                 "&About noctavo2...=10", "Configure &Defaults=11"}));
+    QCOMPARE(items,
+             (QStringList{"&Restore=f120", "Mi&nimise=f020", "&Close=f060", "&About noctavo2...=10",
+                          "Configure &Defaults=11", "&Start When…=12"}));
 
     QApplication::setActiveWindow(&f.dialog());
     QTest::keyClick(f.button(IDOK), Qt::Key_F10, Qt::ShiftModifier);
@@ -143,6 +144,7 @@ void tst_SystemMenu::commandOpensItsDialog_data()
 
     QTest::newRow("About") << IDM_ABOUTBOX << "About Noctavo" << int(IDOK);
     QTest::newRow("Configure Defaults") << IDM_CONFIGURE << "Default Settings." << int(IDCANCEL);
+    QTest::newRow("Start When") << IDM_STARTWHEN << "Start When" << int(IDCANCEL);
 }
 
 void tst_SystemMenu::commandOpensItsDialog()
@@ -217,12 +219,15 @@ void tst_SystemMenu::menuByKeyboard_data()
 
     QTest::newRow("Shift+F10, About by its mnemonic")
         << int(Qt::Key_F10) << int(Qt::ShiftModifier) << QList<int>{Qt::Key_A} << "About Noctavo";
-    QTest::newRow("Menu key, Configure Defaults by arrows")
+    QTest::newRow("Menu key, Start When by arrows")
         << int(Qt::Key_Menu) << int(Qt::NoModifier) << QList<int>{Qt::Key_Up, Qt::Key_Return}
-        << "Default Settings.";
+        << "Start When";
+    QTest::newRow("Menu key, Configure Defaults by arrows")
+        << int(Qt::Key_Menu) << int(Qt::NoModifier)
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return} << "Default Settings.";
     QTest::newRow("Menu key, Close by arrows")
         << int(Qt::Key_Menu) << int(Qt::NoModifier)
-        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return} << "";
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return} << "";
 }
 
 void tst_SystemMenu::menuByKeyboard()

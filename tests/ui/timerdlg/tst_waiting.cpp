@@ -2,8 +2,14 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using harness::IdleMonitor;
 using platform::IDOK;
@@ -41,6 +47,9 @@ private slots:
     void programEndedStartsTheCountdownWithItsWarning();
     void pauseStopsWaitingAndGoWaitsAgain();
     void inputAfterTheIdleTriggerFiredDoesNotStopTheCount();
+    void startWhenChoosesWhatTheWindowWaitsFor_data();
+    void startWhenChoosesWhatTheWindowWaitsFor();
+    void startWhenRefusesWhatCannotFire();
 
 private:
     int notifications() const;
@@ -137,6 +146,84 @@ void tst_Waiting::inputAfterTheIdleTriggerFiredDoesNotStopTheCount()
     // Pause is still the countdown's.
     f.click(IDOK);
     QVERIFY(!f.counting());
+    QCOMPARE(f.shownText(IDOK), QString("Go"));
+}
+
+namespace {
+
+// Opens Start When from the window's menu, and there picks the choice, fills
+// its field and presses Wait. Returns whether the dialog closed.
+bool chooseInStartWhen(TimerDlgFixture &f, int choice, int field, const QString &text)
+{
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        modal->findChild<QRadioButton *>(QString("id%1").arg(choice))->setChecked(true);
+        if (field)
+            modal->findChild<QLineEdit *>(QString("id%1").arg(field))->setText(text);
+        QTest::mouseClick(modal->findChild<QAbstractButton *>(QString("id%1").arg(IDOK)),
+                          Qt::LeftButton);
+        closed = !modal->isVisible();
+        if (!closed)
+            modal->reject();
+    });
+    f.dialog().sendSysCommand(IDM_STARTWHEN);
+    return closed;
+}
+
+} // namespace
+
+void tst_Waiting::startWhenChoosesWhatTheWindowWaitsFor_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QTest::newRow("a pid") << IDC_WHEN_EXIT << IDC_WHEN_PROGRAM << self
+                           << "Waiting: process " + self + " ends";
+    QTest::newRow("idle minutes") << IDC_WHEN_IDLE << IDC_WHEN_MINUTES << "5"
+                                  << "Waiting: idle 0 of 5 min";
+}
+
+void tst_Waiting::startWhenChoosesWhatTheWindowWaitsFor()
+{
+    QFETCH(int, choice);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    TimerDlgFixture f(Stored);
+    QVERIFY(chooseInStartWhen(f, choice, field, text));
+    QCOMPARE(f.shownText(IDOK), QString("Pause"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialog().windowTitle(), caption, WithinMs);
+    QVERIFY(!f.counting());
+    // Pause, then Go: it waits again for what was chosen.
+    f.click(IDOK);
+    QCOMPARE(f.dialog().windowTitle(), QString("Noctavo 2"));
+    f.click(IDOK);
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialog().windowTitle(), caption, WithinMs);
+    // At Go again: waiting ends, and Go counts at once.
+    QVERIFY(chooseInStartWhen(f, IDC_WHEN_GO, 0, {}));
+    QCOMPARE(f.shownText(IDOK), QString("Go"));
+    QCOMPARE(f.dialog().windowTitle(), QString("Noctavo 2"));
+    QVERIFY(f.dialog().triggers().empty());
+    f.click(IDOK);
+    QVERIFY(f.counting());
+}
+
+void tst_Waiting::startWhenRefusesWhatCannotFire()
+{
+    TimerDlgFixture f(Stored);
+    QVERIFY(!chooseInStartWhen(f, IDC_WHEN_EXIT, IDC_WHEN_PROGRAM, "noctavo-no-such-program"));
+    QCOMPARE(f.messages().texts.size(), 1);
+    QVERIFY2(f.messages().texts.first().contains("No program of yours"),
+             qPrintable(f.messages().texts.first()));
+    QVERIFY(!chooseInStartWhen(f, IDC_WHEN_IDLE, IDC_WHEN_MINUTES, "0"));
+    QCOMPARE(f.messages().texts.size(), 2);
+    QVERIFY(f.dialog().triggers().empty());
     QCOMPARE(f.shownText(IDOK), QString("Go"));
 }
 

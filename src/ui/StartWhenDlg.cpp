@@ -1,0 +1,103 @@
+#include "ui/StartWhenDlg.h"
+
+#include "platform/ui/DataExchange.h"
+#include "settings/Settings.h"
+#include "triggers/Processes.h"
+#include "ui/Resource.h"
+
+#include <QCoreApplication>
+
+using namespace platform;
+using triggers::Standing;
+
+namespace {
+
+// One row a choice, its radio button's and its field's; a further choice is
+// a row here and one in Choices below.
+// clang-format off
+constexpr ControlTemplate Controls[] = {
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Wait"), 123, 66, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Cancel"), 7, 66, 50, 14},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start counting:"), 7, 7, 166, 53},
+    {IDC_WHEN_GO, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "At &Go"), 14, 18, 90, 10, StartsGroup | NoTabStop},
+    {IDC_WHEN_EXIT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After a &program ends:"), 14, 31, 90, 10, NoTabStop},
+    {IDC_WHEN_PROGRAM, ControlKind::Edit, "", 104, 30, 62, 12, Bordered},
+    {IDC_WHEN_IDLE, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &idle (minutes):"), 14, 44, 90, 10, NoTabStop},
+    {IDC_WHEN_MINUTES, ControlKind::Edit, "", 104, 43, 30, 12, DigitsOnly | Centred | Bordered},
+};
+
+constexpr DialogTemplate Template{IDD_STARTWHEN, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start When"),
+                                  180, 87, ModalFrame, Controls, "CStartWhenDlg"};
+// clang-format on
+
+// The choices in the order of their radio buttons; the first waits for nothing.
+enum Choice
+{
+    AtGo,
+    AfterExit,
+    AfterIdle,
+};
+
+constexpr qint64 MinuteMs = 60000;
+
+} // namespace
+
+CStartWhenDlg::CStartWhenDlg(QWidget *parent, const std::vector<triggers::Wish> &shown)
+    : CDialog(Template, parent)
+{
+    if (shown.empty())
+        return;
+    const triggers::Wish &first = shown.front();
+    if (first.kind == Standing::Kind::ProgramEnds) {
+        m_nChoice = AfterExit;
+        m_strProgram = first.target;
+    } else if (first.kind == Standing::Kind::Idle) {
+        m_nChoice = AfterIdle;
+        m_nMinutes = int(qMax<qint64>(1, first.durationMs / MinuteMs));
+    }
+}
+
+const MessageMap &CStartWhenDlg::messageMap() const
+{
+    static const MessageMap map{&baseMessageMap(), {}};
+    return map;
+}
+
+bool CStartWhenDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    updateData(false);
+    return true;
+}
+
+// Only the chosen row's field is checked: the others are not used.
+void CStartWhenDlg::DoDataExchange(CDataExchange *pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    exchangeRadio(pDX, IDC_WHEN_GO, m_nChoice);
+    exchangeText(pDX, IDC_WHEN_PROGRAM, m_strProgram);
+    if (pDX->m_bSaveAndValidate && m_nChoice == AfterExit) {
+        m_strProgram = m_strProgram.trimmed();
+        const std::optional<pid_t> pid = triggers::processes::pidIn(m_strProgram);
+        if (pid ? !triggers::processes::find(*pid)
+                : triggers::processes::named(m_strProgram).empty())
+            pDX->fail(QCoreApplication::translate(
+                "CStartWhenDlg",
+                "No program of yours by that name, and no process with that number, is running."));
+    }
+    exchangeInt(pDX, IDC_WHEN_MINUTES, m_nMinutes);
+    if (m_nChoice == AfterIdle)
+        validateRange(pDX, m_nMinutes, 1, settings::MaxTimeValue);
+}
+
+std::vector<triggers::Wish> CStartWhenDlg::wishes() const
+{
+    switch (m_nChoice) {
+    case AfterExit:
+        return {{Standing::Kind::ProgramEnds, m_strProgram, 0}};
+    case AfterIdle:
+        return {{Standing::Kind::Idle, {}, m_nMinutes * MinuteMs}};
+    default:
+        return {};
+    }
+}
