@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Kein Programm von Ihnen mit diesem Namen und kein Prozess mit dieser Nummer läuft.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Nach &amp;Ruhe (Minuten):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>

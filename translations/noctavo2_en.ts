@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>

@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>No hay ningún programa suyo con ese nombre ni ningún proceso con ese número en ejecución.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Tras &amp;quietud (minutos):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>

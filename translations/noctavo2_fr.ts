@@ -175,7 +175,11 @@
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation>Aucun de vos programmes ne porte ce nom et aucun processus n'a ce numéro.</translation>
+        <translation>Aucun de vos programmes ne porte ce nom et aucun processus n&apos;a ce numéro.</translation>
+    </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Après &amp;calme (minutes) :</translation>
     </message>
 </context>
 <context>
@@ -609,19 +613,19 @@ attendent tour à tour, chacun une fois le précédent survenu ; Pause arrête l
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation>calme : charge du processeur au plus ceci (10%)</translation>
+        <translation>calme&#xa0;: charge du processeur au plus ceci (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation>calme : trafic réseau au plus ceci (50KB/s)</translation>
+        <translation>calme&#xa0;: trafic réseau au plus ceci (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation>calme : écritures disque au plus ceci (1MB/s)</translation>
+        <translation>calme&#xa0;: écritures disque au plus ceci (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation>calme : 0 laisse jouer le son (1 : aucun son)</translation>
+        <translation>calme&#xa0;: 0 laisse jouer le son (1&#xa0;: aucun son)</translation>
     </message>
     <message>
         <source>
@@ -640,11 +644,11 @@ Ki, Mi, Gi: of 1024).
 </source>
         <translation>
 --after-quiet attend de même que la machine soit calme DURATION sans
-interruption : charge du processeur au plus 10% (et moins d’un demi
+interruption&#xa0;: charge du processeur au plus 10% (et moins d’un demi
 processeur), trafic réseau au plus 50KB/s, écritures disque au plus 1MB/s, et
 aucun son. Une seconde au-dessus après une demi-minute de calme ne compte pas.
-RATE est en octets par seconde : 800B/s, 50KB/s, 1.5MB/s (K, M, G : milliers ;
-Ki, Mi, Gi : de 1024).
+RATE est en octets par seconde&#xa0;: 800B/s, 50KB/s, 1.5MB/s (K, M, G&#xa0;: milliers&#xa0;;
+Ki, Mi, Gi&#xa0;: de 1024).
   noctavo2 --shutdown --after-quiet 5m
                                  éteindre une fois le téléchargement ou le
                                  rendu fini et la machine calme depuis 5
@@ -659,7 +663,7 @@ Ki, Mi, Gi : de 1024).
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation>octets par seconde jusqu’à 100GB/s : 800B/s, 50KB/s, 1.5MB/s</translation>
+        <translation>octets par seconde jusqu’à 100GB/s&#xa0;: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
@@ -675,7 +679,7 @@ Ki, Mi, Gi : de 1024).
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation>plus d’un %1 (« %2 »)</translation>
+        <translation>plus d’un %1 («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>one of each</source>
@@ -683,7 +687,7 @@ Ki, Mi, Gi : de 1024).
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation>%1 « %2 » incompris</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» incompris</translation>
     </message>
 </context>
 <context>
@@ -953,27 +957,27 @@ Ki, Mi, Gi : de 1024).
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation>En attente : calme (processeur %1 %)</translation>
+        <translation>En attente&#xa0;: calme (processeur %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation>En attente : calme (réseau %1)</translation>
+        <translation>En attente&#xa0;: calme (réseau %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation>En attente : calme (écritures disque %1)</translation>
+        <translation>En attente&#xa0;: calme (écritures disque %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation>En attente : calme (son en cours)</translation>
+        <translation>En attente&#xa0;: calme (son en cours)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation>En attente : calme %1 sur %2 min</translation>
+        <translation>En attente&#xa0;: calme %1 sur %2 min</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation>En attente : calme %1 sur %2 s</translation>
+        <translation>En attente&#xa0;: calme %1 sur %2 s</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Nessun tuo programma ha quel nome e nessun processo ha quel numero.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Dopo &amp;calma (minuti):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>

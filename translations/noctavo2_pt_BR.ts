@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Nenhum programa seu tem esse nome e nenhum processo tem esse número.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Após ca&amp;lma (minutos):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>

@@ -50,6 +50,7 @@ private slots:
     void startWhenChoosesWhatTheWindowWaitsFor_data();
     void startWhenChoosesWhatTheWindowWaitsFor();
     void startWhenRefusesWhatCannotFire();
+    void startWhenWaitsForQuietKeepingTheLimitsGiven();
 
 private:
     int notifications() const;
@@ -223,8 +224,32 @@ void tst_Waiting::startWhenRefusesWhatCannotFire()
              qPrintable(f.messages().texts.first()));
     QVERIFY(!chooseInStartWhen(f, IDC_WHEN_IDLE, IDC_WHEN_MINUTES, "0"));
     QCOMPARE(f.messages().texts.size(), 2);
+    QVERIFY(!chooseInStartWhen(f, IDC_WHEN_QUIET, IDC_WHEN_QUIET_MINUTES, "0"));
+    QCOMPARE(f.messages().texts.size(), 3);
     QVERIFY(f.dialog().triggers().empty());
     QCOMPARE(f.shownText(IDOK), QString("Go"));
+}
+
+// The limits come only from the command line; choosing quiet again in the
+// dialog, for another time, keeps them.
+void tst_Waiting::startWhenWaitsForQuietKeepingTheLimitsGiven()
+{
+    TimerDlgFixture f(Stored);
+    triggers::Wish given{triggers::Standing::Kind::Quiet, {}, 600000, {}};
+    given.quiet.networkBytesPerSecond = 200'000;
+    given.quiet.sound = false;
+    f.dialog().setTriggers({given});
+
+    QVERIFY(chooseInStartWhen(f, IDC_WHEN_QUIET, IDC_WHEN_QUIET_MINUTES, "7"));
+    QCOMPARE(f.dialog().triggers().size(), size_t(1));
+    const triggers::Wish &chosen = f.dialog().triggers().front();
+    QCOMPARE(chosen.kind, triggers::Standing::Kind::Quiet);
+    QCOMPARE(chosen.durationMs, 7 * 60000);
+    QVERIFY(chosen.quiet == given.quiet);
+    QCOMPARE(f.shownText(IDOK), QString("Pause"));
+    // What it waits for, whatever this machine is doing now.
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog().windowTitle().startsWith("Waiting: quiet"), WithinMs);
+    QVERIFY(!f.counting());
 }
 
 QTEST_MAIN(tst_Waiting)
