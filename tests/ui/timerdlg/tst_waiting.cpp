@@ -3,6 +3,7 @@
 #include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -46,6 +47,7 @@ private slots:
     void cleanup();
     void programEndedStartsTheCountdownWithItsWarning();
     void pauseStopsWaitingAndGoWaitsAgain();
+    void quietForTheWaitStartsTheCountdown();
     void inputAfterTheIdleTriggerFiredDoesNotStopTheCount();
     void startWhenChoosesWhatTheWindowWaitsFor_data();
     void startWhenChoosesWhatTheWindowWaitsFor();
@@ -107,6 +109,27 @@ void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
     QVERIFY(f.dialog().waitingText().isEmpty());
     QCOMPARE(f.shownText(IDOK), QString("Pause"));
     // A minute's count is within the warning's lead: it comes at once.
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, WithinMs);
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+// Limits no machine reaches: it is quiet from the first reading, and the
+// count starts once the wait is over, not before.
+void tst_Waiting::quietForTheWaitStartsTheCountdown()
+{
+    Wish quiet{Standing::Kind::Quiet, {}, 3000, {}};
+    quiet.quiet.processorPercent = 100;
+    quiet.quiet.networkBytesPerSecond = 100e9;
+    quiet.quiet.diskBytesPerSecond = 100e9;
+    quiet.quiet.sound = false;
+    QElapsedTimer waited;
+    waited.start();
+    TimerDlgFixture f(Stored, waitingFor(quiet));
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog().windowTitle().startsWith("Waiting: quiet"), WithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.counting(), WithinMs + 3000);
+    QVERIFY2(waited.elapsed() >= 3000, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(f.dialog().windowTitle(), QString("1 Minutes"));
     QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, WithinMs);
     QVERIFY(f.powerCalls().isEmpty());
 }
