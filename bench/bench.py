@@ -140,6 +140,14 @@ class Bench:
         w = self.watch([self.reference], options=options + (["--perf"] if perf else []))
         return cost_report(w)
 
+    def waiting(self, seconds, trigger, perf=False) -> dict:
+        """The program waiting to count, for the trigger given on its command line."""
+        config = self.config(countdown_settings(60))
+        options = ["--hold", str(seconds * 1000), "--timeout", str((seconds + 20) * 1000), *SAMPLING]
+        w = self.watch([self.program, *trigger], config=config,
+                       options=options + (["--perf"] if perf else []))
+        return cost_report(w)
+
     # zero to request
 
     def zero_to_request(self, runs):
@@ -298,6 +306,8 @@ def main():
     parser.add_argument("--request-runs", type=int, default=5)
     parser.add_argument("--warning-runs", type=int, default=5)
     parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
+    parser.add_argument("--waiting-only", action="store_true",
+                        help="only the cost while waiting for a trigger, beside the bare dialog left idle")
     args = parser.parse_args()
 
     scratch = Path(tempfile.mkdtemp(prefix="noctavo2-bench-"))
@@ -308,12 +318,44 @@ def main():
     print_table(rows)
 
 
+def waiting_rows(bench, side, seconds):
+    """The program waiting for a trigger on one X server while the bare dialog
+    idles on the other, in the same minute."""
+    print(f"waiting {seconds} s for an hour idle, beside the bare dialog, then {seconds} s for a "
+          "program's end", file=sys.stderr)
+    # The idle trigger polls (here the X server's screen saver: no desktop
+    # service runs); a program's end is told by a pidfd.
+    with ThreadPoolExecutor(2) as pool:
+        idle_trigger_job = pool.submit(bench.waiting, seconds, ["--after-idle", "60m"], True)
+        idle_job = pool.submit(side.idle, seconds, True)
+        idle_trigger, idle = idle_trigger_job.result(), idle_job.result()
+    sleeper = subprocess.Popen(["sleep", str(seconds * 3)])
+    try:
+        exit_trigger = bench.waiting(seconds, ["--after-exit", str(sleeper.pid)], True)
+    finally:
+        sleeper.kill()
+        sleeper.wait()
+    per_minute = 60 / seconds
+    rows = []
+    for what, waiting, bound in (("idle", idle_trigger, 60), ("a program's end", exit_trigger, 0)):
+        rows.append((f"CPU time a minute waiting for {what}", f"{waiting['cpu_ms'] * per_minute:.0f} ms",
+                     f"{idle['cpu_ms'] * per_minute:.0f} ms (idle)", ratio(waiting["cpu_ms"], idle["cpu_ms"]),
+                     "", None))
+        wakes = waiting["wakes"] * per_minute
+        rows.append((f"wake-ups from idle a minute waiting for {what}", f"{wakes:.0f}",
+                     f"{idle['wakes'] * per_minute:.0f} (idle)", ratio(waiting["wakes"], idle["wakes"]),
+                     f"<= {bound} + a handful", wakes <= bound + 10))
+    return rows
+
+
 def run(args, scratch):
     rows = []
     with Xvfb(args.build) as main_x, Xvfb(args.build) as side_x:
         bench = Bench(args.build.resolve(), scratch, main_x.display, args.countdown)
         (scratch / "side").mkdir()
         side = Bench(args.build.resolve(), scratch / "side", side_x.display, args.countdown)
+        if args.waiting_only:
+            return waiting_rows(bench, side, args.countdown)
 
         print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
         starts = bench.startup(args.runs)
@@ -374,6 +416,8 @@ def run(args, scratch):
             rows.append(("context switches, perf stat", f"{precise['perf_switches']}",
                          f"{idle['perf_switches']} (idle)", ratio(precise["perf_switches"], idle["perf_switches"]),
                          "", None))
+
+        rows += waiting_rows(bench, side, args.countdown)
 
         print(f"zero to request: {args.request_runs} runs against the stand-in login manager", file=sys.stderr)
         latencies, direct = bench.zero_to_request(args.request_runs)

@@ -107,13 +107,12 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        // A name too long for its column has its description on the next line.
+        // A name too long for its column takes a line of its own.
         constexpr int Column = 24;
-        if (names.size() >= Column)
-            text += names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '));
-        else
-            text += names.leftJustified(Column);
-        text += QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
+        text += (names.size() < Column
+                     ? names.leftJustified(Column)
+                     : names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))) +
+                QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
     }
     text += QCoreApplication::translate(
         "CommandLine",

@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -81,14 +83,20 @@ void ProgramEnd::poll()
     settle();
 }
 
+bool ProgramEnd::polled() const
+{
+    return std::any_of(m_watches.begin(), m_watches.end(),
+                       [](const std::unique_ptr<Watch> &watch) { return !watch->notifier; });
+}
+
 void ProgramEnd::settle()
 {
     if (!m_waiting || m_fired)
         return;
     forgetEnded();
     lookAgainWhenAllEnded();
-    if (m_fired)
-        emit changed();
+    // Fired, or watching others now, some perhaps without a notifier.
+    emit changed();
 }
 
 void ProgramEnd::forgetEnded()

@@ -21,6 +21,7 @@ public:
     void start() override;
     void stop() override;
     void poll() override;
+    bool polled() const override;
     bool fired() const override { return m_fired; }
     Standing standing() const override;
 

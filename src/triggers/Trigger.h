@@ -47,6 +47,9 @@ public:
     virtual void stop() = 0;
     // Looks again; a trigger driven only by notifications does nothing here.
     virtual void poll() {}
+    // Whether it needs poll() now: one told of everything by notifiers
+    // costs no wake-up while it waits.
+    virtual bool polled() const { return true; }
 
     virtual bool fired() const = 0;
     virtual Standing standing() const = 0;

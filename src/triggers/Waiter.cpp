@@ -64,7 +64,6 @@ private:
     void startCurrent()
     {
         current()->start();
-        m_timer.start();
         look();
     }
 
@@ -76,6 +75,10 @@ private:
             return;
         const Standing standing = trigger->standing();
         if (!trigger->fired()) {
+            if (!trigger->polled())
+                m_timer.stop();
+            else if (!m_timer.isActive())
+                m_timer.start();
             tell(standing, false);
             return;
         }

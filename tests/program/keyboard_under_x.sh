@@ -51,7 +51,7 @@ window_named '5 Stunden' >/dev/null
 keys "$main" alt+p                     # Pause
 window_named 'Noctavo 2' >/dev/null
 
-keys "$main" shift+F10 Up Up Return    # the item before the last (Beginnen, wenn): Vorgaben festlegen
+keys "$main" shift+F10 Up Up Return    # the menu's last item but one: Vorgaben festlegen
 defaults=$(window_named 'Vorgaben')
 keys "$defaults" alt+k alt+w 7 alt+b Return # Sekunden, Wert 7, Bereitschaft, Speichern
 for _ in $(seq 1 50); do
