@@ -88,7 +88,6 @@ QuietState QuietWatch::add(const QuietSample &sample)
         m_lastLoudEnd = sample.at;
     }
     m_last = sample;
-    m_state.measuring = true;
     m_state.keptBy = finding.loud;
     m_state.rate = finding.rate;
     m_state.quietFor = m_quietSince ? sample.at - *m_quietSince : milliseconds{};

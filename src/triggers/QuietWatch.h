@@ -54,8 +54,7 @@ enum class Loud
 
 struct QuietState
 {
-    bool measuring = false; // false until a second reading gives rates
-    bool fired = false;     // quiet for the whole duration, up to the latest reading
+    bool fired = false; // quiet for the whole duration, up to the latest reading
     std::chrono::milliseconds quietFor{};
     Loud keptBy = Loud::None; // what the latest reading found over its limit
     double rate = 0;          // its figure: percent, or bytes per second

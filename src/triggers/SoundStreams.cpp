@@ -180,7 +180,7 @@ SoundStreams::SoundStreams()
 {
     if (const Pulse *pa = pulse()) {
         m_connection = std::make_unique<Connection>(*pa);
-        m_connectedAt = std::chrono::steady_clock::now();
+        m_triedAt = std::chrono::steady_clock::now();
     }
 }
 
@@ -192,9 +192,9 @@ bool SoundStreams::takePlayed()
         return false;
     if (m_connection->lost) {
         const auto now = std::chrono::steady_clock::now();
-        if (now - m_connectedAt >= ReconnectEvery) {
+        if (now - m_triedAt >= ReconnectEvery) {
             m_connection = std::make_unique<Connection>(m_connection->pa);
-            m_connectedAt = now;
+            m_triedAt = now;
         }
         return false;
     }

@@ -24,7 +24,7 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> m_connection;
-    std::chrono::steady_clock::time_point m_connectedAt;
+    std::chrono::steady_clock::time_point m_triedAt; // the last connection attempt
 };
 
 } // namespace triggers

@@ -196,20 +196,26 @@ void tst_QuietWatch::aDeviceCountingFromZeroAgainIsNoBurst()
 
 void tst_QuietWatch::saysHowLongItHasBeenQuietAndNothingBeforeTwoReadings()
 {
-    QuietWatch watch({}, seconds(3));
+    QuietWatch watch({}, seconds(0));
     QuietSample sample;
-    QVERIFY(!watch.add(sample).measuring);
-    sample.at = milliseconds(1'000);
-    // A reading on the same clock as the one before gives no rate.
-    QuietSample same = sample;
-    same.at = milliseconds(0);
-    QVERIFY(!watch.add(same).measuring);
+    // One reading gives no rates: nothing is quiet yet, even for no time at all.
     QuietState state = watch.add(sample);
-    QVERIFY(state.measuring);
-    QCOMPARE(state.quietFor, milliseconds(1'000));
     QVERIFY(!state.fired);
-    sample.at = milliseconds(3'500);
+    QCOMPARE(state.quietFor, milliseconds(0));
+    // A reading on the same clock as the one before gives none either.
+    QVERIFY(!watch.add(sample).fired);
+    sample.at = milliseconds(1'000);
     state = watch.add(sample);
+    QCOMPARE(state.quietFor, milliseconds(1'000));
+    QVERIFY(state.fired);
+
+    QuietWatch longer({}, seconds(3));
+    sample.at = {};
+    longer.add(sample);
+    sample.at = milliseconds(1'000);
+    QVERIFY(!longer.add(sample).fired);
+    sample.at = milliseconds(3'500);
+    state = longer.add(sample);
     QCOMPARE(state.quietFor, milliseconds(3'500));
     QVERIFY(state.fired);
 }
