@@ -110,17 +110,20 @@ private:
 
 Waiter::Waiter(QObject *parent) : QObject(parent), m_worker(new Worker(this))
 {
-    m_thread.setObjectName(QStringLiteral("triggers"));
-    m_worker->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
+    m_thread->setObjectName(QStringLiteral("triggers"));
+    m_worker->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start();
 }
 
 Waiter::~Waiter()
 {
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->end(); });
-    m_thread.quit();
-    m_thread.wait(EndWaitMs);
+    m_thread->quit();
+    // A trigger held up outside (a stalled X server) keeps its thread, and
+    // the thread its object: the window need not wait for it to close.
+    if (m_thread->wait(EndWaitMs))
+        delete m_thread;
 }
 
 void Waiter::setTriggers(std::vector<std::unique_ptr<Trigger>> triggers)
@@ -130,7 +133,7 @@ void Waiter::setTriggers(std::vector<std::unique_ptr<Trigger>> triggers)
     // Moved from here: only the thread an object is on can move it.
     for (auto &trigger : triggers) {
         trigger->setParent(nullptr);
-        trigger->moveToThread(&m_thread);
+        trigger->moveToThread(m_thread);
     }
     auto handed = std::make_shared<std::vector<std::unique_ptr<Trigger>>>(std::move(triggers));
     QMetaObject::invokeMethod(m_worker,

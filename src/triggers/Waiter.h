@@ -42,7 +42,7 @@ private:
 
     void heard(int generation, const Standing &standing, bool done);
 
-    QThread m_thread;
+    QThread *m_thread = new QThread;
     Worker *m_worker = nullptr;
     int m_count = 0;
     int m_generation = 0;

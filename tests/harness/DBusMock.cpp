@@ -204,6 +204,12 @@ void DBusMock::addMethod(const QString &name, const QString &inSignature, const 
     callMock(QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code});
 }
 
+void DBusMock::addProperty(const QString &name, const QVariant &value)
+{
+    callMock(QStringLiteral("AddProperty"),
+             {QString(), name, QVariant::fromValue(QDBusVariant(value))});
+}
+
 void DBusMock::emitSignal(const QString &name, const QString &signature, const QVariantList &args)
 {
     QVariantList variants;

@@ -66,6 +66,8 @@ public:
     // interface: another of the object's, where not the service's own.
     void addMethod(const QString &name, const QString &inSignature, const QString &code = {},
                    const QString &outSignature = {}, const QString &interface = {});
+    // A property of the service's interface, read with the standard Get and GetAll.
+    void addProperty(const QString &name, const QVariant &value);
     QList<MockCall> calls() const;
     // The calls as text, in the order they came.
     QStringList callTexts() const;

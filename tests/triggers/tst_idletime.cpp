@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 using harness::IdleMonitor;
 using triggers::Standing;
 using triggers::Wish;
@@ -35,6 +37,8 @@ private slots:
     void firesOnceIdleLongEnough_data();
     void firesOnceIdleLongEnough();
     void withoutAnyMonitorWaitsSayingSo();
+    void loginManagersHintLast_data();
+    void loginManagersHintLast();
 
 private:
     harness::PrivateBus m_sessionBus{harness::PrivateBus::Kind::Session};
@@ -85,6 +89,50 @@ void tst_IdleTime::withoutAnyMonitorWaitsSayingSo()
     QTest::qWait(TwoPollsMs);
     QVERIFY(!run.fired());
     QVERIFY(run.waiter.waiting());
+}
+
+void tst_IdleTime::loginManagersHintLast_data()
+{
+    QTest::addColumn<bool>("idle");
+    QTest::addColumn<bool>("fires");
+    QTest::newRow("not idle") << false << false;
+    QTest::newRow("idle two minutes, one needed") << true << true;
+}
+
+// No desktop service and no X server: the login manager's hint, idle since a
+// point on the monotonic clock.
+void tst_IdleTime::loginManagersHintLast()
+{
+    QFETCH(bool, idle);
+    QFETCH(bool, fires);
+    harness::PrivateBus systemBus(harness::PrivateBus::Kind::System);
+    QString error;
+    QVERIFY2(systemBus.start(&error), qPrintable(error));
+    const QByteArray before = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address().toUtf8());
+    harness::DBusMock session(systemBus,
+                              {"org.freedesktop.login1", "/org/freedesktop/login1/session/auto",
+                               "org.freedesktop.login1.Session"});
+    QVERIFY2(session.start(&error), qPrintable(error));
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const quint64 nowUsec = quint64(now.tv_sec) * 1000000 + quint64(now.tv_nsec) / 1000;
+    session.addProperty("IdleHint", idle);
+    session.addProperty("IdleSinceHintMonotonic",
+                        QVariant::fromValue(idle ? nowUsec - 120000000 : 0));
+
+    {
+        TriggerRun run(idleFor(60000));
+        if (fires) {
+            QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing(), FiresWithinMs);
+            QCOMPARE(run.waiter.standing()->heldMs, qint64(0));
+            QTest::qWait(TwoPollsMs);
+            QVERIFY(!run.fired());
+        }
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", before);
 }
 
 QTEST_GUILESS_MAIN(tst_IdleTime)
