@@ -5,13 +5,16 @@
 
 #include <QSignalSpy>
 
-// One trigger waited for on the waiting thread, as the window waits.
+// Triggers waited for in turn on the waiting thread, as the window waits.
 struct TriggerRun
 {
-    explicit TriggerRun(const triggers::Wish &wish)
+    explicit TriggerRun(const triggers::Wish &wish) : TriggerRun(std::vector{wish}) {}
+
+    explicit TriggerRun(const std::vector<triggers::Wish> &wishes)
     {
         std::vector<std::unique_ptr<triggers::Trigger>> made;
-        made.push_back(triggers::makeTrigger(wish));
+        for (const triggers::Wish &wish : wishes)
+            made.push_back(triggers::makeTrigger(wish));
         waiter.setTriggers(std::move(made));
         waiter.start();
     }

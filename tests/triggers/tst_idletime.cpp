@@ -3,6 +3,7 @@
 #include "harness/PrivateBus.h"
 #include "harness/StandIns.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <ctime>
@@ -37,6 +38,7 @@ private slots:
     void firesOnceIdleLongEnough_data();
     void firesOnceIdleLongEnough();
     void withoutAnyMonitorWaitsSayingSo();
+    void idleAfterAProgramWaitsForItsEndFirst();
     void loginManagersHintLast_data();
     void loginManagersHintLast();
 
@@ -89,6 +91,38 @@ void tst_IdleTime::withoutAnyMonitorWaitsSayingSo()
     QTest::qWait(TwoPollsMs);
     QVERIFY(!run.fired());
     QVERIFY(run.waiter.waiting());
+}
+
+// "--after-exit PID --after-idle 10m": idle long enough counts only once the
+// program has ended, and idle is then asked afresh.
+void tst_IdleTime::idleAfterAProgramWaitsForItsEndFirst()
+{
+    harness::StandInIdleMonitor monitor(m_sessionBus, IdleMonitor::Mutter);
+    QString error;
+    QVERIFY2(monitor.start(&error), qPrintable(error));
+    monitor.setIdleMs(TenMinutesMs);
+    QProcess program;
+    program.start("sleep", {"300"});
+    QVERIFY(program.waitForStarted());
+
+    TriggerRun run({Wish{Standing::Kind::ProgramEnds, QString::number(program.processId()), 0},
+                    idleFor(TenMinutesMs)});
+    QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing(), FiresWithinMs);
+    QTest::qWait(TwoPollsMs);
+    QVERIFY2(!run.fired(), "idle fired before the program it follows ended");
+    QCOMPARE(run.waiter.standing()->kind, Standing::Kind::ProgramEnds);
+
+    monitor.setIdleMs(1000); // the program's end was someone's doing
+    program.kill();
+    program.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing() &&
+                                 run.waiter.standing()->kind == Standing::Kind::Idle,
+                             FiresWithinMs);
+    QTest::qWait(TwoPollsMs);
+    QVERIFY(!run.fired());
+    monitor.setIdleMs(TenMinutesMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    monitor.stop();
 }
 
 void tst_IdleTime::loginManagersHintLast_data()
