@@ -322,7 +322,7 @@ def waiting_rows(bench, side, seconds):
     """The program waiting for a trigger on one X server while the bare dialog
     idles on the other, in the same minute."""
     print(f"waiting {seconds} s for an hour idle, beside the bare dialog, then {seconds} s for a "
-          "program's end", file=sys.stderr)
+          f"program's end and {seconds} s for an hour quiet", file=sys.stderr)
     # The idle trigger polls (here the X server's screen saver: no desktop
     # service runs); a program's end is told by a pidfd.
     with ThreadPoolExecutor(2) as pool:
@@ -335,9 +335,13 @@ def waiting_rows(bench, side, seconds):
     finally:
         sleeper.kill()
         sleeper.wait()
+    # The quiet trigger reads /proc once a second; the sound server, where
+    # one runs, tells of its streams by itself.
+    quiet_trigger = bench.waiting(seconds, ["--after-quiet", "60m"], True)
     per_minute = 60 / seconds
     rows = []
-    for what, waiting, bound in (("idle", idle_trigger, 60), ("a program's end", exit_trigger, 0)):
+    for what, waiting, bound in (("idle", idle_trigger, 60), ("a program's end", exit_trigger, 0),
+                                 ("a quiet machine", quiet_trigger, 60)):
         rows.append((f"CPU time a minute waiting for {what}", f"{waiting['cpu_ms'] * per_minute:.0f} ms",
                      f"{idle['cpu_ms'] * per_minute:.0f} ms (idle)", ratio(waiting["cpu_ms"], idle["cpu_ms"]),
                      "", None))

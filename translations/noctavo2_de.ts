@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Kein Programm von Ihnen mit diesem Namen und kein Prozess mit dieser Nummer läuft.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Nach &amp;Ruhe (Minuten):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -659,6 +663,88 @@ warten nacheinander, jeder, sobald der vorige eingetreten ist; Pause beendet das
         <source>a COUNT to count once the trigger fires</source>
         <translation>ein COUNT, der nach dem Auslöser gezählt wird</translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation>zählen, sobald der Rechner so lange ruhig war</translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation>ruhig: Prozessorlast höchstens so viel (10%)</translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation>ruhig: Netzwerkverkehr höchstens so viel (50KB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation>ruhig: Schreiben auf Platte höchstens so viel (1MB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation>ruhig: 0 lässt Ton spielen (1: kein Ton)</translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation>
+--after-quiet wartet ebenso, bis der Rechner DURATION lang ohne Unterbrechung
+ruhig war: Prozessorlast höchstens 10% (und unter einem halben Prozessor),
+Netzwerkverkehr höchstens 50KB/s, Schreiben auf Platte höchstens 1MB/s, und
+kein Ton spielt. Eine Sekunde darüber nach einer halben Minute Ruhe zählt
+nicht. RATE sind Bytes pro Sekunde: 800B/s, 50KB/s, 1.5MB/s (K, M, G: Tausend;
+Ki, Mi, Gi: 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 herunterfahren, sobald der Download oder das
+                                 Rendern fertig ist und der Rechner 5 Minuten
+                                 ruhig war
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 ebenso, mit Musik und regerem Netzwerk
+</translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation>ein Anteil am Prozessor von 0% bis 100%</translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation>Bytes pro Sekunde bis 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation>0 (Ton darf spielen) oder 1</translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation>%1 gilt nur mit --after-quiet</translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation>--after-quiet DURATION dazu</translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation>mehr als ein %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation>jede höchstens einmal</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation>%1 „%2“ nicht verstanden</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1099,6 +1185,30 @@ warten nacheinander, jeder, sobald der vorige eingetreten ist; Pause beendet das
     <message>
         <source>Waiting…</source>
         <translation>Wartet…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation>Wartet: Ruhe (Prozessor %1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation>Wartet: Ruhe (Netzwerk %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation>Wartet: Ruhe (Schreiben auf Platte %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation>Wartet: Ruhe (Ton spielt)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation>Wartet: Ruhe %1 von %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation>Wartet: Ruhe %1 von %2 s</translation>
     </message>
 </context>
 <context>

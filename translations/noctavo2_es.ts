@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>No hay ningún programa suyo con ese nombre ni ningún proceso con ese número en ejecución.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Tras &amp;quietud (minutos):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -659,6 +663,88 @@ esperan por turno, cada uno cuando el anterior ha saltado; Pausa deja de esperar
         <source>a COUNT to count once the trigger fires</source>
         <translation>un COUNT que se cuenta cuando salta el disparador</translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation>contar cuando el equipo haya estado en calma durante ese tiempo</translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation>en calma: uso del procesador como mucho esto (10%)</translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation>en calma: tráfico de red como mucho esto (50KB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation>en calma: escritura en disco como mucho esto (1MB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation>en calma: 0 deja sonar el sonido (1: sin sonido)</translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation>
+--after-quiet espera del mismo modo hasta que el equipo haya estado en calma
+DURATION sin interrupción: uso del procesador como mucho 10% (y menos de medio
+procesador), tráfico de red como mucho 50KB/s, escritura en disco como mucho
+1MB/s, y ningún sonido. Un segundo por encima tras medio minuto de calma no
+cuenta. RATE son bytes por segundo: 800B/s, 50KB/s, 1.5MB/s (K, M, G: miles;
+Ki, Mi, Gi: de 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 apagar cuando la descarga o el renderizado
+                                 haya terminado y el equipo lleve 5 minutos
+                                 en calma
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 lo mismo con música y una red más activa
+</translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation>una parte del procesador de 0% a 100%</translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation>bytes por segundo hasta 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation>0 (el sonido puede sonar) o 1</translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation>%1 es para --after-quiet</translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation>--after-quiet DURATION con él</translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation>más de un %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation>uno de cada</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation>%1 «%2» no entendido</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1099,6 +1185,30 @@ esperan por turno, cada uno cuando el anterior ha saltado; Pausa deja de esperar
     <message>
         <source>Waiting…</source>
         <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation>Esperando: calma (procesador %1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation>Esperando: calma (red %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation>Esperando: calma (escritura en disco %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation>Esperando: calma (suena sonido)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation>Esperando: calma %1 de %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation>Esperando: calma %1 de %2 s</translation>
     </message>
 </context>
 <context>

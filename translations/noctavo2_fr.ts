@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Aucun de vos programmes ne porte ce nom et aucun processus n&apos;a ce numéro.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Après &amp;calme (minutes) :</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -659,6 +663,88 @@ attendent tour à tour, chacun une fois le précédent survenu ; Pause arrête l
         <source>a COUNT to count once the trigger fires</source>
         <translation>un COUNT à compter une fois le déclencheur survenu</translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation>compter une fois la machine calme pendant ce temps</translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation>calme&#xa0;: charge du processeur au plus ceci (10%)</translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation>calme&#xa0;: trafic réseau au plus ceci (50KB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation>calme&#xa0;: écritures disque au plus ceci (1MB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation>calme&#xa0;: 0 laisse jouer le son (1&#xa0;: aucun son)</translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation>
+--after-quiet attend de même que la machine soit calme DURATION sans
+interruption&#xa0;: charge du processeur au plus 10% (et moins d’un demi
+processeur), trafic réseau au plus 50KB/s, écritures disque au plus 1MB/s, et
+aucun son. Une seconde au-dessus après une demi-minute de calme ne compte pas.
+RATE est en octets par seconde&#xa0;: 800B/s, 50KB/s, 1.5MB/s (K, M, G&#xa0;: milliers&#xa0;;
+Ki, Mi, Gi&#xa0;: de 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 éteindre une fois le téléchargement ou le
+                                 rendu fini et la machine calme depuis 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 de même, avec musique et réseau plus actif
+</translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation>une part du processeur de 0% à 100%</translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation>octets par seconde jusqu’à 100GB/s&#xa0;: 800B/s, 50KB/s, 1.5MB/s</translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation>0 (le son peut jouer) ou 1</translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation>%1 va avec --after-quiet</translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation>--after-quiet DURATION avec</translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation>plus d’un %1 («&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation>un de chaque</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation>%1 «&#xa0;%2&#xa0;» incompris</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1099,6 +1185,30 @@ attendent tour à tour, chacun une fois le précédent survenu ; Pause arrête l
     <message>
         <source>Waiting…</source>
         <translation>En attente…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation>En attente&#xa0;: calme (réseau %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation>En attente&#xa0;: calme (écritures disque %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation>En attente&#xa0;: calme (son en cours)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation>En attente&#xa0;: calme %1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation>En attente&#xa0;: calme %1 sur %2 s</translation>
     </message>
 </context>
 <context>

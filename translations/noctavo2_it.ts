@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Nessun tuo programma ha quel nome e nessun processo ha quel numero.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Dopo &amp;calma (minuti):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -659,6 +663,87 @@ attendono a turno, ognuno quando il precedente è scattato; Pausa smette di atte
         <source>a COUNT to count once the trigger fires</source>
         <translation>un COUNT da contare quando scatta l&apos;attivatore</translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation>contare quando la macchina è rimasta calma per quel tempo</translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation>calma: uso del processore al massimo questo (10%)</translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation>calma: traffico di rete al massimo questo (50KB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation>calma: scritture su disco al massimo questo (1MB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation>calma: 0 lascia suonare l’audio (1: nessun suono)</translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation>
+--after-quiet attende allo stesso modo che la macchina resti calma per DURATION
+senza interruzioni: uso del processore al massimo 10% (e meno di mezzo
+processore), traffico di rete al massimo 50KB/s, scritture su disco al massimo
+1MB/s, e nessun suono. Un secondo oltre dopo mezzo minuto di calma non conta.
+RATE è in byte al secondo: 800B/s, 50KB/s, 1.5MB/s (K, M, G: migliaia;
+Ki, Mi, Gi: di 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 spegnere quando il download o il rendering
+                                 è finito e la macchina è calma da 5 minuti
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 lo stesso con la musica e una rete più attiva
+</translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation>una quota del processore da 0% a 100%</translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation>byte al secondo fino a 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation>0 (l’audio può suonare) o 1</translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation>%1 va con --after-quiet</translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation>--after-quiet DURATION insieme</translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation>più di un %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation>uno per tipo</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation>%1 «%2» non compreso</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1099,6 +1184,30 @@ attendono a turno, ognuno quando il precedente è scattato; Pausa smette di atte
     <message>
         <source>Waiting…</source>
         <translation>In attesa…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation>In attesa: calma (processore %1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation>In attesa: calma (rete %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation>In attesa: calma (scritture su disco %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation>In attesa: calma (audio in riproduzione)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation>In attesa: calma %1 di %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation>In attesa: calma %1 di %2 s</translation>
     </message>
 </context>
 <context>

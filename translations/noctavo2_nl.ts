@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -623,6 +627,75 @@ wait in turn, each once the one before has fired; Pause stops waiting.
         <source>a COUNT to count once the trigger fires</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1063,6 +1136,30 @@ wait in turn, each once the one before has fired; Pause stops waiting.
     <message>
         <source>Waiting…</source>
         <translation type="unfinished">Wachten…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

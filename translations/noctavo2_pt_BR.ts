@@ -177,6 +177,10 @@
         <source>No program of yours by that name, and no process with that number, is running.</source>
         <translation>Nenhum programa seu tem esse nome e nenhum processo tem esse número.</translation>
     </message>
+    <message>
+        <source>After &amp;quiet (minutes):</source>
+        <translation>Após ca&amp;lma (minutos):</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -659,6 +663,88 @@ esperam em sequência, cada um depois que o anterior disparou; Pausar para de es
         <source>a COUNT to count once the trigger fires</source>
         <translation>um COUNT a contar quando o gatilho disparar</translation>
     </message>
+    <message>
+        <source>count once the machine has been quiet for that long</source>
+        <translation>contar quando a máquina tiver ficado calma por esse tempo</translation>
+    </message>
+    <message>
+        <source>quiet: processor use at most this (10%)</source>
+        <translation>calma: uso do processador no máximo isto (10%)</translation>
+    </message>
+    <message>
+        <source>quiet: network traffic at most this (50KB/s)</source>
+        <translation>calma: tráfego de rede no máximo isto (50KB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: disk writes at most this (1MB/s)</source>
+        <translation>calma: gravação em disco no máximo isto (1MB/s)</translation>
+    </message>
+    <message>
+        <source>quiet: 0 lets sound play (1: no sound)</source>
+        <translation>calma: 0 deixa o som tocar (1: sem som)</translation>
+    </message>
+    <message>
+        <source>
+--after-quiet waits in the same way until the machine has been quiet for
+DURATION without a break: processor use at most 10% (and under half of one
+processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and
+no sound playing. One second over them after half a minute of quiet is let
+pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;
+Ki, Mi, Gi: of 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 shut down once the download or the render
+                                 has ended and the machine is quiet for 5
+                                 minutes
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 the same with music on and a busier network
+</source>
+        <translation>
+--after-quiet espera da mesma forma até a máquina ficar calma por DURATION
+sem interrupção: uso do processador no máximo 10% (e menos de meio
+processador), tráfego de rede no máximo 50KB/s, gravação em disco no máximo
+1MB/s, e nenhum som tocando. Um segundo acima após meio minuto de calma não
+conta. RATE é em bytes por segundo: 800B/s, 50KB/s, 1.5MB/s (K, M, G: milhares;
+Ki, Mi, Gi: de 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 desligar quando o download ou a renderização
+                                 terminar e a máquina estiver calma há 5
+                                 minutos
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 o mesmo com música e uma rede mais ativa
+</translation>
+    </message>
+    <message>
+        <source>a share of the processor from 0% to 100%</source>
+        <translation>uma parte do processador de 0% a 100%</translation>
+    </message>
+    <message>
+        <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
+        <translation>bytes por segundo até 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
+    </message>
+    <message>
+        <source>0 (sound may play) or 1</source>
+        <translation>0 (o som pode tocar) ou 1</translation>
+    </message>
+    <message>
+        <source>%1 is for --after-quiet</source>
+        <translation>%1 é para --after-quiet</translation>
+    </message>
+    <message>
+        <source>--after-quiet DURATION with it</source>
+        <translation>--after-quiet DURATION junto</translation>
+    </message>
+    <message>
+        <source>more than one %1 (&apos;%2&apos;)</source>
+        <translation>mais de um %1 (“%2”)</translation>
+    </message>
+    <message>
+        <source>one of each</source>
+        <translation>um de cada</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; not understood</source>
+        <translation>%1 “%2” não entendido</translation>
+    </message>
 </context>
 <context>
     <name>EarlyWord</name>
@@ -1099,6 +1185,30 @@ esperam em sequência, cada um depois que o anterior disparou; Pausar para de es
     <message>
         <source>Waiting…</source>
         <translation>Aguardando…</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %)</source>
+        <translation>Aguardando: calma (processador %1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (network %1)</source>
+        <translation>Aguardando: calma (rede %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (disk writes %1)</source>
+        <translation>Aguardando: calma (gravação em disco %1)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (sound playing)</source>
+        <translation>Aguardando: calma (som tocando)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 min</source>
+        <translation>Aguardando: calma %1 de %2 min</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet %1 of %2 s</source>
+        <translation>Aguardando: calma %1 de %2 s</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,11 @@
 #include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
 #include "triggers/Processes.h"
+#include "triggers/QuietLimitText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -68,6 +70,16 @@ constexpr Option Options[] = {
     {nullptr, "after-idle", "DURATION",
      QT_TRANSLATE_NOOP("CommandLine",
                        "count once nobody has touched keyboard or mouse for that long")},
+    {nullptr, "after-quiet", "DURATION",
+     QT_TRANSLATE_NOOP("CommandLine", "count once the machine has been quiet for that long")},
+    {nullptr, "quiet-cpu", "PERCENT",
+     QT_TRANSLATE_NOOP("CommandLine", "quiet: processor use at most this (10%)")},
+    {nullptr, "quiet-net", "RATE",
+     QT_TRANSLATE_NOOP("CommandLine", "quiet: network traffic at most this (50KB/s)")},
+    {nullptr, "quiet-disk", "RATE",
+     QT_TRANSLATE_NOOP("CommandLine", "quiet: disk writes at most this (1MB/s)")},
+    {nullptr, "quiet-sound", "0|1",
+     QT_TRANSLATE_NOOP("CommandLine", "quiet: 0 lets sound play (1: no sound)")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
 };
@@ -126,6 +138,21 @@ QString helpText()
         "                                 once process 4242 has ended and then nobody\n"
         "                                 has touched the machine for 10 minutes,\n"
         "                                 suspend in 5 minutes\n");
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
+        "--after-quiet waits in the same way until the machine has been quiet for\n"
+        "DURATION without a break: processor use at most 10% (and under half of one\n"
+        "processor), network traffic at most 50KB/s, disk writes at most 1MB/s, and\n"
+        "no sound playing. One second over them after half a minute of quiet is let\n"
+        "pass. RATE is bytes a second: 800B/s, 50KB/s, 1.5MB/s (K, M, G: thousands;\n"
+        "Ki, Mi, Gi: of 1024).\n"
+        "  noctavo2 --shutdown --after-quiet 5m\n"
+        "                                 shut down once the download or the render\n"
+        "                                 has ended and the machine is quiet for 5\n"
+        "                                 minutes\n"
+        "  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0\n"
+        "                                 the same with music on and a busier network\n");
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
@@ -441,31 +468,9 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
     return std::nullopt;
 }
 
-// The trigger options in the order given: the parser keeps each option's
-// values in order, not the order between options.
-QList<const Option *> triggerOptionsInOrder(const Given &given)
-{
-    QList<const Option *> order;
-    for (qsizetype i = 1; i < given.arguments.size(); ++i) {
-        const QString &argument = given.arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        for (const char *name : {"after-exit", "after-idle"}) {
-            const QString spelled = QStringLiteral("--") + QLatin1String(name);
-            if (argument == spelled || argument.startsWith(spelled + QLatin1Char('='))) {
-                order << std::find_if(std::begin(Options), std::end(Options),
-                                      [&](const Option &o) { return !qstrcmp(o.longName, name); });
-            }
-        }
-        if (takesNextAsValue(argument))
-            ++i;
-    }
-    return order;
-}
-
 std::variant<triggers::Wish, Refusal> programEnd(const QString &target)
 {
-    triggers::Wish wish{triggers::Standing::Kind::ProgramEnds, target};
+    triggers::Wish wish{triggers::Standing::Kind::ProgramEnds, target, 0, {}};
     if (const std::optional<pid_t> pid = triggers::processes::pidIn(target)) {
         if (!triggers::processes::find(*pid))
             return Refusal{
@@ -483,31 +488,72 @@ std::variant<triggers::Wish, Refusal> programEnd(const QString &target)
 }
 
 // Written as a count is; a bare number is minutes.
-std::variant<triggers::Wish, Refusal> idleFor(const QString &text)
+std::variant<triggers::Wish, Refusal> lasting(triggers::Standing::Kind kind, const char *option,
+                                              const QString &text)
 {
     const std::variant<Count, Refusal> read = readCount(text);
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
-        return Refusal{QStringLiteral("--after-idle: ") + refusal->problem, refusal->accepted};
+        return Refusal{QLatin1String(option) + QStringLiteral(": ") + refusal->problem,
+                       refusal->accepted};
     const Count count = std::get<Count>(read);
     const int periodMs = count.unitCode == settings::unit::Seconds ? 1000
                          : count.unitCode == settings::unit::Hours ? 3600000
                                                                    : 60000;
-    return triggers::Wish{triggers::Standing::Kind::Idle, {}, qint64(count.value) * periodMs};
+    return triggers::Wish{kind, {}, qint64(count.value) * periodMs, {}};
+}
+
+std::variant<triggers::Wish, Refusal> idleFor(const QString &text)
+{
+    return lasting(triggers::Standing::Kind::Idle, "--after-idle", text);
+}
+
+std::variant<triggers::Wish, Refusal> quietFor(const QString &text)
+{
+    return lasting(triggers::Standing::Kind::Quiet, "--after-quiet", text);
+}
+
+// Each trigger option and what reads its value.
+struct TriggerOption
+{
+    const char *name;
+    std::variant<triggers::Wish, Refusal> (*wish)(const QString &value);
+};
+
+constexpr TriggerOption TriggerOptions[] = {
+    {"after-exit", programEnd}, {"after-idle", idleFor}, {"after-quiet", quietFor}};
+
+// The trigger options in the order given: the parser keeps each option's
+// values in order, not the order between options.
+QList<const TriggerOption *> triggerOptionsInOrder(const Given &given)
+{
+    QList<const TriggerOption *> order;
+    for (qsizetype i = 1; i < given.arguments.size(); ++i) {
+        const QString &argument = given.arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        for (const TriggerOption &option : TriggerOptions) {
+            const QString spelled = QStringLiteral("--") + QLatin1String(option.name);
+            if (argument == spelled || argument.startsWith(spelled + QLatin1Char('=')))
+                order << &option;
+        }
+        if (takesNextAsValue(argument))
+            ++i;
+    }
+    return order;
 }
 
 // Each trigger waits once the one before has fired; the count runs after the
 // last, and is a minute when none is given.
 Verdict triggersInTurn(const Given &given, RunOverrides &run)
 {
-    QStringList exits = given.parser.values(QStringLiteral("after-exit"));
-    QStringList idles = given.parser.values(QStringLiteral("after-idle"));
-    for (const Option *option : triggerOptionsInOrder(given)) {
-        const bool exit = !qstrcmp(option->longName, "after-exit");
-        QStringList &values = exit ? exits : idles;
-        if (values.isEmpty())
+    QHash<const TriggerOption *, QStringList> values;
+    for (const TriggerOption &option : TriggerOptions)
+        values[&option] = given.parser.values(QLatin1String(option.name));
+    for (const TriggerOption *option : triggerOptionsInOrder(given)) {
+        QStringList &left = values[option];
+        if (left.isEmpty())
             break;
-        const std::variant<triggers::Wish, Refusal> wish =
-            exit ? programEnd(values.takeFirst()) : idleFor(values.takeFirst());
+        const std::variant<triggers::Wish, Refusal> wish = option->wish(left.takeFirst());
         if (const Refusal *refusal = std::get_if<Refusal>(&wish))
             return *refusal;
         run.triggers.push_back(std::get<triggers::Wish>(wish));
@@ -525,6 +571,72 @@ Verdict triggersInTurn(const Given &given, RunOverrides &run)
     return std::nullopt;
 }
 
+// The limits of a quiet machine, each given at most once, for every
+// --after-quiet of the run.
+Verdict quietLimits(const Given &given, RunOverrides &run)
+{
+    struct Limit
+    {
+        const char *name;
+        const char *accepted;
+        bool (*apply)(const QString &value, triggers::QuietLimits &limits);
+    };
+    static constexpr Limit Limits[] = {
+        {"quiet-cpu", QT_TRANSLATE_NOOP("CommandLine", "a share of the processor from 0% to 100%"),
+         [](const QString &value, triggers::QuietLimits &limits) {
+             limits.processorPercent = triggers::readPercent(value.toStdString());
+             return limits.processorPercent.has_value();
+         }},
+        {"quiet-net",
+         QT_TRANSLATE_NOOP("CommandLine", "bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s"),
+         [](const QString &value, triggers::QuietLimits &limits) {
+             const std::optional<double> rate = triggers::readByteRate(value.toStdString());
+             limits.networkBytesPerSecond = rate.value_or(0);
+             return rate.has_value();
+         }},
+        {"quiet-disk",
+         QT_TRANSLATE_NOOP("CommandLine", "bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s"),
+         [](const QString &value, triggers::QuietLimits &limits) {
+             const std::optional<double> rate = triggers::readByteRate(value.toStdString());
+             limits.diskBytesPerSecond = rate.value_or(0);
+             return rate.has_value();
+         }},
+        {"quiet-sound", QT_TRANSLATE_NOOP("CommandLine", "0 (sound may play) or 1"),
+         [](const QString &value, triggers::QuietLimits &limits) {
+             limits.sound = value == QLatin1String("1");
+             return value == QLatin1String("0") || value == QLatin1String("1");
+         }},
+    };
+    const bool waitsForQuiet =
+        std::any_of(run.triggers.begin(), run.triggers.end(), [](const triggers::Wish &wish) {
+            return wish.kind == triggers::Standing::Kind::Quiet;
+        });
+    triggers::QuietLimits limits;
+    for (const Limit &limit : Limits) {
+        const QString option = QStringLiteral("--") + QLatin1String(limit.name);
+        const QStringList values = given.parser.values(QLatin1String(limit.name));
+        if (values.isEmpty())
+            continue;
+        if (!waitsForQuiet)
+            return Refusal{
+                QCoreApplication::translate("CommandLine", "%1 is for --after-quiet").arg(option),
+                QCoreApplication::translate("CommandLine", "--after-quiet DURATION with it")};
+        if (values.size() > 1)
+            return Refusal{QCoreApplication::translate("CommandLine", "more than one %1 ('%2')")
+                               .arg(option, echoed(values.join(QStringLiteral("', '")))),
+                           QCoreApplication::translate("CommandLine", "one of each")};
+        if (!limit.apply(values.first(), limits))
+            return Refusal{QCoreApplication::translate("CommandLine", "%1 '%2' not understood")
+                               .arg(option, echoed(values.first())),
+                           QCoreApplication::translate("CommandLine", limit.accepted)};
+    }
+    for (triggers::Wish &wish : run.triggers) {
+        if (wish.kind == triggers::Standing::Kind::Quiet)
+            wish.quiet = limits;
+    }
+    return std::nullopt;
+}
+
 Verdict startAtOnce(const Given &given, RunOverrides &run)
 {
     run.go = given.isSet("go");
@@ -533,8 +645,9 @@ Verdict startAtOnce(const Given &given, RunOverrides &run)
 
 // Each rule checks one thing and sets what it reads; the first refusal ends.
 using Rule = Verdict (*)(const Given &, RunOverrides &);
-constexpr Rule Rules[] = {oneAction,    plainOrForced,      noBareOptionName, oneCount,
-                          countInUnits, minutesToLocalTime, triggersInTurn,   startAtOnce};
+constexpr Rule Rules[] = {oneAction,      plainOrForced, noBareOptionName,
+                          oneCount,       countInUnits,  minutesToLocalTime,
+                          triggersInTurn, quietLimits,   startAtOnce};
 
 // --schedules and --unschedule do one thing, alone; --every schedules the
 // action chosen, plain or forced, instead of a run of the window.

@@ -2,6 +2,7 @@
 
 #include "triggers/Idle.h"
 #include "triggers/ProgramEnd.h"
+#include "triggers/Quiet.h"
 
 namespace triggers {
 
@@ -13,7 +14,7 @@ std::unique_ptr<Trigger> makeTrigger(const Wish &wish)
     case Standing::Kind::Idle:
         return std::make_unique<Idle>(wish.durationMs);
     case Standing::Kind::Quiet:
-        break;
+        return std::make_unique<Quiet>(wish.durationMs, wish.quiet);
     }
     return nullptr;
 }

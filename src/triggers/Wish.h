@@ -1,5 +1,6 @@
 #pragma once
 
+#include "triggers/QuietWatch.h"
 #include "triggers/Trigger.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ struct Wish
     Standing::Kind kind = Standing::Kind::ProgramEnds;
     QString target;        // ProgramEnds: a pid or a program's name
     qint64 durationMs = 0; // Idle, Quiet: how long it must hold
+    QuietLimits quiet;     // Quiet: what a quiet machine does at most
 
     bool operator==(const Wish &) const = default;
 };

@@ -51,5 +51,7 @@ inline constexpr int IDC_DEF_AUTOSTART = 1016;
 inline constexpr int IDC_WHEN_GO = 1100;
 inline constexpr int IDC_WHEN_EXIT = 1101;
 inline constexpr int IDC_WHEN_IDLE = 1102;
+inline constexpr int IDC_WHEN_QUIET = 1103;
 inline constexpr int IDC_WHEN_PROGRAM = 1110;
 inline constexpr int IDC_WHEN_MINUTES = 1111;
+inline constexpr int IDC_WHEN_QUIET_MINUTES = 1112;

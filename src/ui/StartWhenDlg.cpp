@@ -16,18 +16,20 @@ namespace {
 // a row here and one in Choices below.
 // clang-format off
 constexpr ControlTemplate Controls[] = {
-    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Wait"), 123, 66, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Cancel"), 7, 66, 50, 14},
-    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start counting:"), 7, 7, 166, 53},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Wait"), 123, 79, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Cancel"), 7, 79, 50, 14},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start counting:"), 7, 7, 166, 66},
     {IDC_WHEN_GO, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "At &Go"), 14, 18, 90, 10, StartsGroup | NoTabStop},
     {IDC_WHEN_EXIT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After a &program ends:"), 14, 31, 90, 10, NoTabStop},
     {IDC_WHEN_PROGRAM, ControlKind::Edit, "", 104, 30, 62, 12, Bordered},
     {IDC_WHEN_IDLE, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &idle (minutes):"), 14, 44, 90, 10, NoTabStop},
     {IDC_WHEN_MINUTES, ControlKind::Edit, "", 104, 43, 30, 12, DigitsOnly | Centred | Bordered},
+    {IDC_WHEN_QUIET, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &quiet (minutes):"), 14, 57, 90, 10, NoTabStop},
+    {IDC_WHEN_QUIET_MINUTES, ControlKind::Edit, "", 104, 56, 30, 12, DigitsOnly | Centred | Bordered},
 };
 
 constexpr DialogTemplate Template{IDD_STARTWHEN, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start When"),
-                                  180, 87, ModalFrame, Controls, "CStartWhenDlg"};
+                                  180, 100, ModalFrame, Controls, "CStartWhenDlg"};
 // clang-format on
 
 // The choices in the order of their radio buttons; the first waits for nothing.
@@ -36,6 +38,7 @@ enum Choice
     AtGo,
     AfterExit,
     AfterIdle,
+    AfterQuiet,
 };
 
 constexpr qint64 MinuteMs = 60000;
@@ -54,6 +57,10 @@ CStartWhenDlg::CStartWhenDlg(QWidget *parent, const std::vector<triggers::Wish> 
     } else if (first.kind == Standing::Kind::Idle) {
         m_nChoice = AfterIdle;
         m_nMinutes = int(qMax<qint64>(1, first.durationMs / MinuteMs));
+    } else if (first.kind == Standing::Kind::Quiet) {
+        m_nChoice = AfterQuiet;
+        m_nQuietMinutes = int(qMax<qint64>(1, first.durationMs / MinuteMs));
+        m_quietLimits = first.quiet; // given on the command line; the dialog keeps them
     }
 }
 
@@ -88,15 +95,20 @@ void CStartWhenDlg::DoDataExchange(CDataExchange *pDX)
     exchangeInt(pDX, IDC_WHEN_MINUTES, m_nMinutes);
     if (m_nChoice == AfterIdle)
         validateRange(pDX, m_nMinutes, 1, settings::MaxTimeValue);
+    exchangeInt(pDX, IDC_WHEN_QUIET_MINUTES, m_nQuietMinutes);
+    if (m_nChoice == AfterQuiet)
+        validateRange(pDX, m_nQuietMinutes, 1, settings::MaxTimeValue);
 }
 
 std::vector<triggers::Wish> CStartWhenDlg::wishes() const
 {
     switch (m_nChoice) {
     case AfterExit:
-        return {{Standing::Kind::ProgramEnds, m_strProgram, 0}};
+        return {{Standing::Kind::ProgramEnds, m_strProgram, 0, {}}};
     case AfterIdle:
-        return {{Standing::Kind::Idle, {}, m_nMinutes * MinuteMs}};
+        return {{Standing::Kind::Idle, {}, m_nMinutes * MinuteMs, {}}};
+    case AfterQuiet:
+        return {{Standing::Kind::Quiet, {}, m_nQuietMinutes * MinuteMs, m_quietLimits}};
     default:
         return {};
     }

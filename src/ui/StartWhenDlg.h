@@ -6,7 +6,8 @@
 #include <vector>
 
 // What the countdown waits for before it counts, chosen without the command
-// line: nothing (Go counts at once), a program's end, or a time idle.
+// line: nothing (Go counts at once), a program's end, a time idle, or a
+// time the machine is quiet.
 class CStartWhenDlg : public platform::CDialog
 {
 public:
@@ -22,7 +23,9 @@ protected:
     const platform::MessageMap &messageMap() const override;
 
 private:
-    int m_nChoice = 0; // a row of the choices: at Go, a program's end, idle
+    int m_nChoice = 0; // a row of the choices: at Go, a program's end, idle, quiet
     QString m_strProgram;
     int m_nMinutes = 10;
+    int m_nQuietMinutes = 5;
+    triggers::QuietLimits m_quietLimits;
 };

@@ -4,6 +4,7 @@
 #include "ui/OutsideText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -16,21 +17,65 @@ QString programEnds(const QString &target)
         .arg(outsideText(target.toStdString()));
 }
 
-// In minutes when the duration is a whole number of them, else in seconds.
+// How long it has held of how long it must: in minutes when the duration is
+// a whole number of them, else in seconds.
+QString heldOfNeeded(const triggers::Standing &standing, const char *inMinutes,
+                     const char *inSeconds)
+{
+    constexpr qint64 MinuteMs = 60000;
+    const qint64 held = qMin(standing.heldMs, standing.neededMs);
+    if (standing.neededMs % MinuteMs == 0)
+        return QCoreApplication::translate("WaitingText", inMinutes)
+            .arg(held / MinuteMs)
+            .arg(standing.neededMs / MinuteMs);
+    return QCoreApplication::translate("WaitingText", inSeconds)
+        .arg(held / 1000)
+        .arg(standing.neededMs / 1000);
+}
+
 QString idle(const triggers::Standing &standing)
 {
     if (standing.heldMs < 0)
         return QCoreApplication::translate("WaitingText",
                                            "Waiting: idle (the desktop does not tell how long)");
-    constexpr qint64 MinuteMs = 60000;
-    const qint64 held = qMin(standing.heldMs, standing.neededMs);
-    if (standing.neededMs % MinuteMs == 0)
-        return QCoreApplication::translate("WaitingText", "Waiting: idle %1 of %2 min")
-            .arg(held / MinuteMs)
-            .arg(standing.neededMs / MinuteMs);
-    return QCoreApplication::translate("WaitingText", "Waiting: idle %1 of %2 s")
-        .arg(held / 1000)
-        .arg(standing.neededMs / 1000);
+    return heldOfNeeded(standing, QT_TRANSLATE_NOOP("WaitingText", "Waiting: idle %1 of %2 min"),
+                        QT_TRANSLATE_NOOP("WaitingText", "Waiting: idle %1 of %2 s"));
+}
+
+// "1.2 MB/s", "820 KB/s", "15 B/s": in thousands, as the limits are given.
+QString rateText(double bytesPerSecond)
+{
+    struct Unit
+    {
+        double bytes;
+        const char *name;
+        int decimals;
+    };
+    static constexpr Unit Units[] = {{1e9, "GB/s", 1}, {1e6, "MB/s", 1}, {1e3, "KB/s", 0}};
+    for (const Unit &unit : Units) {
+        if (bytesPerSecond >= unit.bytes)
+            return QLocale().toString(bytesPerSecond / unit.bytes, 'f', unit.decimals) +
+                   QLatin1Char(' ') + QLatin1String(unit.name);
+    }
+    return QLocale().toString(bytesPerSecond, 'f', 0) + QStringLiteral(" B/s");
+}
+
+// What keeps the machine from being quiet, or how long it has been quiet.
+QString quiet(const triggers::Standing &standing)
+{
+    if (standing.subject == QLatin1String("cpu"))
+        return QCoreApplication::translate("WaitingText", "Waiting: quiet (processor %1 %)")
+            .arg(QLocale().toString(standing.level, 'f', 0));
+    if (standing.subject == QLatin1String("net"))
+        return QCoreApplication::translate("WaitingText", "Waiting: quiet (network %1)")
+            .arg(rateText(standing.level));
+    if (standing.subject == QLatin1String("disk"))
+        return QCoreApplication::translate("WaitingText", "Waiting: quiet (disk writes %1)")
+            .arg(rateText(standing.level));
+    if (standing.subject == QLatin1String("sound"))
+        return QCoreApplication::translate("WaitingText", "Waiting: quiet (sound playing)");
+    return heldOfNeeded(standing, QT_TRANSLATE_NOOP("WaitingText", "Waiting: quiet %1 of %2 min"),
+                        QT_TRANSLATE_NOOP("WaitingText", "Waiting: quiet %1 of %2 s"));
 }
 
 } // namespace
@@ -45,7 +90,7 @@ QString waitingText(const std::optional<triggers::Standing> &standing)
     case triggers::Standing::Kind::Idle:
         return idle(*standing);
     case triggers::Standing::Kind::Quiet:
-        break;
+        return quiet(*standing);
     }
     return QCoreApplication::translate("WaitingText", "Waiting…");
 }

@@ -28,6 +28,8 @@ private slots:
     void atRefusesTimeTheClockSkips();
     void schedulesWithoutWindow_data();
     void schedulesWithoutWindow();
+    void quietWaitsWithTheLimitsGiven_data();
+    void quietWaitsWithTheLimitsGiven();
     void triggersWaitInTheOrderGiven_data();
     void triggersWaitInTheOrderGiven();
     void refusesTriggerThatCannotFire_data();
@@ -221,6 +223,32 @@ void tst_CommandLine::refusesWithOneLine_data()
     QTest::newRow("--unschedule without a name") << QStringList{"--unschedule"} << "--unschedule";
     QTest::newRow("schedules without its dashes")
         << QStringList{"schedules"} << "'schedules' is not a count (the option is --schedules)";
+    QTest::newRow("quiet for a bad duration")
+        << QStringList{"--after-quiet", "5q"} << "--after-quiet: count '5q' not understood";
+    QTest::newRow("quiet for a negative duration")
+        << QStringList{"--after-quiet", "-5m"} << "--after-quiet: count '-5m' cannot be negative";
+    QTest::newRow("a quiet limit without --after-quiet")
+        << QStringList{"--quiet-net", "50KB/s", "10m"} << "--quiet-net is for --after-quiet";
+    QTest::newRow("a quiet limit beside another trigger only")
+        << QStringList{"--after-idle", "10m", "--quiet-cpu", "5%"}
+        << "--quiet-cpu is for --after-quiet";
+    QTest::newRow("processor beyond all")
+        << QStringList{"--after-quiet", "5m", "--quiet-cpu", "150%"}
+        << "--quiet-cpu '150%' not understood";
+    QTest::newRow("network in bits") << QStringList{"--after-quiet", "5m", "--quiet-net", "50kb/s"}
+                                     << "--quiet-net '50kb/s' not understood";
+    QTest::newRow("disk without a second")
+        << QStringList{"--after-quiet", "5m", "--quiet-disk", "1MB"}
+        << "--quiet-disk '1MB' not understood";
+    QTest::newRow("sound neither 0 nor 1")
+        << QStringList{"--after-quiet", "5m", "--quiet-sound", "off"}
+        << "--quiet-sound 'off' not understood";
+    QTest::newRow("a quiet limit twice")
+        << QStringList{"--after-quiet", "5m", "--quiet-net", "1MB/s", "--quiet-net=2MB/s"}
+        << "more than one --quiet-net ('1MB/s', '2MB/s')";
+    QTest::newRow("a quiet limit's control characters")
+        << QStringList{"--after-quiet", "5m", "--quiet-net", "5\x1b[2J"}
+        << "--quiet-net '5 [2J' not understood";
 }
 
 void tst_CommandLine::refusesWithOneLine()
@@ -437,6 +465,54 @@ void tst_CommandLine::schedulesWithoutWindow()
     QVERIFY2(result.run == RunOverrides{}, qPrintable(describe(result.run)));
 }
 
+Q_DECLARE_METATYPE(triggers::QuietLimits)
+
+void tst_CommandLine::quietWaitsWithTheLimitsGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<qint64>("quietMs");
+    QTest::addColumn<triggers::QuietLimits>("limits");
+    QTest::addColumn<int>("countMinutes"); // the count once it fires
+
+    const triggers::QuietLimits defaults;
+    QTest::newRow("the defaults, a minute's count")
+        << QStringList{"--shutdown", "--after-quiet", "5m"} << qint64(300'000) << defaults << 1;
+    QTest::newRow("a bare duration is minutes, the count given")
+        << QStringList{"--after-quiet", "10", "3m"} << qint64(600'000) << defaults << 3;
+    triggers::QuietLimits all;
+    all.processorPercent = 2.5;
+    all.networkBytesPerSecond = 200'000;
+    all.diskBytesPerSecond = 1'048'576;
+    all.sound = false;
+    QTest::newRow("every limit")
+        << QStringList{"--quiet-cpu",  "2.5%",   "--after-quiet", "90s", "--quiet-net=200KB/s",
+                       "--quiet-disk", "1MiB/s", "--quiet-sound", "0"}
+        << qint64(90'000) << all << 1;
+    triggers::QuietLimits sound;
+    sound.sound = true;
+    sound.processorPercent = 10;
+    QTest::newRow("sound counted, as by default; the processor limit as given")
+        << QStringList{"--after-quiet", "1h", "--quiet-sound", "1", "--quiet-cpu", "10"}
+        << qint64(3'600'000) << sound << 1;
+}
+
+void tst_CommandLine::quietWaitsWithTheLimitsGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(qint64, quietMs);
+    QFETCH(triggers::QuietLimits, limits);
+    QFETCH(int, countMinutes);
+    const CommandLine result = parse(arguments);
+    QVERIFY2(!result.exitCode, qPrintable(result.standardError));
+    QCOMPARE(result.run.triggers.size(), size_t(1));
+    const triggers::Wish &wish = result.run.triggers.front();
+    QCOMPARE(wish.kind, triggers::Standing::Kind::Quiet);
+    QCOMPARE(wish.durationMs, quietMs);
+    QVERIFY(wish.quiet == limits);
+    QCOMPARE(result.run.count, std::optional<int>(countMinutes));
+    QCOMPARE(result.run.unitCode, std::optional<int>(settings::unit::Minutes));
+}
+
 namespace {
 
 using triggers::Standing;
@@ -450,6 +526,11 @@ Wish exitOf(const QString &target)
 Wish idleFor(qint64 ms)
 {
     return Wish{Standing::Kind::Idle, {}, ms};
+}
+
+Wish quietFor(qint64 ms)
+{
+    return Wish{Standing::Kind::Quiet, {}, ms, {}};
 }
 
 RunOverrides waiting(std::vector<Wish> wishes, int count = 1, int unit = settings::unit::Minutes)
@@ -498,6 +579,8 @@ void tst_CommandLine::triggersWaitInTheOrderGiven_data()
     QTest::newRow("idle, then exit, then idle again")
         << QStringList{"--after-idle", "1m", "--after-exit=" + self, "--after-idle", "2m"}
         << waiting({idleFor(60000), exitOf(self), idleFor(120000)});
+    QTest::newRow("exit, then quiet") << QStringList{"--after-exit", self, "--after-quiet", "5m"}
+                                      << waiting({exitOf(self), quietFor(300000)});
     QTest::newRow("a count before the triggers")
         << QStringList{"2h", "--after-exit", self}
         << waiting({exitOf(self)}, 2, settings::unit::Hours);
@@ -551,6 +634,7 @@ void tst_CommandLine::refusesTriggerThatCannotFire()
     QVERIFY2(result.standardError.contains("; accepted: "), qPrintable(result.standardError));
     QVERIFY(result.run.triggers.empty());
 }
+
 void tst_CommandLine::cleanupTestCase()
 {
     sleeper().kill();

@@ -3,6 +3,7 @@
 #include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -46,10 +47,12 @@ private slots:
     void cleanup();
     void programEndedStartsTheCountdownWithItsWarning();
     void pauseStopsWaitingAndGoWaitsAgain();
+    void quietForTheWaitStartsTheCountdown();
     void inputAfterTheIdleTriggerFiredDoesNotStopTheCount();
     void startWhenChoosesWhatTheWindowWaitsFor_data();
     void startWhenChoosesWhatTheWindowWaitsFor();
     void startWhenRefusesWhatCannotFire();
+    void startWhenWaitsForQuietKeepingTheLimitsGiven();
 
 private:
     int notifications() const;
@@ -106,6 +109,27 @@ void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
     QVERIFY(f.dialog().waitingText().isEmpty());
     QCOMPARE(f.shownText(IDOK), QString("Pause"));
     // A minute's count is within the warning's lead: it comes at once.
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, WithinMs);
+    QVERIFY(f.powerCalls().isEmpty());
+}
+
+// Limits no machine reaches: it is quiet from the first reading, and the
+// count starts once the wait is over, not before.
+void tst_Waiting::quietForTheWaitStartsTheCountdown()
+{
+    Wish quiet{Standing::Kind::Quiet, {}, 3000, {}};
+    quiet.quiet.processorPercent = 100;
+    quiet.quiet.networkBytesPerSecond = 100e9;
+    quiet.quiet.diskBytesPerSecond = 100e9;
+    quiet.quiet.sound = false;
+    QElapsedTimer waited;
+    waited.start();
+    TimerDlgFixture f(Stored, waitingFor(quiet));
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog().windowTitle().startsWith("Waiting: quiet"), WithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.counting(), WithinMs + 3000);
+    QVERIFY2(waited.elapsed() >= 3000, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(f.dialog().windowTitle(), QString("1 Minutes"));
     QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, WithinMs);
     QVERIFY(f.powerCalls().isEmpty());
 }
@@ -223,8 +247,32 @@ void tst_Waiting::startWhenRefusesWhatCannotFire()
              qPrintable(f.messages().texts.first()));
     QVERIFY(!chooseInStartWhen(f, IDC_WHEN_IDLE, IDC_WHEN_MINUTES, "0"));
     QCOMPARE(f.messages().texts.size(), 2);
+    QVERIFY(!chooseInStartWhen(f, IDC_WHEN_QUIET, IDC_WHEN_QUIET_MINUTES, "0"));
+    QCOMPARE(f.messages().texts.size(), 3);
     QVERIFY(f.dialog().triggers().empty());
     QCOMPARE(f.shownText(IDOK), QString("Go"));
+}
+
+// The limits come only from the command line; choosing quiet again in the
+// dialog, for another time, keeps them.
+void tst_Waiting::startWhenWaitsForQuietKeepingTheLimitsGiven()
+{
+    TimerDlgFixture f(Stored);
+    triggers::Wish given{triggers::Standing::Kind::Quiet, {}, 600000, {}};
+    given.quiet.networkBytesPerSecond = 200'000;
+    given.quiet.sound = false;
+    f.dialog().setTriggers({given});
+
+    QVERIFY(chooseInStartWhen(f, IDC_WHEN_QUIET, IDC_WHEN_QUIET_MINUTES, "7"));
+    QCOMPARE(f.dialog().triggers().size(), size_t(1));
+    const triggers::Wish &chosen = f.dialog().triggers().front();
+    QCOMPARE(chosen.kind, triggers::Standing::Kind::Quiet);
+    QCOMPARE(chosen.durationMs, 7 * 60000);
+    QVERIFY(chosen.quiet == given.quiet);
+    QCOMPARE(f.shownText(IDOK), QString("Pause"));
+    // What it waits for, whatever this machine is doing now.
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog().windowTitle().startsWith("Waiting: quiet"), WithinMs);
+    QVERIFY(!f.counting());
 }
 
 QTEST_MAIN(tst_Waiting)
