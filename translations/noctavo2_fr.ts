@@ -956,10 +956,6 @@ Ki, Mi, Gi&#xa0;: de 1024).
         <translation>normal</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1&#xa0;: %2, %3&#xa0;; en attente de %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1&#xa0;: %2, %3&#xa0;; %4</translation>
     </message>

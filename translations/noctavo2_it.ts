@@ -955,10 +955,6 @@ Ki, Mi, Gi: di 1024).
         <translation>normale</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1: %2, %3; in attesa di %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1: %2, %3; %4</translation>
     </message>

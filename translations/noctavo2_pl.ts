@@ -922,10 +922,6 @@ Ki, Mi, Gi: of 1024).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation type="unfinished"></translation>
     </message>

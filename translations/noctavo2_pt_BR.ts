@@ -956,10 +956,6 @@ Ki, Mi, Gi: de 1024).
         <translation>normal</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1: %2, %3; aguardando %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1: %2, %3; %4</translation>
     </message>

@@ -147,7 +147,8 @@ QString zeroText(int64_t zeroUnixTime)
     return locale.toString(zero, QLocale::ShortFormat);
 }
 
-// "4242: shut down, forced; 42 minutes left, zero at 23:30"
+// "4242: shut down, forced; 42 minutes left, zero at 23:30", or what it
+// waits for: "4242: shut down, forced; Waiting: firefox ends"
 QString describe(const std::string &name, const State &state)
 {
     const QString pid = fromOutside(name.substr(std::string_view(countdownbus::NamePrefix).size()));
@@ -155,7 +156,7 @@ QString describe(const std::string &name, const State &state)
     const QString force = state.forced ? QCoreApplication::translate("RunningCountdowns", "forced")
                                        : QCoreApplication::translate("RunningCountdowns", "plain");
     if (!state.waiting.empty())
-        return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; waiting for %4")
+        return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
             .arg(pid, action, force, fromOutside(state.waiting));
     if (!state.zeroUnixTime)
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
@@ -193,7 +194,7 @@ int askRunningCountdowns(RemoteCommand command)
                       QStringLiteral("noctavo2: ") +
                           QCoreApplication::translate("RunningCountdowns", "%1 did not answer")
                               .arg(fromOutside(asked.name)));
-        } else if (asked.state->counting) {
+        } else if (asked.state->counting || !asked.state->waiting.empty()) {
             const QString line = describe(asked.name, *asked.state);
             printLine(stdout,
                       cancel

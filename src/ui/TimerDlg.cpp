@@ -527,7 +527,7 @@ void CTimerDlg::showCountInCaption()
 // Cancel on the warning, and --cancel, are Pause.
 void CTimerDlg::pauseIfCounting()
 {
-    if (counting())
+    if (counting() || m_waiter->waiting())
         OnBnClickedGo();
 }
 
@@ -540,6 +540,7 @@ countdownbus::State CTimerDlg::countdownState() const
     state.left = m_nCount;
     state.unit = timeunit::nameOf(m_btnUnits.text());
     state.counting = counting();
+    state.waiting = waitingText().toStdString();
     if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
         state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
     return state;

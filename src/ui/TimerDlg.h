@@ -86,7 +86,7 @@ private:
 
     // Before zero: the early word at Go, the last warning's choices
     void checkChosenAction();
-    void pauseIfCounting();
+    void pauseIfCounting(); // or waiting
     void postpone();
 
     // From outside: --status and --cancel

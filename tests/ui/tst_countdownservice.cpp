@@ -8,6 +8,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDateTime>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -89,6 +90,7 @@ private slots:
     void statusSaysWhatCounts();
     void idleWindowSaysItIsNotCounting();
     void pauseIsThePauseButton();
+    void waitingWindowSaysWhatItWaitsFor();
     void onlyItsOwnUserIsAnswered_data();
     void onlyItsOwnUserIsAnswered();
 };
@@ -184,6 +186,41 @@ void tst_CountdownService::pauseIsThePauseButton()
     f.click(IDOK);
     QVERIFY(f.counting());
     QCOMPARE(f.dialog().windowTitle(), "30 Minutes");
+}
+
+// Waiting for a trigger is not counting, but it is told, and Pause() stops it
+// as Pause does.
+void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    QVERIFY(child.waitForStarted());
+    const QString pid = QString::number(child.processId());
+    RunOverrides run;
+    run.count = 1;
+    run.triggers = {triggers::Wish{triggers::Standing::Kind::ProgramEnds, pid, 0, {}}};
+    TimerDlgFixture f(countdownSettings("5", settings::unit::Minutes, settings::mode::Shutdown, "1",
+                                        {{"WarnBefore", "0"}, {"KeepAwake", "0"}}),
+                      run);
+    QTRY_VERIFY(answering());
+    const QString waiting = "Waiting: process " + pid + " ends";
+    QTRY_COMPARE(f.dialog().windowTitle(), waiting);
+
+    const Answer status = call("Status");
+    QCOMPARE(status.error, QString());
+    QVERIFY(!status.counting);
+    QCOMPARE(status.waiting, waiting);
+    QCOMPARE(status.action, "shutdown");
+    QCOMPARE(status.zero, 0);
+
+    const Answer paused = call("Pause");
+    QCOMPARE(paused.waiting, waiting); // what it paused
+    QVERIFY(f.dialog().waitingText().isEmpty());
+    QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
+    QCOMPARE(f.shownText(IDOK), "Go");
+    QCOMPARE(call("Status").waiting, QString());
+    child.kill();
+    child.waitForFinished();
 }
 
 void tst_CountdownService::onlyItsOwnUserIsAnswered_data()
