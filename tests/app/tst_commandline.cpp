@@ -520,12 +520,12 @@ using triggers::Wish;
 
 Wish exitOf(const QString &target)
 {
-    return Wish{Standing::Kind::ProgramEnds, target, 0};
+    return Wish{Standing::Kind::ProgramEnds, target, 0, {}};
 }
 
 Wish idleFor(qint64 ms)
 {
-    return Wish{Standing::Kind::Idle, {}, ms};
+    return Wish{Standing::Kind::Idle, {}, ms, {}};
 }
 
 Wish quietFor(qint64 ms)

@@ -21,7 +21,7 @@ constexpr qint64 TenMinutesMs = 600000;
 
 Wish idleFor(qint64 ms)
 {
-    return Wish{Standing::Kind::Idle, {}, ms};
+    return Wish{Standing::Kind::Idle, {}, ms, {}};
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void tst_IdleTime::idleAfterAProgramWaitsForItsEndFirst()
     program.start("sleep", {"300"});
     QVERIFY(program.waitForStarted());
 
-    TriggerRun run({Wish{Standing::Kind::ProgramEnds, QString::number(program.processId()), 0},
+    TriggerRun run({Wish{Standing::Kind::ProgramEnds, QString::number(program.processId()), 0, {}},
                     idleFor(TenMinutesMs)});
     QTRY_VERIFY_WITH_TIMEOUT(run.waiter.standing(), FiresWithinMs);
     QTest::qWait(TwoPollsMs);

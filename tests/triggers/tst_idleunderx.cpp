@@ -32,7 +32,7 @@ private slots:
 
 void tst_IdleUnderX::inputHoldsItBackThenItFires()
 {
-    TriggerRun run(Wish{Standing::Kind::Idle, {}, IdleNeededMs});
+    TriggerRun run(Wish{Standing::Kind::Idle, {}, IdleNeededMs, {}});
     QTRY_VERIFY(run.waiter.standing());
     QVERIFY2(run.waiter.standing()->heldMs >= 0, "the X server's idle time was not read");
     // Twice the idle time needed, with input every half second: never idle long enough.

@@ -75,7 +75,7 @@ void tst_ProgramEnd::initTestCase()
 void tst_ProgramEnd::firesWhenTheProcessEnds()
 {
     const auto child = started(m_program);
-    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QString::number(child->processId())});
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QString::number(child->processId()), 0, {}});
     QTRY_VERIFY(run.waiter.standing());
     QTest::qWait(TwoPollsMs);
     QVERIFY(!run.fired());
@@ -90,7 +90,7 @@ void tst_ProgramEnd::byNameWaitsForEveryOneOfThatName()
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 0; i < 3; ++i)
         copies.push_back(started(m_program));
-    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QFileInfo(m_program).fileName()});
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QFileInfo(m_program).fileName(), 0, {}});
     QTRY_VERIFY(run.waiter.standing());
     end(*copies[0]);
     end(*copies[2]);
@@ -103,7 +103,7 @@ void tst_ProgramEnd::byNameWaitsForEveryOneOfThatName()
 void tst_ProgramEnd::byNameWaitsForOneStartedMeanwhile()
 {
     const auto first = started(m_program);
-    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QFileInfo(m_program).fileName()});
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QFileInfo(m_program).fileName(), 0, {}});
     QTRY_VERIFY(run.waiter.standing());
     const auto second = started(m_program);
     end(*first);
@@ -120,7 +120,7 @@ void tst_ProgramEnd::aPidNowAnotherProcessHasEnded()
 {
     auto child = started(m_program);
     const qint64 pid = child->processId();
-    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QString::number(pid)});
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, QString::number(pid), 0, {}});
     QTRY_VERIFY(run.waiter.standing());
     run.waiter.stop();
     end(*child);
@@ -140,7 +140,7 @@ void tst_ProgramEnd::tellsWhatItWaitsFor()
 {
     const auto child = started(m_program);
     const QString name = QFileInfo(m_program).fileName();
-    TriggerRun run(Wish{Standing::Kind::ProgramEnds, name});
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});
     QTRY_VERIFY(run.waiter.standing());
     QCOMPARE(run.waiter.standing()->kind, Standing::Kind::ProgramEnds);
     QCOMPARE(run.waiter.standing()->subject, name);

@@ -126,18 +126,19 @@ void tst_Help::f1Opens_data()
 
     const QStringList both{"x-scheme-handler/help", "text/html"};
     QTest::newRow("help viewer and pages")
-        << DesktopSetup{{"x-scheme-handler/help"}, true, true} << "help";
+        << DesktopSetup{{"x-scheme-handler/help"}, true, true, false, 0, {}} << "help";
     QTest::newRow("help viewer preferred to the copy")
-        << DesktopSetup{both, true, true, true} << "help";
+        << DesktopSetup{both, true, true, true, 0, {}} << "help";
     QTest::newRow("no help viewer: the HTML copy")
-        << DesktopSetup{{"text/html"}, true, true, true} << "html";
+        << DesktopSetup{{"text/html"}, true, true, true, 0, {}} << "html";
     QTest::newRow("pages not installed: the HTML copy")
-        << DesktopSetup{both, true, false, true} << "html";
-    QTest::newRow("pages not installed, no copy") << DesktopSetup{both, true, false, false} << "";
+        << DesktopSetup{both, true, false, true, 0, {}} << "html";
+    QTest::newRow("pages not installed, no copy")
+        << DesktopSetup{both, true, false, false, 0, {}} << "";
     QTest::newRow("no copy, no help viewer")
-        << DesktopSetup{{"text/html"}, true, true, false} << "";
-    QTest::newRow("nothing handles either") << DesktopSetup{{}, true, true, true} << "";
-    QTest::newRow("no opener") << DesktopSetup{both, false, true, true} << "";
+        << DesktopSetup{{"text/html"}, true, true, false, 0, {}} << "";
+    QTest::newRow("nothing handles either") << DesktopSetup{{}, true, true, true, 0, {}} << "";
+    QTest::newRow("no opener") << DesktopSetup{both, false, true, true, 0, {}} << "";
 }
 
 void tst_Help::f1Opens()
@@ -197,7 +198,7 @@ void tst_Help::htmlCopyInTheUsersLanguage()
 void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
 {
     TimerDlgFixture f;
-    StandInDesktop desktop({{}, true, true, true, HangingLookup});
+    StandInDesktop desktop({{}, true, true, true, HangingLookup, {}});
     int answered = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] { ++answered; });
@@ -227,7 +228,7 @@ void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt()
     QFETCH(QStringList, handled);
     TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0",
                                         {{"WarnBefore", "0"}}));
-    StandInDesktop desktop({handled, true, true, true, 1});
+    StandInDesktop desktop({handled, true, true, true, 1, {}});
     f.click(platform::IDOK);
     QTimer::singleShot(200, [&] { f.tick(); });
     QTest::keyClick(&f.dialog(), Qt::Key_F1);

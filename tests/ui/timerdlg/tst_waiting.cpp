@@ -91,7 +91,7 @@ void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
     child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
     QVERIFY(child.waitForStarted());
     const QString pid = QString::number(child.processId());
-    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::ProgramEnds, pid}));
+    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::ProgramEnds, pid, 0, {}}));
 
     QTRY_COMPARE_WITH_TIMEOUT(f.dialog().windowTitle(), "Waiting: process " + pid + " ends",
                               WithinMs);
@@ -137,7 +137,7 @@ void tst_Waiting::quietForTheWaitStartsTheCountdown()
 void tst_Waiting::pauseStopsWaitingAndGoWaitsAgain()
 {
     m_idle->setIdleMs(180000);
-    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::Idle, {}, TenMinutesMs}));
+    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::Idle, {}, TenMinutesMs, {}}));
     QTRY_COMPARE_WITH_TIMEOUT(f.dialog().windowTitle(), QString("Waiting: idle 3 of 10 min"),
                               WithinMs);
 
@@ -161,7 +161,7 @@ void tst_Waiting::pauseStopsWaitingAndGoWaitsAgain()
 void tst_Waiting::inputAfterTheIdleTriggerFiredDoesNotStopTheCount()
 {
     m_idle->setIdleMs(TenMinutesMs);
-    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::Idle, {}, TenMinutesMs}));
+    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::Idle, {}, TenMinutesMs, {}}));
     QTRY_VERIFY_WITH_TIMEOUT(f.counting(), WithinMs);
     m_idle->setIdleMs(0);
     QTest::qWait(TwoPollsMs);
