@@ -183,7 +183,7 @@ int askRunningCountdowns(RemoteCommand command)
     }
     std::vector<Asked> programs;
     for (const std::string &name : *names)
-        programs.push_back({name});
+        programs.push_back(Asked{name, false, std::nullopt});
     const bool cancel = command == RemoteCommand::Cancel;
     askEach(bus.get(), programs, cancel ? "Pause" : "Status");
 
