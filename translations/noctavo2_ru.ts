@@ -509,7 +509,7 @@ Options:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation>запланировать действие (через минуту после предупреждения) на каждое наступление этого календарного времени systemd («Mon..Fri 23:30»)</translation>
+        <translation>запланировать действие по календарю systemd («Mon..Fri 23:30») после минутного предупреждения</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
@@ -611,11 +611,11 @@ Exit status:
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation>начать отсчёт, когда завершится этот процесс или все ваши процессы с этим именем</translation>
+        <translation>отсчёт после завершения этого процесса или всех ваших с этим именем</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation>начать отсчёт, когда столько времени никто не касался клавиатуры и мыши</translation>
+        <translation>начать отсчёт, когда клавиатуры и мыши столько не касались</translation>
     </message>
     <message>
         <source>
@@ -667,7 +667,7 @@ wait in turn, each once the one before has fired; Pause stops waiting.
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation>начать отсчёт, когда компьютер столько времени пробудет в покое</translation>
+        <translation>начать отсчёт, когда компьютер столько пробудет в покое</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
