@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation>Коли &amp;комп'ютер у спокої (хвилини):</translation>
+        <translation>Коли &amp;комп&apos;ютер у спокої (хвилини):</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@ Options:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation>запланувати дію (за хвилину після попередження) на кожне настання цього календарного часу systemd («Mon..Fri 23:30»)</translation>
+        <translation>запланувати дію за календарем systemd («Mon..Fri 23:30») після хвилинного попередження</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
@@ -611,11 +611,11 @@ Exit status:
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation>почати відлік, коли завершиться цей процес або всі ваші процеси з цією назвою</translation>
+        <translation>відлік після завершення цього процесу або всіх ваших із цією назвою</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation>почати відлік, коли стільки часу ніхто не торкався клавіатури і миші</translation>
+        <translation>почати відлік, коли клавіатури й миші стільки не торкалися</translation>
     </message>
     <message>
         <source>
@@ -640,7 +640,7 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  вимкнути за хвилину після завершення firefox
   noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
                                  коли процес 4242 завершиться і потім 10 хвилин
-                                 ніхто не торкатиметься комп'ютера,
+                                 ніхто не торкатиметься комп&apos;ютера,
                                  призупинити за 5 хвилин
 </translation>
     </message>
@@ -666,7 +666,7 @@ wait in turn, each once the one before has fired; Pause stops waiting.
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation>почати відлік, коли комп'ютер стільки часу пробуде у спокої</translation>
+        <translation>почати відлік, коли комп&apos;ютер стільки пробуде у спокої</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
@@ -700,7 +700,7 @@ Ki, Mi, Gi: of 1024).
                                  the same with music on and a busier network
 </source>
         <translation>
---after-quiet так само чекає, доки комп'ютер не пробуде у спокої DURATION без
+--after-quiet так само чекає, доки комп&apos;ютер не пробуде у спокої DURATION без
 перерви: навантаження процесора не вище 10% (і менше половини одного
 процесора), мережевий трафік не вище 50KB/s, запис на диск не вище 1MB/s,
 і звук не грає. Одна секунда понад це після пів хвилини спокою
@@ -708,7 +708,7 @@ Ki, Mi, Gi: of 1024).
 тисячі; Ki, Mi, Gi: по 1024).
   noctavo2 --shutdown --after-quiet 5m
                                  вимкнути, коли завершиться звантаження або
-                                 рендеринг і комп'ютер 5 хвилин пробуде
+                                 рендеринг і комп&apos;ютер 5 хвилин пробуде
                                  у спокої
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  те саме, але з музикою і жвавішою мережею
