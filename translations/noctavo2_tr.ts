@@ -507,7 +507,7 @@ Seçenekler:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation>bu systemd takvim zamanı her geldiğinde eylemi, bir uyarıdan bir dakika sonra yapılmak üzere zamanla (&quot;Mon..Fri 23:30&quot;)</translation>
+        <translation>eylemi bu systemd takvim zamanlarına, bir dakikalık uyarıyla zamanla (&quot;Mon..Fri 23:30&quot;)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
@@ -565,8 +565,9 @@ Dosyalar:
   ~/.config/Quillfern/noctavo2.conf
                                  varsayılanlar ($XDG_CONFIG_HOME ayarlıysa
                                  onun içinde); pencere menüsündeki
-                                 “Varsayılanları Ayarla” ile ayarlanır (pencereye
-                                 sağ tıklayın, Shift+F10 ya da Menü tuşu)
+                                 “Varsayılanları Ayarla” ile ayarlanır
+                                 (pencereye sağ tıklayın, Shift+F10 ya da Menü
+                                 tuşu)
 
 Çıkış durumu:
   0  pencere kapandı ya da --help, --version veya bir zamanlamanın işi
@@ -610,11 +611,11 @@ Dosyalar:
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation>o süreç ya da o adı taşıyan süreçlerinizin tümü bitince saymaya başla</translation>
+        <translation>o süreç ya da o adlı süreçlerinizin tümü bitince say</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation>bu süre boyunca kimse klavyeye ya da fareye dokunmayınca saymaya başla</translation>
+        <translation>bu süre klavyeye ve fareye dokunulmayınca saymaya başla</translation>
     </message>
     <message>
         <source>
