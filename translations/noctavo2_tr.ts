@@ -146,39 +146,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;kle</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">İ&amp;ptal</translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saymaya başla:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>“Başla&amp;t” ile</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir p&amp;rogram bitince:</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boşta kalınca (dakika):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne Zaman Başlasın</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir programınız da bu numarada bir süreç de çalışmıyor.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sakinleşince (dakika):</translation>
     </message>
 </context>
 <context>
@@ -507,23 +507,23 @@ Seçenekler:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>eylemi bu systemd takvim zamanlarına, bir dakikalık uyarıyla zamanla (&quot;Mon..Fri 23:30&quot;)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>zamanlamaları listele ve çık</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>o zamanlamayı kaldır ve çık</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>bu kullanıcının süren geri sayımlarını listele ve çık</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>bu kullanıcının süren geri sayımlarını duraklat ve çık</translation>
     </message>
     <message>
         <source>
@@ -550,47 +550,72 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Örnekler:
+  noctavo2 --suspend 45m --go    45 dakika sonra askıya al
+  noctavo2 --shutdown 1h30m --go
+                                 bir buçuk saat sonra kapat
+  noctavo2 --shutdown --at 23:30 --go
+                                 saat on bir buçukta kapat
+  noctavo2 --reboot --no-force 90s
+                                 pencereyi 90 saniye sonra yeniden başlatmaya
+                                 ayarlı olarak aç
+
+Dosyalar:
+  ~/.config/Quillfern/noctavo2.conf
+                                 varsayılanlar ($XDG_CONFIG_HOME ayarlıysa
+                                 onun içinde); pencere menüsündeki
+                                 “Varsayılanları Ayarla” ile ayarlanır
+                                 (pencereye sağ tıklayın, Shift+F10 ya da Menü
+                                 tuşu)
+
+Çıkış durumu:
+  0  pencere kapandı ya da --help, --version veya bir zamanlamanın işi
+     yapıldı ya da --status veya --cancel bir geri sayım buldu
+  1  pencerenin açılacağı ekran yok, bir zamanlamanın işi yapılmadı ya da
+     süren geri sayım yok
+  2  hatalı bir argüman
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başka hiçbir şeyle birlikte kullanılamaz</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca %1</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>tek bir eylemle --every CALENDAR ve --force ya da --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>birden çok --every (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every bir eylem gerektirir</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every bir sayı, --at ya da --go ile birlikte kullanılamaz</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>tek başına --status ya da --cancel</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sayı almaz (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>o süreç ya da o adlı süreçlerinizin tümü bitince say</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>bu süre klavyeye ve fareye dokunulmayınca saymaya başla</translation>
     </message>
     <message>
         <source>
@@ -605,47 +630,59 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-exit ya da --after-idle ile pencere önce bekler: tetikleyici
+gerçekleşince sayım, uyarısıyla birlikte başlar (SAYI verilmezse bir dakika).
+DURATION, SAYI gibi yazılır; birimsizse dakikadır. Birlikte verilen
+tetikleyiciler sırayla bekler, her biri bir öncekinin gerçekleşmesinden sonra;
+“Duraklat” beklemeyi durdurur.
+  noctavo2 --shutdown --after-exit firefox
+                                 firefox bittikten bir dakika sonra kapat
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 4242 numaralı süreç bitip ardından 10 dakika
+                                 kimse bilgisayara dokunmayınca, 5 dakika
+                                 sonra askıya al
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: %1 numaralı süreç çalışmıyor</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan bir programın PID’i ya da adı</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: &apos;%1&apos; adında çalışan bir programınız yok</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at bir tetikleyiciyle birlikte kullanılamaz</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>tetikleyici gerçekleşince sayılacak bir SAYI</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgisayar bu süre boyunca sakin kalınca saymaya başla</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>sakin: işlemci kullanımı en çok bu kadar (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sakin: ağ trafiği en çok bu kadar (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sakin: diske yazma en çok bu kadar (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>sakin: 0 ses çalmasına izin verir (1: ses yok)</translation>
     </message>
     <message>
         <source>
@@ -662,39 +699,51 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet de aynı biçimde, bilgisayar DURATION boyunca kesintisiz sakin
+kalana dek bekler: işlemci kullanımı en çok 10% (ve tek bir işlemcinin
+yarısından az), ağ trafiği en çok 50KB/s, diske yazma en çok 1MB/s ve hiç ses
+çalmıyor. Yarım dakikalık sakinlikten sonra bunları bir saniye aşmak göz ardı
+edilir. RATE saniyedeki bayttır: 800B/s, 50KB/s, 1.5MB/s (K, M, G: binler;
+Ki, Mi, Gi: 1024&apos;ler).
+  noctavo2 --shutdown --after-quiet 5m
+                                 indirme ya da işleme bitip bilgisayar
+                                 5 dakika sakin kalınca kapat
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 aynısı, müzik çalarken ve daha yoğun bir ağda
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>işlemcinin 0% ile 100% arası bir payı</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>100GB/s’ye kadar saniyedeki bayt: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (ses çalabilir) ya da 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, --after-quiet içindir</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>onunla birlikte --after-quiet DURATION</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>birden çok %1 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>her birinden bir tane</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; anlaşılamadı</translation>
     </message>
 </context>
 <context>
@@ -860,168 +909,172 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>eylem yok</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 kaldı</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>zorla</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>olağan</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; waiting for %4</source>
+        <translation>%1: %2, %3; bekleniyor: %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, sıfır: %5</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>geri sayımların aranacağı bir oturum veri yolu yok</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yanıt vermedi</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı: %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren geri sayım yok: hiçbir şey duraklatılmadı.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren geri sayım yok.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>bir denetim karakteri</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze kurulu değil</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze zamanında yanıt vermedi</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zorla</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, olağan</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; sonraki: %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>takvim zamanı denetlenemiyor: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; takvim zamanı anlaşılamadı (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Mon..Fri 23:30&quot;, &quot;daily&quot; ya da &quot;Sat 08:00&quot; gibi bir systemd takvim zamanı</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd programı %1 yolundan başlatamaz: yolda tırnak, ters eğik çizgi ya da denetim karakteri var</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1, %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noctavo2 tarafından oluşturulmamış: hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zamanlama yazılamıyor: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlandı: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hizmet yöneticisi onu başlattı.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an çalışan bir kullanıcı hizmet yöneticisi yok: zamanlama bir sonraki oturum açılışında başlar.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hizmet yöneticisi onu başlatmadı (%1): bir sonraki oturum açılışında başlar.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlama yok.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;, noctavo2 tarafından oluşturulmuş bir zamanlama değil</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>--schedules’ın listelediği bir ad</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaldırılamıyor</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırıldı: %1.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hizmet yöneticisi onu durdurmadı (%1): bir sonraki oturum açılışına dek yine de tetiklenebilir.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hizmet yöneticisi yeniden yüklenmedi (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hizmet yöneticisi onu durdurdu.</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1128,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne Zaman Başlasın…</translation>
     </message>
 </context>
 <context>
@@ -1097,51 +1150,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: %1 numaralı sürecin bitmesi</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: %1 programının bitmesi</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: boşta kalma (masaüstü süresini bildirmiyor)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: boşta %1 / %2 dk</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: boşta %1 / %2 sn</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">Bekleniyor…</translation>
+        <translation>Bekleniyor…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakinlik (işlemci %%1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakinlik (ağ %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakinlik (diske yazma %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakinlik (ses çalıyor)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakin %1 / %2 dk</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor: sakin %1 / %2 sn</translation>
     </message>
 </context>
 <context>
