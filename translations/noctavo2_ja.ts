@@ -519,11 +519,11 @@ COUNT は 0 から 3000 の数に単位を付けたものです: 45s、10m、2h�
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation>このユーザーの実行中のカウントダウンを一覧表示して終了する</translation>
+        <translation>自分の実行中のカウントダウンを一覧表示して終了する</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation>このユーザーの実行中のカウントダウンを一時停止して終了する</translation>
+        <translation>自分の実行中のカウントダウンを一時停止して終了する</translation>
     </message>
     <message>
         <source>
