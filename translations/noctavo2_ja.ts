@@ -146,39 +146,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>待機(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">キャンセル(&amp;C)</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントの開始:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>「開始」を押したとき(&amp;G)</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの終了後(&amp;P):</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>アイドルになった後 (分)(&amp;I):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>開始のタイミング</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>その名前のあなたのプログラムも、その番号のプロセスも実行されていません。</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>静かになった後 (分)(&amp;Q):</translation>
     </message>
 </context>
 <context>
@@ -507,23 +507,23 @@ COUNT は 0 から 3000 の数に単位を付けたものです: 45s、10m、2h�
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>この systemd カレンダー時刻 (&quot;Mon..Fri 23:30&quot;) が来るたびに、警告の 1 分後に動作を実行するようスケジュールする</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを一覧表示して終了する</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>そのスケジュールを削除して終了する</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の実行中のカウントダウンを一覧表示して終了する</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の実行中のカウントダウンを一時停止して終了する</translation>
     </message>
     <message>
         <source>
@@ -550,47 +550,70 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+例:
+  noctavo2 --suspend 45m --go    45 分後にサスペンド
+  noctavo2 --shutdown 1h30m --go
+                                 1 時間半後にシャットダウン
+  noctavo2 --shutdown --at 23:30 --go
+                                 23 時 30 分にシャットダウン
+  noctavo2 --reboot --no-force 90s
+                                 90 秒後に再起動する設定でウィンドウを開く
+
+ファイル:
+  ~/.config/Quillfern/noctavo2.conf
+                                 既定値 ($XDG_CONFIG_HOME が設定されていれば
+                                 その中)。ウィンドウのメニュー (ウィンドウを
+                                 右クリック、Shift+F10 またはメニューキー) の
+                                 「既定値の設定」で設定します
+
+終了ステータス:
+  0  ウィンドウが閉じられた、--help か --version、スケジュールの処理が
+     完了した、または --status か --cancel がカウントダウンを見つけた
+  1  ウィンドウを開くディスプレイがない、スケジュールの処理が完了しなかった、
+     または実行中のカウントダウンがない
+  2  不正な引数
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は他のものと同時に指定できません</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のみ</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR と動作を 1 つ、それに --force か --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--every が複数あります (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every には動作が必要です</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every はカウント、--at、--go と同時に指定できません</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--status または --cancel のみ</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はカウントを取りません (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>そのプロセス、またはその名前のあなたのプログラムすべてが終了したらカウントする</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードにもマウスにもその間だれも触れなかったらカウントする</translation>
     </message>
     <message>
         <source>
@@ -605,47 +628,58 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-exit や --after-idle を使うと、ウィンドウはまず待機します: トリガーが
+発生するとカウントが警告とともに始まります (COUNT がなければ 1 分)。
+DURATION は COUNT と同じ書き方で、数だけなら分です。複数のトリガーは順に
+待機し、それぞれ前のものが発生してから待ちます。「一時停止」で待機をやめます。
+  noctavo2 --shutdown --after-exit firefox
+                                 firefox の終了から 1 分後にシャットダウン
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 プロセス 4242 が終了し、その後 10 分間
+                                 だれもマシンに触れなかったら、5 分後に
+                                 サスペンド
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: プロセス %1 は実行されていません</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のプログラムの PID または名前</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: &apos;%1&apos; という名前のあなたのプログラムは実行されていません</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at はトリガーと同時に指定できません</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーの発生後に数える COUNT</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンがその間静かだったらカウントする</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>静か: プロセッサー使用率がこの値以下 (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>静か: ネットワーク通信量がこの値以下 (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>静か: ディスク書き込みがこの値以下 (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>静か: 0 なら音の再生を許す (1: 音なし)</translation>
     </message>
     <message>
         <source>
@@ -662,39 +696,51 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet も同じように、マシンが DURATION の間途切れずに静かになるまで
+待機します: プロセッサー使用率 10% 以下 (かつプロセッサー 1 個の半分未満)、
+ネットワーク通信量 50KB/s 以下、ディスク書き込み 1MB/s 以下、音の再生なし。
+30 秒静かだった後の 1 秒の超過は見逃されます。RATE は 1 秒あたりのバイト数
+です: 800B/s、50KB/s、1.5MB/s (K、M、G: 1000 倍単位、Ki、Mi、Gi: 1024 倍)。
+  noctavo2 --shutdown --after-quiet 5m
+                                 ダウンロードやレンダリングが終わり、マシンが
+                                 5 分間静かになったらシャットダウン
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 同じことを、音楽をかけたまま、より多い
+                                 ネットワーク通信量で
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>0% から 100% までのプロセッサーの割合</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>100GB/s までの 1 秒あたりのバイト数: 800B/s、50KB/s、1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (音を再生してよい) または 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は --after-quiet 用です</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-quiet DURATION と一緒に</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が複数あります (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>それぞれ 1 つ</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; を解釈できません</translation>
     </message>
 </context>
 <context>
@@ -860,168 +906,168 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>動作なし</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 時間</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %1 %2</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>強制</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2、%3、%4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2、%3、%4、%5 にゼロ</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンを探すためのセッションバスがありません</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が応答しませんでした</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止しました: %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のカウントダウンはありません: 何も一時停止しませんでした。</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のカウントダウンはありません。</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>制御文字</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze がインストールされていません</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze が時間内に応答しませんでした</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、強制</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、通常</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)、次回 %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー時刻を確認できません: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー時刻 &apos;%1&apos; を解釈できません (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd のカレンダー時刻 (&quot;Mon..Fri 23:30&quot;、&quot;daily&quot;、&quot;Sat 08:00&quot; など)</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd はこのプログラムをパス %1 で起動できません: 引用符、バックスラッシュ、または制御文字が含まれています</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は noctavo2 が作成したものではありません: 何も書き込みませんでした</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを書き込めません: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールしました: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが開始しました。</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが実行されていません: スケジュールは次回のログインから始まります。</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが開始しませんでした (%1): 次回のログインから始まります。</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールはありません。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は noctavo2 が作成したスケジュールではありません</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>--schedules が一覧表示する名前</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できません</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除しました。</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが停止しませんでした (%1): 次回のログインまで実行される可能性があります。</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが再読み込みしませんでした (%1)。</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーサービスマネージャーが停止しました。</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1121,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>開始のタイミング(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -1097,51 +1143,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: プロセス %1 の終了</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: %1 の終了</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: アイドル (デスクトップが時間を知らせません)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: アイドル %1/%2 分</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: アイドル %1/%2 秒</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">待機中…</translation>
+        <translation>待機中…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か (プロセッサー %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か (ネットワーク %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か (ディスク書き込み %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か (音を再生中)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か %1/%2 分</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: 静か %1/%2 秒</translation>
     </message>
 </context>
 <context>

@@ -146,39 +146,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리기(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">취소(&amp;C)</translation>
+        <translation>취소(&amp;C)</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>카운트 시작:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시작&apos;을 누를 때(&amp;G)</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램이 끝난 뒤(&amp;P):</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>유휴 상태가 된 뒤 (분)(&amp;I):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 조건</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 이름의 내 프로그램도, 그 번호의 프로세스도 실행 중이 아닙니다.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>조용해진 뒤 (분)(&amp;Q):</translation>
     </message>
 </context>
 <context>
@@ -507,23 +507,23 @@ COUNT는 0에서 3000까지의 수와 단위입니다: 45s, 10m 또는 2h. 단�
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>이 systemd 달력 시각(&quot;Mon..Fri 23:30&quot;)이 올 때마다 경고 1분 뒤에 동작을 실행하도록 예약</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>예약 목록을 표시하고 끝냄</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>그 예약을 지우고 끝냄</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>이 사용자의 실행 중인 카운트다운 목록을 표시하고 끝냄</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>이 사용자의 실행 중인 카운트다운을 일시 정지하고 끝냄</translation>
     </message>
     <message>
         <source>
@@ -550,47 +550,70 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+예:
+  noctavo2 --suspend 45m --go    45분 뒤에 대기 모드로 전환
+  noctavo2 --shutdown 1h30m --go
+                                 1시간 30분 뒤에 시스템 종료
+  noctavo2 --shutdown --at 23:30 --go
+                                 23시 30분에 시스템 종료
+  noctavo2 --reboot --no-force 90s
+                                 90초 뒤에 다시 시작하도록 설정된 창을 엶
+
+파일:
+  ~/.config/Quillfern/noctavo2.conf
+                                 기본값 ($XDG_CONFIG_HOME이 설정되어 있으면
+                                 그 안). 창 메뉴(창을 마우스 오른쪽 단추로
+                                 누르거나 Shift+F10 또는 메뉴 키)의
+                                 &quot;기본값 설정&quot;에서 설정합니다
+
+종료 상태:
+  0  창이 닫힘, --help나 --version, 예약 작업을 마침, 또는 --status나
+     --cancel이 카운트다운을 찾음
+  1  창을 열 디스플레이가 없음, 예약 작업을 마치지 못함, 또는 실행 중인
+     카운트다운이 없음
+  2  잘못된 인자
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 다른 어떤 것과도 함께 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1만 단독으로</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR와 동작 하나, 그리고 --force 또는 --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--every가 둘 이상입니다 (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every에는 동작이 필요합니다</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every는 값, --at 또는 --go와 함께 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--status 또는 --cancel만 단독으로</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 값을 받지 않습니다 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>그 프로세스, 또는 그 이름의 내 프로그램이 모두 끝나면 카운트</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>그 시간 동안 아무도 키보드나 마우스를 건드리지 않으면 카운트</translation>
     </message>
     <message>
         <source>
@@ -605,47 +628,58 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-exit나 --after-idle을 쓰면 창은 먼저 기다립니다: 트리거가 발생하면
+경고와 함께 카운트가 시작됩니다 (COUNT가 없으면 1분). DURATION은 COUNT와
+같은 방식으로 쓰며, 숫자만 쓰면 분입니다. 함께 준 트리거는 차례로 기다리며,
+각각 앞의 것이 발생한 뒤에 기다립니다. 일시 정지하면 기다리기를 멈춥니다.
+  noctavo2 --shutdown --after-exit firefox
+                                 firefox가 끝나고 1분 뒤에 시스템 종료
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 프로세스 4242가 끝나고 그 뒤 10분 동안
+                                 아무도 컴퓨터를 건드리지 않으면 5분 뒤에
+                                 대기 모드로 전환
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: 실행 중인 프로세스 %1이(가) 없습니다</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 프로그램의 PID 또는 이름</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: &apos;%1&apos;(이)라는 이름의 내 프로그램이 실행 중이 아닙니다</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at은 트리거와 함께 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거가 발생한 뒤에 셀 COUNT</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>그 시간 동안 컴퓨터가 조용하면 카운트</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>조용함: 프로세서 사용률이 이 값 이하 (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>조용함: 네트워크 트래픽이 이 값 이하 (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>조용함: 디스크 쓰기가 이 값 이하 (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>조용함: 0이면 소리 재생을 허용 (1: 소리 없음)</translation>
     </message>
     <message>
         <source>
@@ -662,39 +696,52 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet도 같은 방식으로, 컴퓨터가 DURATION 동안 끊김 없이 조용해질
+때까지 기다립니다: 프로세서 사용률 10% 이하 (그리고 프로세서 하나의 절반
+미만), 네트워크 트래픽 50KB/s 이하, 디스크 쓰기 1MB/s 이하, 그리고 재생 중인
+소리 없음. 30초 동안 조용한 뒤 1초 넘는 것은 봐줍니다. RATE는 초당
+바이트입니다: 800B/s, 50KB/s, 1.5MB/s (K, M, G: 1000 단위, Ki, Mi, Gi: 1024
+단위).
+  noctavo2 --shutdown --after-quiet 5m
+                                 다운로드나 렌더링이 끝나고 컴퓨터가 5분
+                                 동안 조용하면 시스템 종료
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 같은 동작을 음악을 켠 채, 더 바쁜
+                                 네트워크에서
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%에서 100%까지의 프로세서 비율</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>100GB/s까지의 초당 바이트: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (소리를 재생해도 됨) 또는 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) --after-quiet용입니다</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-quiet DURATION과 함께</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 둘 이상입니다 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>각각 하나씩</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;을(를) 알 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -860,168 +907,168 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>동작 없음</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n초 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n분 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n시간 남음</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 남음</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>강제</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, %5에 0</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운을 찾을 세션 버스가 없습니다</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 응답하지 않았습니다</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지함: %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 카운트다운이 없습니다: 아무것도 일시 정지하지 않았습니다.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 카운트다운이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>제어 문자</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze가 설치되어 있지 않습니다</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze가 제시간에 응답하지 않았습니다</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 강제</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 일반</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, 시각 %3, 다음 %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>달력 시각을 확인할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>달력 시각 &apos;%1&apos;을(를) 알 수 없습니다 (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd 달력 시각, 예: &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; 또는 &quot;Sat 08:00&quot;</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd는 경로 %1(으)로 프로그램을 시작할 수 없습니다: 따옴표, 백슬래시 또는 제어 문자가 들어 있습니다</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1, 시각 %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) noctavo2가 만든 것이 아닙니다: 아무것도 쓰지 않았습니다</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>예약을 쓸 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>예약함: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 서비스 관리자가 시작했습니다.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 실행 중인 사용자 서비스 관리자가 없습니다: 예약은 다음 로그인 때 시작됩니다.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 서비스 관리자가 시작하지 않았습니다 (%1): 다음 로그인 때 시작됩니다.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>예약이 없습니다.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;은(는) noctavo2가 만든 예약이 아닙니다</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>--schedules가 보여 주는 이름</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 지울 수 없습니다</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 지웠습니다.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 서비스 관리자가 멈추지 않았습니다 (%1): 다음 로그인 때까지 계속 실행될 수 있습니다.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 서비스 관리자가 다시 읽어 들이지 않았습니다 (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 서비스 관리자가 멈췄습니다.</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1122,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 조건(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -1097,51 +1144,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 프로세스 %1 끝남</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: %1 끝남</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 유휴 (데스크톱이 시간을 알려 주지 않음)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 유휴 %1/%2분</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 유휴 %1/%2초</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">기다리는 중…</translation>
+        <translation>기다리는 중…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 (네트워크 %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 (디스크 쓰기 %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 (소리 재생 중)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 %1/%2분</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중: 조용함 %1/%2초</translation>
     </message>
 </context>
 <context>

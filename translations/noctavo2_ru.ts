@@ -972,10 +972,6 @@ Ki, Mi, Gi: of 1024).
         <translation>обычно</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1: %2, %3; ожидание: %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1: %2, %3; %4</translation>
     </message>

@@ -942,10 +942,6 @@ Ki, Mi, Gi: 1024&apos;ler).
         <translation>olağan</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1: %2, %3; bekleniyor: %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1: %2, %3; %4</translation>
     </message>

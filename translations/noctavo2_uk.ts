@@ -971,10 +971,6 @@ Ki, Mi, Gi: of 1024).
         <translation>звичайно</translation>
     </message>
     <message>
-        <source>%1: %2, %3; waiting for %4</source>
-        <translation>%1: %2, %3; очікування: %4</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; %4</source>
         <translation>%1: %2, %3; %4</translation>
     </message>
