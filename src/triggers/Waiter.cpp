@@ -113,11 +113,16 @@ Waiter::Waiter(QObject *parent) : QObject(parent), m_worker(new Worker(this))
     m_thread->setObjectName(QStringLiteral("triggers"));
     m_worker->moveToThread(m_thread);
     QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread->start();
 }
 
 Waiter::~Waiter()
 {
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        // Never started: nothing ran on it.
+        delete m_worker;
+        delete m_thread;
+        return;
+    }
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->end(); });
     m_thread->quit();
     // A trigger held up outside (a stalled X server) keeps its thread, and
@@ -135,6 +140,9 @@ void Waiter::setTriggers(std::vector<std::unique_ptr<Trigger>> triggers)
         trigger->setParent(nullptr);
         trigger->moveToThread(m_thread);
     }
+    // Started with the first triggers: a window that waits for none has no thread for them.
+    if (!triggers.empty() && !m_thread->isRunning())
+        m_thread->start();
     auto handed = std::make_shared<std::vector<std::unique_ptr<Trigger>>>(std::move(triggers));
     QMetaObject::invokeMethod(m_worker,
                               [worker = m_worker, handed] { worker->take(std::move(*handed)); });
