@@ -587,7 +587,7 @@ Kod wyjścia:
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every KALENDARZ z jednym działaniem oraz --force lub --no-force</translation>
+        <translation>--every CALENDAR z jednym działaniem oraz --force lub --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
@@ -633,8 +633,8 @@ wait in turn, each once the one before has fired; Pause stops waiting.
         <translation>
 Z --after-exit lub --after-idle okno najpierw czeka: odliczanie zaczyna się,
 gdy zadziała wyzwalacz, wraz z ostrzeżeniem (minuta, gdy nie podano WARTOŚCI).
-CZAS zapisuje się jak WARTOŚĆ, sama liczba to minuty. Kilka wyzwalaczy czeka
-po kolei, każdy po zadziałaniu poprzedniego; Pauza przerywa czekanie.
+DURATION zapisuje się jak WARTOŚĆ, sama liczba to minuty. Kilka wyzwalaczy
+czeka po kolei, każdy po zadziałaniu poprzedniego; Pauza przerywa czekanie.
   noctavo2 --shutdown --after-exit firefox
                                  wyłącz minutę po zakończeniu firefoksa
   noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
@@ -699,11 +699,11 @@ Ki, Mi, Gi: of 1024).
                                  the same with music on and a busier network
 </source>
         <translation>
---after-quiet czeka tak samo, aż komputer będzie spokojny przez CZAS bez
-przerwy: użycie procesora najwyżej 10% (i mniej niż połowa jednego
+--after-quiet czeka tak samo, aż komputer będzie spokojny przez DURATION
+bez przerwy: użycie procesora najwyżej 10% (i mniej niż połowa jednego
 procesora), ruch sieciowy najwyżej 50KB/s, zapis na dysk najwyżej 1MB/s
 i żaden dźwięk nie gra. Jedna sekunda ponad to po pół minuty spokoju jest
-pomijana. TEMPO to bajty na sekundę: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
+pomijana. RATE to bajty na sekundę: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
 tysiące; Ki, Mi, Gi: po 1024).
   noctavo2 --shutdown --after-quiet 5m
                                  wyłącz, gdy pobieranie lub renderowanie
@@ -731,7 +731,7 @@ tysiące; Ki, Mi, Gi: po 1024).
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation>razem z --after-quiet CZAS</translation>
+        <translation>razem z --after-quiet DURATION</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
