@@ -587,7 +587,7 @@ Návratový kód:
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every KALENDÁŘ s jednou akcí a --force nebo --no-force</translation>
+        <translation>--every CALENDAR s jednou akcí a --force nebo --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
@@ -633,8 +633,8 @@ wait in turn, each once the one before has fired; Pause stops waiting.
         <translation>
 S --after-exit nebo --after-idle okno nejdřív čeká: odpočet začne, až se
 spouštěč aktivuje, i s varováním (minuta, není-li zadána HODNOTA).
-DOBA se zapisuje jako HODNOTA, samotné číslo jsou minuty. Více spouštěčů čeká
-postupně, každý až po aktivaci předchozího; Pozastavit čekání ukončí.
+DURATION se zapisuje jako HODNOTA, samotné číslo jsou minuty. Více spouštěčů
+čeká postupně, každý až po aktivaci předchozího; Pozastavit čekání ukončí.
   noctavo2 --shutdown --after-exit firefox
                                  vypnout minutu po skončení firefoxu
   noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
@@ -699,11 +699,11 @@ Ki, Mi, Gi: of 1024).
                                  the same with music on and a busier network
 </source>
         <translation>
---after-quiet čeká stejně, dokud počítač nebude v klidu po DOBU bez
-přerušení: vytížení procesoru nejvýše 10% (a méně než polovina jednoho
+--after-quiet čeká stejně, dokud počítač nebude po dobu DURATION bez
+přerušení v klidu: vytížení procesoru nejvýše 10% (a méně než polovina jednoho
 procesoru), síťový provoz nejvýše 50KB/s, zápis na disk nejvýše 1MB/s
 a nehraje žádný zvuk. Jedna sekunda nad limity po půl minutě klidu se
-promine. RYCHLOST je v bajtech za sekundu: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
+promine. RATE je v bajtech za sekundu: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
 tisíce; Ki, Mi, Gi: po 1024).
   noctavo2 --shutdown --after-quiet 5m
                                  vypnout, až skončí stahování nebo
@@ -730,7 +730,7 @@ tisíce; Ki, Mi, Gi: po 1024).
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation>spolu s --after-quiet DOBA</translation>
+        <translation>spolu s --after-quiet DURATION</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
