@@ -148,39 +148,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Čekat</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Zrušit</translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít odpočítávat:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Po stisknutí &amp;Start</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po skončení &amp;programu:</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Po &amp;nečinnosti (minuty):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit, až</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neběží žádný váš program s tímto názvem ani žádný proces s tímto číslem.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Po z&amp;klidnění (minuty):</translation>
     </message>
 </context>
 <context>
@@ -508,23 +508,23 @@ Volby:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>naplánovat akci, minutu po varování, kdykoli nastane tento kalendářní čas systemd („Mon..Fri 23:30“)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>vypsat plány a skončit</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>odstranit tento plán a skončit</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>vypsat odpočty běžící pro tohoto uživatele a skončit</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>pozastavit odpočty běžící pro tohoto uživatele a skončit</translation>
     </message>
     <message>
         <source>
@@ -551,47 +551,71 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Příklady:
+  noctavo2 --suspend 45m --go    uspat za 45 minut
+  noctavo2 --shutdown 1h30m --go
+                                 vypnout za hodinu a půl
+  noctavo2 --shutdown --at 23:30 --go
+                                 vypnout v půl dvanácté večer
+  noctavo2 --reboot --no-force 90s
+                                 otevřít okno nastavené na restart za 90
+                                 sekund
+
+Soubory:
+  ~/.config/Quillfern/noctavo2.conf
+                                 výchozí nastavení (v $XDG_CONFIG_HOME, je-li
+                                 nastaveno); mění se v „Nastavit výchozí“
+                                 v nabídce okna (pravé tlačítko myši na okně,
+                                 Shift+F10 nebo klávesa Menu)
+
+Návratový kód:
+  0  okno bylo zavřeno, nebo --help, --version či práce plánu hotova, nebo
+     --status či --cancel našlo odpočet
+  1  žádná obrazovka, na které otevřít okno, práce plánu nehotova, nebo
+     neběží žádný odpočet
+  2  chybný argument
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze kombinovat s ničím jiným</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>samotné %1</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR s jednou akcí a --force nebo --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>více než jedno --every („%1“)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every potřebuje akci</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every nelze kombinovat s hodnotou, --at ani --go</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>samotné --status nebo --cancel</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nebere hodnotu („%2“)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>odpočítávat, až skončí tento proces nebo každý váš proces s tímto názvem</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>odpočítávat, až se nikdo tak dlouho nedotkne klávesnice ani myši</translation>
     </message>
     <message>
         <source>
@@ -606,47 +630,58 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+S --after-exit nebo --after-idle okno nejdřív čeká: odpočet začne, až se
+spouštěč aktivuje, i s varováním (minuta, není-li zadána HODNOTA).
+DURATION se zapisuje jako HODNOTA, samotné číslo jsou minuty. Více spouštěčů
+čeká postupně, každý až po aktivaci předchozího; Pozastavit čekání ukončí.
+  noctavo2 --shutdown --after-exit firefox
+                                 vypnout minutu po skončení firefoxu
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 až skončí proces 4242 a pak se nikdo
+                                 10 minut nedotkne počítače, uspat za
+                                 5 minut
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: neběží žádný proces %1</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>PID nebo název běžícího programu</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: neběží žádný váš program s názvem „%1“</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at nelze kombinovat se spouštěčem</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>HODNOTA k odpočítání po aktivaci spouštěče</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>odpočítávat, až bude počítač tak dlouho v klidu</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>klid: vytížení procesoru nejvýše tolik (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>klid: síťový provoz nejvýše tolik (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>klid: zápis na disk nejvýše tolik (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>klid: 0 nechá hrát zvuk (1: žádný zvuk)</translation>
     </message>
     <message>
         <source>
@@ -663,39 +698,51 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet čeká stejně, dokud počítač nebude po dobu DURATION bez
+přerušení v klidu: vytížení procesoru nejvýše 10% (a méně než polovina jednoho
+procesoru), síťový provoz nejvýše 50KB/s, zápis na disk nejvýše 1MB/s
+a nehraje žádný zvuk. Jedna sekunda nad limity po půl minutě klidu se
+promine. RATE je v bajtech za sekundu: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
+tisíce; Ki, Mi, Gi: po 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 vypnout, až skončí stahování nebo
+                                 renderování a počítač bude 5 minut v klidu
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 totéž s hudbou a rušnější sítí
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>podíl procesoru od 0% do 100%</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>bajty za sekundu až do 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (zvuk smí hrát) nebo 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 patří k --after-quiet</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>spolu s --after-quiet DURATION</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>více než jedno %1 („%2“)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>od každého jedno</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ nelze rozumět</translation>
     </message>
 </context>
 <context>
@@ -883,174 +930,174 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná akce</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zbývá %n sekunda</numerusform>
+            <numerusform>zbývají %n sekundy</numerusform>
+            <numerusform>zbývá %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zbývá %n minuta</numerusform>
+            <numerusform>zbývají %n minuty</numerusform>
+            <numerusform>zbývá %n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zbývá %n hodina</numerusform>
+            <numerusform>zbývají %n hodiny</numerusform>
+            <numerusform>zbývá %n hodin</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>zbývá %1 %2</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>vynuceně</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>běžně</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, nula v %5</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná sběrnice sezení, na které hledat odpočty</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neodpověděl</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neběží žádný odpočet: nic nebylo pozastaveno.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neběží žádný odpočet.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>řídicí znak</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze není nainstalován</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze neodpověděl včas</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vynuceně</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, běžně</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 v %3, příště %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kalendářní čas nelze ověřit: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kalendářnímu času „%1“ nelze rozumět (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kalendářní čas systemd, například „Mon..Fri 23:30“, „daily“ nebo „Sat 08:00“</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd nemůže spustit program podle jeho cesty %1: obsahuje uvozovku, zpětné lomítko nebo řídicí znak</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1 v %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nevytvořil noctavo2: nic nebylo zapsáno</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plán nelze zapsat: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplánováno: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb jej spustil.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb teď neběží: plán začne platit při příštím přihlášení.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb jej nespustil (%1): začne platit při příštím přihlášení.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné plány.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není plán vytvořený programem noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>název, který vypíše --schedules</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze odstranit</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněno %1.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb jej nezastavil (%1): do příštího přihlášení se ještě může spustit.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb nenačetl nastavení znovu (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce uživatelských služeb jej zastavil.</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1151,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spustit, až…</translation>
     </message>
 </context>
 <context>
@@ -1126,51 +1173,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: konec procesu %1</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: konec %1</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: nečinnost (pracovní prostředí neudává, jak dlouho)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: nečinnost %1 z %2 min</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: nečinnost %1 z %2 s</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">Čekání…</translation>
+        <translation>Čekání…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid (procesor %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid (síť %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid (zápis na disk %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid (hraje zvuk)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid %1 z %2 min</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání: klid %1 z %2 s</translation>
     </message>
 </context>
 <context>

@@ -148,39 +148,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czekaj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Anuluj</translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij odliczać:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Po naciśnięciu &amp;Start</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu &amp;programu:</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Po &amp;bezczynności (minuty):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij, gdy</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie działa żaden Twój program o tej nazwie ani żaden proces o tym numerze.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Po &amp;uspokojeniu (minuty):</translation>
     </message>
 </context>
 <context>
@@ -508,23 +508,23 @@ Opcje:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>zaplanuj działanie, minutę po ostrzeżeniu, za każdym razem, gdy nadejdzie ten czas kalendarza systemd („Mon..Fri 23:30”)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>wypisz harmonogramy i zakończ</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>usuń ten harmonogram i zakończ</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>wypisz odliczania trwające dla tego użytkownika i zakończ</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>wstrzymaj odliczania trwające dla tego użytkownika i zakończ</translation>
     </message>
     <message>
         <source>
@@ -551,47 +551,71 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Przykłady:
+  noctavo2 --suspend 45m --go    uśpij za 45 minut
+  noctavo2 --shutdown 1h30m --go
+                                 wyłącz za półtorej godziny
+  noctavo2 --shutdown --at 23:30 --go
+                                 wyłącz o wpół do dwunastej w nocy
+  noctavo2 --reboot --no-force 90s
+                                 otwórz okno ustawione na ponowne
+                                 uruchomienie za 90 sekund
+
+Pliki:
+  ~/.config/Quillfern/noctavo2.conf
+                                 ustawienia domyślne (w $XDG_CONFIG_HOME, gdy
+                                 jest ustawione); zmienia się je w „Ustaw
+                                 domyślne” w menu okna (prawy przycisk myszy
+                                 na oknie, Shift+F10 lub klawisz Menu)
+
+Kod wyjścia:
+  0  okno zamknięto albo wykonano --help, --version lub pracę harmonogramu,
+     albo --status lub --cancel znalazło odliczanie
+  1  brak ekranu, na którym można otworzyć okno, praca harmonogramu
+     niewykonana lub żadne odliczanie nie trwa
+  2  błędny argument
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można łączyć %1 z niczym innym</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>samo %1</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR z jednym działaniem oraz --force lub --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż jedno --every („%1”)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every wymaga działania</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można łączyć --every z wartością, --at ani --go</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>samo --status albo samo --cancel</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje wartości („%2”)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>odliczaj, gdy ten proces albo każdy Twój proces o tej nazwie się zakończy</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>odliczaj, gdy nikt nie dotknie klawiatury ani myszy przez tyle czasu</translation>
     </message>
     <message>
         <source>
@@ -606,47 +630,58 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Z --after-exit lub --after-idle okno najpierw czeka: odliczanie zaczyna się,
+gdy zadziała wyzwalacz, wraz z ostrzeżeniem (minuta, gdy nie podano WARTOŚCI).
+DURATION zapisuje się jak WARTOŚĆ, sama liczba to minuty. Kilka wyzwalaczy
+czeka po kolei, każdy po zadziałaniu poprzedniego; Pauza przerywa czekanie.
+  noctavo2 --shutdown --after-exit firefox
+                                 wyłącz minutę po zakończeniu firefoksa
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 gdy proces 4242 się zakończy, a potem nikt
+                                 nie dotknie komputera przez 10 minut,
+                                 uśpij za 5 minut
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: nie działa żaden proces %1</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>PID lub nazwa działającego programu</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: nie działa żaden Twój program o nazwie „%1”</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można łączyć --at z wyzwalaczem</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>WARTOŚĆ do odliczenia po zadziałaniu wyzwalacza</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>odliczaj, gdy komputer będzie spokojny przez tyle czasu</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>spokój: użycie procesora najwyżej tyle (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>spokój: ruch sieciowy najwyżej tyle (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>spokój: zapis na dysk najwyżej tyle (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>spokój: 0 pozwala grać dźwiękom (1: bez dźwięku)</translation>
     </message>
     <message>
         <source>
@@ -663,39 +698,52 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet czeka tak samo, aż komputer będzie spokojny przez DURATION
+bez przerwy: użycie procesora najwyżej 10% (i mniej niż połowa jednego
+procesora), ruch sieciowy najwyżej 50KB/s, zapis na dysk najwyżej 1MB/s
+i żaden dźwięk nie gra. Jedna sekunda ponad to po pół minuty spokoju jest
+pomijana. RATE to bajty na sekundę: 800B/s, 50KB/s, 1.5MB/s (K, M, G:
+tysiące; Ki, Mi, Gi: po 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 wyłącz, gdy pobieranie lub renderowanie
+                                 się skończy, a komputer będzie spokojny
+                                 przez 5 minut
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 to samo przy muzyce i bardziej zajętej sieci
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>udział procesora od 0% do 100%</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>bajty na sekundę do 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (dźwięk może grać) lub 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dotyczy --after-quiet</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>razem z --after-quiet DURATION</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż jedno %1 („%2”)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>po jednym z każdego</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>niezrozumiałe %1 „%2”</translation>
     </message>
 </context>
 <context>
@@ -883,174 +931,174 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>bez działania</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>została %n sekunda</numerusform>
+            <numerusform>zostały %n sekundy</numerusform>
+            <numerusform>zostało %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>została %n minuta</numerusform>
+            <numerusform>zostały %n minuty</numerusform>
+            <numerusform>zostało %n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>została %n godzina</numerusform>
+            <numerusform>zostały %n godziny</numerusform>
+            <numerusform>zostało %n godzin</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>zostało %1 %2</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>wymuszone</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>zwykłe</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, zero o %5</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>brak magistrali sesji, na której można szukać odliczań</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie odpowiedział</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne odliczanie nie trwa: niczego nie wstrzymano.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne odliczanie nie trwa.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>znak sterujący</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze nie jest zainstalowany</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze nie odpowiedział na czas</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wymuszone</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zwykłe</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 o %3, najbliższe: %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można sprawdzić czasu kalendarza: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>niezrozumiały czas kalendarza „%1” (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>czas kalendarza systemd, na przykład „Mon..Fri 23:30”, „daily” lub „Sat 08:00”</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd nie może uruchomić programu z jego ścieżki %1: zawiera ona cudzysłów, ukośnik wsteczny lub znak sterujący</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1 o %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie pochodzi od noctavo2: niczego nie zapisano</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać harmonogramu: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaplanowano: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika go uruchomił.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika teraz nie działa: harmonogram zacznie działać po następnym zalogowaniu.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika go nie uruchomił (%1): zacznie działać po następnym zalogowaniu.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak harmonogramów.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest harmonogramem utworzonym przez noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa wypisana przez --schedules</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć %1</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika go nie zatrzymał (%1): może jeszcze zadziałać do następnego zalogowania.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika nie wczytał konfiguracji ponownie (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer usług użytkownika go zatrzymał.</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1152,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij, &amp;gdy…</translation>
     </message>
 </context>
 <context>
@@ -1126,51 +1174,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: koniec procesu %1</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: koniec %1</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: bezczynność (pulpit nie podaje, jak długo)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: bezczynność %1 z %2 min</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: bezczynność %1 z %2 s</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">Oczekiwanie…</translation>
+        <translation>Oczekiwanie…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój (procesor %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój (sieć %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój (zapis na dysk %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój (gra dźwięk)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój %1 z %2 min</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie: spokój %1 z %2 s</translation>
     </message>
 </context>
 <context>

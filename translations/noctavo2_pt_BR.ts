@@ -589,8 +589,8 @@ Exemplos:
 Arquivos:
   ~/.config/Quillfern/noctavo2.conf
                                  os padrões (em $XDG_CONFIG_HOME, quando
-                                 definido); defina-os em “Configurar padrões” no
-                                 menu da janela (clique direito na janela,
+                                 definido); defina-os em “Configurar padrões”
+                                 no menu da janela (clique direito na janela,
                                  Shift+F10 ou a tecla Menu)
 
 Status de saída:
@@ -632,14 +632,15 @@ wait in turn, each once the one before has fired; Pause stops waiting.
 </source>
         <translation>
 Com --after-exit ou --after-idle a janela espera primeiro: a contagem começa
-quando o gatilho dispara, com seu aviso (um minuto sem COUNT).
-DURATION é escrito como COUNT, em minutos quando sem unidade. Vários gatilhos
-esperam em sequência, cada um depois que o anterior disparou; Pausar para de esperar.
+quando o gatilho dispara, com seu aviso (um minuto sem CONTAGEM). DURATION é
+escrito como CONTAGEM, em minutos quando sem unidade. Vários gatilhos esperam
+em sequência, cada um depois que o anterior disparou; Pausar para de esperar.
   noctavo2 --shutdown --after-exit firefox
-                                 desligar um minuto depois que o firefox terminar
+                                 desligar um minuto depois que o firefox
+                                 terminar
   noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
-                                 quando o processo 4242 terminar e depois ninguém
-                                 tocar no computador por 10 minutos,
+                                 quando o processo 4242 terminar e depois
+                                 ninguém tocar no computador por 10 minutos,
                                  suspender em 5 minutos
 </translation>
     </message>
