@@ -147,39 +147,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachten</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuleren</translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen met aftellen:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij &amp;Start</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadat een &amp;programma is beëindigd:</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Na &amp;inactiviteit (minuten):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen wanneer</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait geen programma van u met die naam en geen proces met dat nummer.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Na &amp;rust (minuten):</translation>
     </message>
 </context>
 <context>
@@ -507,23 +507,23 @@ Opties:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>de actie inplannen, een minuut na een waarschuwing, telkens wanneer deze systemd-kalendertijd aanbreekt (&quot;Mon..Fri 23:30&quot;)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>de schema&apos;s tonen en afsluiten</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>dat schema verwijderen en afsluiten</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>de lopende aftellingen van deze gebruiker tonen en afsluiten</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>de lopende aftellingen van deze gebruiker pauzeren en afsluiten</translation>
     </message>
     <message>
         <source>
@@ -550,47 +550,72 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Voorbeelden:
+  noctavo2 --suspend 45m --go    over 45 minuten in de pauzestand gaan
+  noctavo2 --shutdown 1h30m --go
+                                 over anderhalf uur uitschakelen
+  noctavo2 --shutdown --at 23:30 --go
+                                 om half twaalf uitschakelen
+  noctavo2 --reboot --no-force 90s
+                                 het venster openen, ingesteld op herstarten
+                                 over 90 seconden
+
+Bestanden:
+  ~/.config/Quillfern/noctavo2.conf
+                                 de standaardwaarden (in $XDG_CONFIG_HOME als
+                                 die is ingesteld); in te stellen via
+                                 ‘Standaardwaarden instellen’ in het
+                                 venstermenu (rechtsklik in het venster,
+                                 Shift+F10 of de menutoets)
+
+Afsluitstatus:
+  0  het venster is gesloten, of --help, --version of het werk van een schema
+     is gedaan, of --status of --cancel vond een aftelling
+  1  geen beeldscherm om het venster op te openen, het werk van een schema is
+     niet gedaan, of er loopt geen aftelling
+  2  een ongeldig argument
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet samen met iets anders worden gebruikt</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen %1</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR met één actie, en --force of --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan één --every (&apos;%1&apos;)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every heeft een actie nodig</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every kan niet samen met een waarde, --at of --go worden gebruikt</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--status of --cancel, alleen</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt geen waarde (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>aftellen zodra dat proces, of elk van uw processen met die naam, is beëindigd</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>aftellen zodra niemand zo lang toetsenbord of muis heeft aangeraakt</translation>
     </message>
     <message>
         <source>
@@ -605,47 +630,61 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Met --after-exit of --after-idle wacht het venster eerst: het aftellen begint
+wanneer de trigger afgaat, met de bijbehorende waarschuwing (een minuut als er
+geen WAARDE is opgegeven). DURATION wordt geschreven zoals WAARDE, in minuten
+zonder eenheid. Triggers die samen zijn opgegeven wachten om de beurt, elk
+zodra de vorige is afgegaan; Pauze stopt het wachten.
+  noctavo2 --shutdown --after-exit firefox
+                                 een minuut nadat firefox is beëindigd
+                                 uitschakelen
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 zodra proces 4242 is beëindigd en daarna
+                                 niemand de computer 10 minuten heeft
+                                 aangeraakt, over 5 minuten in de pauzestand
+                                 gaan
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: er draait geen proces %1</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>de pid of naam van een draaiend programma</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: er draait geen programma van u met de naam &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at kan niet samen met een trigger worden gebruikt</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>een WAARDE om af te tellen zodra de trigger afgaat</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>aftellen zodra de computer zo lang rustig is geweest</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>rustig: processorgebruik hoogstens dit (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>rustig: netwerkverkeer hoogstens dit (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>rustig: schrijven naar schijf hoogstens dit (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>rustig: 0 laat geluid toe (1: geen geluid)</translation>
     </message>
     <message>
         <source>
@@ -662,39 +701,52 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet wacht op dezelfde manier tot de computer DURATION lang zonder
+onderbreking rustig is geweest: processorgebruik hoogstens 10% (en minder dan
+de helft van één processor), netwerkverkeer hoogstens 50KB/s, schrijven naar
+schijf hoogstens 1MB/s, en er speelt geen geluid. Eén seconde erboven na een
+halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
+50KB/s, 1.5MB/s (K, M, G: duizendtallen; Ki, Mi, Gi: van 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 uitschakelen zodra de download of de render
+                                 klaar is en de computer 5 minuten rustig is
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 hetzelfde met muziek aan en een drukker
+                                 netwerk
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>een deel van de processor van 0% tot 100%</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes per seconde tot 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (geluid mag spelen) of 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort bij --after-quiet</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-quiet DURATION erbij</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan één %1 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>van elk één</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; niet begrepen</translation>
     </message>
 </context>
 <context>
@@ -871,171 +923,171 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>geen actie</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nog %n seconde</numerusform>
+            <numerusform>nog %n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nog %n minuut</numerusform>
+            <numerusform>nog %n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nog %n uur</numerusform>
+            <numerusform>nog %n uur</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1 %2</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>geforceerd</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>gewoon</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, nul om %5</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sessiebus om aftellingen op te vinden</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoordde niet</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd: %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen aftelling: er is niets gepauzeerd.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen aftelling.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>een stuurteken</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze is niet geïnstalleerd</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze antwoordde niet op tijd</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, geforceerd</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewoon</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 om %3, volgende keer %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de kalendertijd niet controleren: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kalendertijd &apos;%1&apos; niet begrepen (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>een systemd-kalendertijd, zoals &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; of &quot;Sat 08:00&quot;</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd kan het programma niet starten via het pad %1: het bevat een aanhalingsteken, een backslash of een stuurteken</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1 om %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet door noctavo2 gemaakt: er is niets geschreven</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het schema niet schrijven: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingepland: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicebeheerder van de gebruiker heeft het gestart.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait nu geen servicebeheerder van de gebruiker: het schema begint bij de volgende aanmelding.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicebeheerder van de gebruiker heeft het niet gestart (%1): het begint bij de volgende aanmelding.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen schema&apos;s.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen schema dat door noctavo2 is gemaakt</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>een naam die --schedules toont</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet verwijderen</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderd.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicebeheerder van de gebruiker heeft het niet gestopt (%1): het kan tot de volgende aanmelding nog afgaan.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicebeheerder van de gebruiker heeft niet opnieuw geladen (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicebeheerder van de gebruiker heeft het gestopt.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginnen wanneer…</translation>
     </message>
 </context>
 <context>
@@ -1111,51 +1163,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: proces %1 eindigt</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: %1 eindigt</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: inactief (het bureaublad meldt niet hoe lang)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: inactief %1 van %2 min</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: inactief %1 van %2 s</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">Wachten…</translation>
+        <translation>Wachten…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust (processor %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust (netwerk %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust (schrijven naar schijf %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust (geluid speelt)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust %1 van %2 min</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten: rust %1 van %2 s</translation>
     </message>
 </context>
 <context>

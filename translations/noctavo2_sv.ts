@@ -147,39 +147,39 @@
     <name>CStartWhenDlg</name>
     <message>
         <source>&amp;Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vänta</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Start counting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja räkna:</translation>
     </message>
     <message>
         <source>At &amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vid &amp;Starta</translation>
     </message>
     <message>
         <source>After a &amp;program ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>När ett &amp;program har avslutats:</translation>
     </message>
     <message>
         <source>After &amp;idle (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter &amp;inaktivitet (minuter):</translation>
     </message>
     <message>
         <source>Start When</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta när</translation>
     </message>
     <message>
         <source>No program of yours by that name, and no process with that number, is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget program av dig med det namnet, och ingen process med det numret, körs.</translation>
     </message>
     <message>
         <source>After &amp;quiet (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter &amp;lugn (minuter):</translation>
     </message>
 </context>
 <context>
@@ -508,23 +508,23 @@ Flaggor:
     </message>
     <message>
         <source>schedule the action, a minute after a warning, whenever this systemd calendar time comes (&quot;Mon..Fri 23:30&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>schemalägg åtgärden, en minut efter en varning, varje gång denna systemd-kalendertid infaller (”Mon..Fri 23:30”)</translation>
     </message>
     <message>
         <source>list the schedules and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lista scheman och avsluta</translation>
     </message>
     <message>
         <source>remove that schedule and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ta bort det schemat och avsluta</translation>
     </message>
     <message>
         <source>list the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lista denna användares pågående nedräkningar och avsluta</translation>
     </message>
     <message>
         <source>pause the countdowns running for this user and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa denna användares pågående nedräkningar och avsluta</translation>
     </message>
     <message>
         <source>
@@ -551,47 +551,71 @@ Exit status:
      countdown running
   2  a bad argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exempel:
+  noctavo2 --suspend 45m --go    gå till vänteläge om 45 minuter
+  noctavo2 --shutdown 1h30m --go
+                                 stäng av om en och en halv timme
+  noctavo2 --shutdown --at 23:30 --go
+                                 stäng av klockan halv tolv
+  noctavo2 --reboot --no-force 90s
+                                 öppna fönstret inställt på omstart om 90
+                                 sekunder
+
+Filer:
+  ~/.config/Quillfern/noctavo2.conf
+                                 standardvärdena (i $XDG_CONFIG_HOME om den är
+                                 satt); ställ in dem under ”Ställ in
+                                 standardvärden” i fönstrets meny (högerklicka
+                                 på fönstret, Skift+F10 eller menytangenten)
+
+Slutstatus:
+  0  fönstret stängdes, eller --help, --version eller ett schemas arbete
+     gjordes, eller --status eller --cancel hittade en nedräkning
+  1  ingen skärm att öppna fönstret på, ett schemas arbete gjordes inte, eller
+     ingen nedräkning pågår
+  2  ett ogiltigt argument
+</translation>
     </message>
     <message>
         <source>%1 cannot be combined with anything else</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte kombineras med något annat</translation>
     </message>
     <message>
         <source>%1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>endast %1</translation>
     </message>
     <message>
         <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
+        <translation>--every CALENDAR med en åtgärd, och --force eller --no-force</translation>
     </message>
     <message>
         <source>more than one --every (&apos;%1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>mer än ett --every (”%1”)</translation>
     </message>
     <message>
         <source>--every needs an action</source>
-        <translation type="unfinished"></translation>
+        <translation>--every kräver en åtgärd</translation>
     </message>
     <message>
         <source>--every cannot be combined with a count, --at or --go</source>
-        <translation type="unfinished"></translation>
+        <translation>--every kan inte kombineras med ett värde, --at eller --go</translation>
     </message>
     <message>
         <source>--status or --cancel, alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--status eller --cancel, ensamt</translation>
     </message>
     <message>
         <source>%1 takes no count (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tar inget värde (”%2”)</translation>
     </message>
     <message>
         <source>count once that process, or every one of yours by that name, has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>räkna när den processen, eller alla dina med det namnet, har avslutats</translation>
     </message>
     <message>
         <source>count once nobody has touched keyboard or mouse for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>räkna när ingen har rört tangentbord eller mus så länge</translation>
     </message>
     <message>
         <source>
@@ -606,47 +630,60 @@ wait in turn, each once the one before has fired; Pause stops waiting.
                                  has touched the machine for 10 minutes,
                                  suspend in 5 minutes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Med --after-exit eller --after-idle väntar fönstret först: nedräkningen börjar
+när utlösaren inträffar, med sin varning (en minut när inget VÄRDE anges).
+DURATION skrivs som VÄRDE, i minuter utan enhet. Utlösare som anges tillsammans
+väntar i tur och ordning, var och en när den föregående har inträffat; Paus
+avbryter väntandet.
+  noctavo2 --shutdown --after-exit firefox
+                                 stäng av en minut efter att firefox har
+                                 avslutats
+  noctavo2 --suspend --after-exit 4242 --after-idle 10m 5m
+                                 när process 4242 har avslutats och sedan
+                                 ingen har rört datorn på 10 minuter, gå till
+                                 vänteläge om 5 minuter
+</translation>
     </message>
     <message>
         <source>--after-exit: no process %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: ingen process %1 körs</translation>
     </message>
     <message>
         <source>a running program&apos;s pid or name</source>
-        <translation type="unfinished"></translation>
+        <translation>pid eller namn för ett program som körs</translation>
     </message>
     <message>
         <source>--after-exit: no program of yours named &apos;%1&apos; is running</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-exit: inget program av dig med namnet ”%1” körs</translation>
     </message>
     <message>
         <source>--at cannot be combined with a trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>--at kan inte kombineras med en utlösare</translation>
     </message>
     <message>
         <source>a COUNT to count once the trigger fires</source>
-        <translation type="unfinished"></translation>
+        <translation>ett VÄRDE att räkna när utlösaren inträffar</translation>
     </message>
     <message>
         <source>count once the machine has been quiet for that long</source>
-        <translation type="unfinished"></translation>
+        <translation>räkna när datorn har varit lugn så länge</translation>
     </message>
     <message>
         <source>quiet: processor use at most this (10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>lugn: processoranvändning högst så här (10%)</translation>
     </message>
     <message>
         <source>quiet: network traffic at most this (50KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>lugn: nätverkstrafik högst så här (50KB/s)</translation>
     </message>
     <message>
         <source>quiet: disk writes at most this (1MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>lugn: diskskrivningar högst så här (1MB/s)</translation>
     </message>
     <message>
         <source>quiet: 0 lets sound play (1: no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>lugn: 0 låter ljud spelas (1: inget ljud)</translation>
     </message>
     <message>
         <source>
@@ -663,39 +700,52 @@ Ki, Mi, Gi: of 1024).
   noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
                                  the same with music on and a busier network
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--after-quiet väntar på samma sätt tills datorn har varit lugn i DURATION utan
+avbrott: processoranvändning högst 10% (och under hälften av en processor),
+nätverkstrafik högst 50KB/s, diskskrivningar högst 1MB/s och inget ljud som
+spelas. En sekund över gränserna efter en halv minuts lugn släpps igenom. RATE
+är byte per sekund: 800B/s, 50KB/s, 1.5MB/s (K, M, G: tusental; Ki, Mi, Gi:
+av 1024).
+  noctavo2 --shutdown --after-quiet 5m
+                                 stäng av när nedladdningen eller renderingen
+                                 är klar och datorn är lugn i 5 minuter
+  noctavo2 --suspend --after-quiet 10m --quiet-net 200KB/s --quiet-sound 0
+                                 samma sak med musik på och ett livligare
+                                 nätverk
+</translation>
     </message>
     <message>
         <source>a share of the processor from 0% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>en andel av processorn från 0% till 100%</translation>
     </message>
     <message>
         <source>bytes a second up to 100GB/s: 800B/s, 50KB/s, 1.5MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>byte per sekund upp till 100GB/s: 800B/s, 50KB/s, 1.5MB/s</translation>
     </message>
     <message>
         <source>0 (sound may play) or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (ljud får spelas) eller 1</translation>
     </message>
     <message>
         <source>%1 is for --after-quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hör till --after-quiet</translation>
     </message>
     <message>
         <source>--after-quiet DURATION with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--after-quiet DURATION tillsammans med det</translation>
     </message>
     <message>
         <source>more than one %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>mer än ett %1 (”%2”)</translation>
     </message>
     <message>
         <source>one of each</source>
-        <translation type="unfinished"></translation>
+        <translation>en av varje</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ”%2” förstods inte</translation>
     </message>
 </context>
 <context>
@@ -872,171 +922,171 @@ Ki, Mi, Gi: of 1024).
     <name>RunningCountdowns</name>
     <message>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen åtgärd</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekund kvar</numerusform>
+            <numerusform>%n sekunder kvar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut kvar</numerusform>
+            <numerusform>%n minuter kvar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n timme kvar</numerusform>
+            <numerusform>%n timmar kvar</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 kvar</translation>
     </message>
     <message>
         <source>forced</source>
-        <translation type="unfinished"></translation>
+        <translation>tvingad</translation>
     </message>
     <message>
         <source>plain</source>
-        <translation type="unfinished"></translation>
+        <translation>vanlig</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4</translation>
     </message>
     <message>
         <source>%1: %2, %3; %4, zero at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3; %4, noll klockan %5</translation>
     </message>
     <message>
         <source>no session bus to find countdowns on</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen sessionsbuss att hitta nedräkningar på</translation>
     </message>
     <message>
         <source>%1 did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 svarade inte</translation>
     </message>
     <message>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausade %1</translation>
     </message>
     <message>
         <source>No countdown is running: nothing was paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nedräkning pågår: ingenting pausades.</translation>
     </message>
     <message>
         <source>No countdown is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nedräkning pågår.</translation>
     </message>
 </context>
 <context>
     <name>Schedules</name>
     <message>
         <source>a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>ett styrtecken</translation>
     </message>
     <message>
         <source>systemd-analyze is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze är inte installerat</translation>
     </message>
     <message>
         <source>systemd-analyze did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-analyze svarade inte i tid</translation>
     </message>
     <message>
         <source>%1, forced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tvingat</translation>
     </message>
     <message>
         <source>%1, plain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vanligt</translation>
     </message>
     <message>
         <source>%1: %2 at %3, next %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 klockan %3, nästa %4</translation>
     </message>
     <message>
         <source>cannot check the calendar time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte kontrollera kalendertiden: %1</translation>
     </message>
     <message>
         <source>calendar time &apos;%1&apos; not understood (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kalendertiden ”%1” förstods inte (%2)</translation>
     </message>
     <message>
         <source>a systemd calendar time, such as &quot;Mon..Fri 23:30&quot;, &quot;daily&quot; or &quot;Sat 08:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>en systemd-kalendertid, till exempel ”Mon..Fri 23:30”, ”daily” eller ”Sat 08:00”</translation>
     </message>
     <message>
         <source>systemd cannot start the program by its path, %1: it holds a quote, a backslash or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd kan inte starta programmet via dess sökväg, %1: den innehåller ett citattecken, ett omvänt snedstreck eller ett styrtecken</translation>
     </message>
     <message>
         <source>noctavo2: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>noctavo2: %1 klockan %2</translation>
     </message>
     <message>
         <source>%1 is not of noctavo2&apos;s making: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte skapad av noctavo2: ingenting skrevs</translation>
     </message>
     <message>
         <source>cannot write the schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte skriva schemat: %1</translation>
     </message>
     <message>
         <source>Scheduled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemalagt: %1</translation>
     </message>
     <message>
         <source>The user service manager has started it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarens tjänsthanterare har startat det.</translation>
     </message>
     <message>
         <source>No user service manager runs now: the schedule starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tjänsthanterare för användaren körs nu: schemat startar vid nästa inloggning.</translation>
     </message>
     <message>
         <source>The user service manager did not start it (%1): it starts with the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarens tjänsthanterare startade det inte (%1): det startar vid nästa inloggning.</translation>
     </message>
     <message>
         <source>No schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga scheman.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a schedule of noctavo2&apos;s making</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inget schema skapat av noctavo2</translation>
     </message>
     <message>
         <source>a name that --schedules lists</source>
-        <translation type="unfinished"></translation>
+        <translation>ett namn som --schedules listar</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte ta bort %1</translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tog bort %1.</translation>
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarens tjänsthanterare stoppade det inte (%1): det kan fortfarande utlösas fram till nästa inloggning.</translation>
     </message>
     <message>
         <source>The user service manager did not reload (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarens tjänsthanterare läste inte om konfigurationen (%1).</translation>
     </message>
     <message>
         <source>The user service manager has stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarens tjänsthanterare har stoppat det.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1140,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>&amp;Start When…</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta &amp;när…</translation>
     </message>
 </context>
 <context>
@@ -1112,51 +1162,51 @@ Ki, Mi, Gi: of 1024).
     <name>WaitingText</name>
     <message>
         <source>Waiting: process %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: process %1 avslutas</translation>
     </message>
     <message>
         <source>Waiting: %1 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: %1 avslutas</translation>
     </message>
     <message>
         <source>Waiting: idle (the desktop does not tell how long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: inaktiv (skrivbordet anger inte hur länge)</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: inaktiv %1 av %2 min</translation>
     </message>
     <message>
         <source>Waiting: idle %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: inaktiv %1 av %2 s</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished">Väntar…</translation>
+        <translation>Väntar…</translation>
     </message>
     <message>
         <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn (processor %1 %)</translation>
     </message>
     <message>
         <source>Waiting: quiet (network %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn (nätverk %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (disk writes %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn (diskskrivningar %1)</translation>
     </message>
     <message>
         <source>Waiting: quiet (sound playing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn (ljud spelas)</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn %1 av %2 min</translation>
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar: lugn %1 av %2 s</translation>
     </message>
 </context>
 <context>
