@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
-#include "app/ScheduleCommand.h"
 #include "app/RunningCountdowns.h"
+#include "app/ScheduleCommand.h"
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
