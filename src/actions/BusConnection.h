@@ -95,6 +95,8 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     bool connected() const { return m_bus; }
+    // For calls of the caller's own making, such as several sent at once.
+    sd_bus *get() const { return m_bus; }
     // The answer to the last accepted call, to read its values; null otherwise.
     sd_bus_message *reply() const { return m_reply; }
 

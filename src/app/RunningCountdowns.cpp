@@ -1,5 +1,6 @@
 #include "app/RunningCountdowns.h"
 
+#include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
 #include "platform/core/BusWait.h"
 #include "platform/core/PrintableText.h"
@@ -16,8 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,32 +46,17 @@ void printLine(FILE *stream, const QString &line)
 }
 
 // The names on the bus that a running program of ours answers under.
-std::optional<std::vector<std::string>> countdownNames(sd_bus *bus)
+std::optional<std::vector<std::string>> countdownNames(actions::bus::Connection &bus)
 {
-    sd_bus_message *call = nullptr;
-    sd_bus_message *reply = nullptr;
-    char **names = nullptr;
-    int r =
-        sd_bus_message_new_method_call(bus, &call, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                       "org.freedesktop.DBus", "ListNames");
-    if (r >= 0)
-        r = sd_bus_call(bus, call, AnswerTimeoutUsec, nullptr, &reply);
-    if (r >= 0)
-        r = sd_bus_message_read_strv(reply, &names);
-    sd_bus_message_unref(call);
-    sd_bus_message_unref(reply);
-    if (r < 0)
+    std::vector<std::string> names;
+    if (!bus.listNames("ListNames", names).accepted())
         return std::nullopt;
-    std::vector<std::string> found;
     const std::string_view prefix = countdownbus::NamePrefix;
-    for (char **name = names; name && *name; ++name) {
-        if (std::string_view(*name).substr(0, prefix.size()) == prefix)
-            found.emplace_back(*name);
-        free(*name);
-    }
-    free(names);
-    std::sort(found.begin(), found.end());
-    return found;
+    std::erase_if(names, [prefix](const std::string &name) {
+        return std::string_view(name).substr(0, prefix.size()) != prefix;
+    });
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
@@ -169,12 +153,9 @@ QString describe(const std::string &name, const State &state)
 
 int askRunningCountdowns(RemoteCommand command)
 {
-    sd_bus *opened = nullptr;
-    if (sd_bus_open_user(&opened) < 0)
-        opened = nullptr;
-    const std::unique_ptr<sd_bus, decltype(&sd_bus_close_unref)> bus(opened, sd_bus_close_unref);
+    actions::bus::Connection bus(actions::bus::Connection::Bus::Session, AnswerTimeoutUsec);
     const std::optional<std::vector<std::string>> names =
-        bus ? countdownNames(bus.get()) : std::nullopt;
+        bus.connected() ? countdownNames(bus) : std::nullopt;
     if (!names) {
         printLine(stderr, QStringLiteral("noctavo2: ") +
                               QCoreApplication::translate("RunningCountdowns",
