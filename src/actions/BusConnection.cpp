@@ -150,15 +150,22 @@ Reply Connection::listNames(const char *driverMethod, std::vector<std::string> &
     Reply reply = call({Driver, DriverPath, Driver, driverMethod}, "");
     if (!reply.accepted())
         return reply;
+    if (const int r = readStrings(names); r < 0)
+        return fromErrno("cannot read the names", r);
+    return reply;
+}
+
+int Connection::readStrings(std::vector<std::string> &into)
+{
     char **listed = nullptr;
     if (const int r = sd_bus_message_read_strv(m_reply, &listed); r < 0)
-        return fromErrno("cannot read the names", r);
-    for (char **name = listed; name && *name; ++name) {
-        names.emplace_back(*name);
-        std::free(*name);
+        return r;
+    for (char **text = listed; text && *text; ++text) {
+        into.emplace_back(*text);
+        std::free(*text);
     }
     std::free(listed);
-    return reply;
+    return 0;
 }
 
 std::string Connection::readString(const char *type)

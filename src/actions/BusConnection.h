@@ -108,6 +108,9 @@ public:
     // The bus's "ListNames" (owned now) or "ListActivatableNames" (started
     // on demand when called).
     Reply listNames(const char *driverMethod, std::vector<std::string> &names);
+    // The last reply's array of strings (or object paths), added to into;
+    // the bus's negative errno when it has none.
+    int readStrings(std::vector<std::string> &into);
     // The last reply's string (or object path, type "o"); empty when it has none.
     std::string readString(const char *type = "s");
 

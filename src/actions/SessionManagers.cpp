@@ -166,16 +166,8 @@ bus::Reply call(bus::Connection &session, const Found &found, const Request &req
 void listGnomeBlockers(bus::Connection &session, std::vector<Inhibitor> &found)
 {
     std::vector<std::string> paths;
-    if (session.call({bus::Gnome, bus::GnomePath, bus::Gnome, "GetInhibitors"}, "").accepted()) {
-        char **objects = nullptr;
-        if (sd_bus_message_read_strv(session.reply(), &objects) >= 0 && objects) {
-            for (char **object = objects; *object; ++object) {
-                paths.emplace_back(*object);
-                std::free(*object);
-            }
-            std::free(objects);
-        }
-    }
+    if (session.call({bus::Gnome, bus::GnomePath, bus::Gnome, "GetInhibitors"}, "").accepted())
+        session.readStrings(paths);
     for (const std::string &path : paths) {
         const auto inhibitor = [&](const char *member) {
             return bus::Method{bus::Gnome, path.c_str(), bus::GnomeInhibitor, member};

@@ -18,20 +18,19 @@ StartSignWatch::StartSignWatch(PowerAction action, int timeoutMs)
     const char *member = factsOf(action).startSignal;
     if (!member)
         return;
-    if (sd_bus_open_system(&m_bus) < 0) {
-        m_bus = nullptr;
+    if (!m_system.connected())
         return;
-    }
+    sd_bus *const bus = m_system.get();
     // Asked all at once and answered in turn, all before the request is
     // made, so no change of owner goes unseen.
     const uint64_t deadline = platform::monotonicUsec() + bus::usecFromMs(timeoutMs);
-    m_owner = std::make_unique<NameOwner>(m_bus, bus::Login1, [this](bool ok) { answered(ok); });
+    m_owner = std::make_unique<NameOwner>(bus, bus::Login1, [this](bool ok) { answered(ok); });
     const bool asked =
         m_owner->asked() &&
-        sd_bus_match_signal_async(m_bus, &m_match, bus::Login1, bus::Login1Path, bus::Login1Manager,
+        sd_bus_match_signal_async(bus, &m_match, bus::Login1, bus::Login1Path, bus::Login1Manager,
                                   member, Signals::onSign, Signals::onSubscribed, this) >= 0;
     m_answersDue = asked ? NameOwner::Answers + 1 : 0;
-    if (!asked || platform::processUntil(m_bus, deadline, [this] { return !m_answersDue; }) < 0 ||
+    if (!asked || platform::processUntil(bus, deadline, [this] { return !m_answersDue; }) < 0 ||
         m_refused)
         m_match = sd_bus_slot_unref(m_match);
 }
@@ -40,14 +39,13 @@ StartSignWatch::~StartSignWatch()
 {
     sd_bus_slot_unref(m_match);
     m_owner.reset();
-    sd_bus_close_unref(m_bus);
 }
 
 bool StartSignWatch::waitForStart(uint64_t deadlineUsec)
 {
     // A bus that went away, or the deadline, means no sign can come.
     if (m_match)
-        platform::processUntil(m_bus, deadlineUsec, [this] { return m_started; });
+        platform::processUntil(m_system.get(), deadlineUsec, [this] { return m_started; });
     return m_started;
 }
 

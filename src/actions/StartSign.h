@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/BusConnection.h"
 #include "actions/NameOwner.h"
 #include "actions/PowerActionTable.h"
 
@@ -37,7 +38,7 @@ private:
 
     void answered(bool ok);
 
-    sd_bus *m_bus = nullptr;
+    bus::Connection m_system{bus::Connection::Bus::System};
     // Only its sign counts.
     std::unique_ptr<NameOwner> m_owner;
     sd_bus_slot *m_match = nullptr;
