@@ -1,6 +1,6 @@
 #include "app/Calendar.h"
 
-#include "platform/core/PrintableText.h"
+#include "ui/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -14,7 +14,7 @@ constexpr int AnswerTimeoutMs = 5000;
 
 QString shortText(const QByteArray &text)
 {
-    return QString::fromStdString(platform::shortLine(text.trimmed().toStdString()));
+    return outsideText(text.trimmed().toStdString());
 }
 
 // "  Normalized form: Mon..Fri *-*-* 23:30:00": the value after that label.

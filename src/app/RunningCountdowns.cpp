@@ -3,9 +3,9 @@
 #include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
 #include "platform/core/BusWait.h"
-#include "platform/core/PrintableText.h"
 #include "settings/SettingCodes.h"
 #include "ui/CountdownBus.h"
+#include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/TimeUnit.h"
 
@@ -34,11 +34,6 @@ struct Asked
     bool answered = false;
     std::optional<State> state;
 };
-
-QString fromOutside(const std::string &text)
-{
-    return QString::fromStdString(platform::shortLine(text));
-}
 
 void printLine(FILE *stream, const QString &line)
 {
@@ -101,7 +96,7 @@ QString actionText(const std::string &optionName)
         if (optionName == facts.optionName)
             return QCoreApplication::translate("CTimerDlg", textsOf(facts.action).verb);
     }
-    return fromOutside(optionName);
+    return outsideText(optionName);
 }
 
 QString leftText(const State &state)
@@ -118,7 +113,7 @@ QString leftText(const State &state)
                                            state.left);
     }
     return QCoreApplication::translate("RunningCountdowns", "%1 %2 left")
-        .arg(QString::number(state.left), fromOutside(state.unit));
+        .arg(QString::number(state.left), outsideText(state.unit));
 }
 
 // The time of day, and the day too when zero is not today.
@@ -135,13 +130,13 @@ QString zeroText(int64_t zeroUnixTime)
 // waits for: "4242: shut down, forced; Waiting: firefox ends"
 QString describe(const std::string &name, const State &state)
 {
-    const QString pid = fromOutside(name.substr(std::string_view(countdownbus::NamePrefix).size()));
+    const QString pid = outsideText(name.substr(std::string_view(countdownbus::NamePrefix).size()));
     const QString action = actionText(state.action);
     const QString force = state.forced ? QCoreApplication::translate("RunningCountdowns", "forced")
                                        : QCoreApplication::translate("RunningCountdowns", "plain");
     if (!state.waiting.empty())
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
-            .arg(pid, action, force, fromOutside(state.waiting));
+            .arg(pid, action, force, outsideText(state.waiting));
     if (!state.zeroUnixTime)
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
             .arg(pid, action, force, leftText(state));
@@ -174,7 +169,7 @@ int askRunningCountdowns(RemoteCommand command)
             printLine(stderr,
                       QStringLiteral("noctavo2: ") +
                           QCoreApplication::translate("RunningCountdowns", "%1 did not answer")
-                              .arg(fromOutside(asked.name)));
+                              .arg(outsideText(asked.name)));
         } else if (asked.state->counting || !asked.state->waiting.empty()) {
             const QString line = describe(asked.name, *asked.state);
             printLine(stdout,

@@ -5,6 +5,7 @@
 #include "app/ScheduleFiles.h"
 #include "app/UserManager.h"
 #include "platform/core/PrintableText.h"
+#include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
@@ -63,8 +64,7 @@ ScheduleOutcome make(const ScheduleRequest &request, const QString &programPath)
     if (reading.outcome == CalendarReading::Outcome::NotUnderstood)
         return refused(
             QCoreApplication::translate("Schedules", "calendar time '%1' not understood (%2)")
-                .arg(QString::fromStdString(platform::shortLine(request.calendar.toStdString())),
-                     reading.problem),
+                .arg(outsideText(request.calendar.toStdString()), reading.problem),
             QCoreApplication::translate(
                 "Schedules", "a systemd calendar time, such as \"Mon..Fri 23:30\", \"daily\" or "
                              "\"Sat 08:00\""));
@@ -134,7 +134,7 @@ ScheduleOutcome removeOne(const QString &given)
     if (!schedule)
         return refused(
             QCoreApplication::translate("Schedules", "'%1' is not a schedule of noctavo2's making")
-                .arg(QString::fromStdString(platform::shortLine(given.toStdString()))),
+                .arg(outsideText(given.toStdString())),
             QCoreApplication::translate("Schedules", "a name that --schedules lists"));
     const ManagerReply stopped = stop(timerOf(*schedule));
     QString error;
