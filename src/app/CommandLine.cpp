@@ -471,20 +471,19 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
 std::variant<triggers::Wish, Refusal> programEnd(const QString &target)
 {
     triggers::Wish wish{triggers::Standing::Kind::ProgramEnds, target, 0, {}};
-    if (const std::optional<pid_t> pid = triggers::processes::pidIn(target)) {
-        if (!triggers::processes::find(*pid))
-            return Refusal{
-                QCoreApplication::translate("CommandLine", "--after-exit: no process %1 is running")
-                    .arg(*pid),
-                QCoreApplication::translate("CommandLine", "a running program's pid or name")};
-    } else if (triggers::processes::named(target).empty()) {
+    if (triggers::processes::running(target))
+        return wish;
+    const QString accepted =
+        QCoreApplication::translate("CommandLine", "a running program's pid or name");
+    if (const std::optional<pid_t> pid = triggers::processes::pidIn(target))
         return Refusal{
-            QCoreApplication::translate("CommandLine", "--after-exit: no program of yours named "
-                                                       "'%1' is running")
-                .arg(echoed(target)),
-            QCoreApplication::translate("CommandLine", "a running program's pid or name")};
-    }
-    return wish;
+            QCoreApplication::translate("CommandLine", "--after-exit: no process %1 is running")
+                .arg(*pid),
+            accepted};
+    return Refusal{QCoreApplication::translate("CommandLine", "--after-exit: no program of yours "
+                                                              "named '%1' is running")
+                       .arg(echoed(target)),
+                   accepted};
 }
 
 // Written as a count is; a bare number is minutes.

@@ -101,4 +101,10 @@ bool alive(const Process &process)
     return start && *start == process.startTicks;
 }
 
+bool running(const QString &target)
+{
+    const std::optional<pid_t> pid = pidIn(target);
+    return pid ? find(*pid).has_value() : !named(target).empty();
+}
+
 } // namespace triggers::processes

@@ -26,6 +26,9 @@ std::optional<Process> find(pid_t pid);
 // This user's processes by that name: their command name, or the file
 // name their command line starts with.
 std::vector<Process> named(const QString &name);
+
+// Whether that pid, or a process of this user by that name, runs now.
+bool running(const QString &target);
 // Whether the process seen is still the one there.
 bool alive(const Process &process);
 

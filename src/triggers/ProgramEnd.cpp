@@ -39,11 +39,8 @@ void ProgramEnd::start()
             m_given = now;
         if (now && m_given && *now == *m_given)
             watch(*now);
-    } else {
-        for (const processes::Process &process : processes::named(m_target))
-            watch(process);
     }
-    lookAgainWhenAllEnded();
+    lookAgainWhenAllEnded(); // by name: watches each one running now
 }
 
 void ProgramEnd::stop()

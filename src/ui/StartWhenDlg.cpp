@@ -85,9 +85,7 @@ void CStartWhenDlg::DoDataExchange(CDataExchange *pDX)
     exchangeText(pDX, IDC_WHEN_PROGRAM, m_strProgram);
     if (pDX->m_bSaveAndValidate && m_nChoice == AfterExit) {
         m_strProgram = m_strProgram.trimmed();
-        const std::optional<pid_t> pid = triggers::processes::pidIn(m_strProgram);
-        if (pid ? !triggers::processes::find(*pid)
-                : triggers::processes::named(m_strProgram).empty())
+        if (!triggers::processes::running(m_strProgram))
             pDX->fail(QCoreApplication::translate(
                 "CStartWhenDlg",
                 "No program of yours by that name, and no process with that number, is running."));
