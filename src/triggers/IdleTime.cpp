@@ -1,13 +1,13 @@
 #include "triggers/IdleTime.h"
 
 #include "actions/BusConnection.h"
+#include "platform/core/BusWait.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 #include <systemd/sd-bus.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace triggers {
@@ -138,9 +138,7 @@ protected:
             return std::nullopt;
         if (!idle)
             return 0;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long nowUsec = (long long)(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+        const auto nowUsec = (long long)(platform::monotonicUsec());
         return std::max(0LL, (nowUsec - (long long)(sinceUsec)) / 1000);
     }
 };
