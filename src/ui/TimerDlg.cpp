@@ -129,12 +129,13 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_sleepWatch(new SleepWatch(this, [this] { clockMayHaveMoved(); })),
       m_service(new CountdownService(
           this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {
+    // Owned by the window: it calls back while the window lives.
+    new SleepWatch(this, [this] { clockMayHaveMoved(); });
     m_wakeBus->setLostHandler([this] { m_wakeSign.reset(); });
     m_letGoAhead->setSingleShot(true);
     m_letGoAhead->setTimerType(Qt::PreciseTimer);
@@ -429,8 +430,8 @@ void CTimerDlg::OnTimer(int timerId)
     if (settings::read(settings::Beep) == 1)
         playTone(TickToneHz, TickToneMs);
     updateData(false);
-    showZeroTime(m_nCount > 0);
     if (m_nCount == 0) {
+        showZeroTime(false);
         stopTimer(CountdownTimer);
         m_lastWarning->disarm();
         letGoOfLocks();

@@ -25,8 +25,7 @@ class QTimer;
 
 namespace platform {
 class EventLoopBus;
-class SleepWatch;
-} // namespace platform
+}
 
 // The countdown window: the count, its unit, the action at zero and Go/Pause.
 class CTimerDlg : public platform::CDialog
@@ -135,7 +134,6 @@ private:
     RunOverrides m_run;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
-    platform::SleepWatch *m_sleepWatch;
     CountdownService *m_service;
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
