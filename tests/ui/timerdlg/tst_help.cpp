@@ -183,7 +183,7 @@ void tst_Help::htmlCopyInTheUsersLanguage()
     QFETCH(QStringList, languages);
     QFETCH(QString, opened);
     TimerDlgFixture f;
-    DesktopSetup setup{{"text/html"}, true, true, true};
+    DesktopSetup setup{{"text/html"}, true, true, true, 0, {}};
     setup.languages = languages;
     StandInDesktop desktop(setup);
     const QLocale saved;
