@@ -34,7 +34,9 @@ public:
             m_connection = std::make_unique<bus::Connection>(m_which, bus::usecFromMs(AnswerMs));
         const bus::Reply reply = ask(*m_connection);
         if (!reply.accepted()) {
-            m_connection.reset();
+            // A bus that answered, if only that no one serves it, is asked again as it is.
+            if (reply.noBus || reply.timedOut())
+                m_connection.reset();
             return std::nullopt;
         }
         return read(m_connection->reply());
