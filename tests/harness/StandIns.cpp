@@ -243,6 +243,28 @@ void StandInNotificationServer::invokeAction(uint id, const QString &key)
     emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, key});
 }
 
+QStringList StandInNotificationServer::summaries() const
+{
+    QStringList shown;
+    for (const MockCall &call : calls()) {
+        if (call.method == QLatin1String("Notify"))
+            shown << call.args.value(3).toString();
+    }
+    return shown;
+}
+
+QStringList StandInNotificationServer::seen() const
+{
+    QStringList seen;
+    for (const MockCall &call : calls()) {
+        if (call.method == QLatin1String("Notify"))
+            seen << call.args.value(3).toString();
+        else if (call.method == QLatin1String("CloseNotification"))
+            seen << call.toString();
+    }
+    return seen;
+}
+
 Impostor::Impostor(const PrivateBus &bus, DBusMock::Service imitated)
     : m_imitated(std::move(imitated)),
       m_connectionName(QStringLiteral("impostor-%1").arg(quintptr(this)))

@@ -76,6 +76,11 @@ public:
 
     // What the user does with a shown notification: ActionInvoked(id, key).
     void invokeAction(uint id, const QString &key);
+
+    // The notifications asked for so far (Notify), each by its summary.
+    QStringList summaries() const;
+    // Notify by its summary, CloseNotification as its call, in the order they came.
+    QStringList seen() const;
 };
 
 // A third connection on one of our private buses that sends a service's

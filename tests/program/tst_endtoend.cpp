@@ -116,14 +116,7 @@ void tst_EndToEnd::warnsAtGoAndWithdrawsTheWarningAsItEnds()
     QVERIFY2(outcome.finished, "the program did not end");
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(m_bed.loginManager().requestTexts(), QStringList{"SuspendWithFlags(1)"});
-    QStringList seen;
-    for (const harness::MockCall &call : notifications.calls()) {
-        if (call.method == "Notify")
-            seen << call.args.value(3).toString();
-        else if (call.method == "CloseNotification")
-            seen << call.toString();
-    }
-    QCOMPARE(seen, (QStringList{"Suspend in 2 seconds", "CloseNotification(1)"}));
+    QCOMPARE(notifications.seen(), (QStringList{"Suspend in 2 seconds", "CloseNotification(1)"}));
 }
 
 void tst_EndToEnd::endSignalEndsAsClosingDoes_data()
@@ -152,13 +145,7 @@ void tst_EndToEnd::endSignalEndsAsClosingDoes()
     bool warned = false;
     const harness::ProgramRun outcome =
         m_bed.run(program.program(), environment, 20000, [&](QProcess &process) {
-            warned = QTest::qWaitFor(
-                [&] {
-                    const QList<harness::MockCall> calls = notifications.calls();
-                    return std::any_of(calls.begin(), calls.end(),
-                                       [](const auto &call) { return call.method == "Notify"; });
-                },
-                15000);
+            warned = QTest::qWaitFor([&] { return !notifications.summaries().isEmpty(); }, 15000);
             ::kill(pid_t(process.processId()), signal);
         });
 

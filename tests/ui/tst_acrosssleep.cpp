@@ -113,20 +113,12 @@ void tst_AcrossSleep::cleanup()
 
 int tst_AcrossSleep::notifications() const
 {
-    int count = 0;
-    for (const MockCall &call : m_server->calls())
-        count += call.method == QLatin1String("Notify");
-    return count;
+    return int(m_server->summaries().size());
 }
 
 QStringList tst_AcrossSleep::summaries() const
 {
-    QStringList shown;
-    for (const MockCall &call : m_server->calls()) {
-        if (call.method == QLatin1String("Notify"))
-            shown << call.args.value(3).toString();
-    }
-    return shown;
+    return m_server->summaries();
 }
 
 void tst_AcrossSleep::countCatchesUpOnWaking_data()

@@ -71,14 +71,7 @@ void tst_DesktopNotification::cleanup()
 // Notify by its summary, CloseNotification as a call.
 QStringList tst_DesktopNotification::callsSeen() const
 {
-    QStringList seen;
-    for (const MockCall &call : m_server->calls()) {
-        if (call.method == "Notify")
-            seen << call.args.value(3).toString();
-        else if (call.method == "CloseNotification")
-            seen << call.toString();
-    }
-    return seen;
+    return m_server->seen();
 }
 
 void tst_DesktopNotification::showsAndWithdraws()

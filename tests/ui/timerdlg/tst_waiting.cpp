@@ -79,10 +79,7 @@ void tst_Waiting::cleanup()
 
 int tst_Waiting::notifications() const
 {
-    int count = 0;
-    for (const harness::MockCall &call : m_notifications->calls())
-        count += call.method == QLatin1String("Notify");
-    return count;
+    return int(m_notifications->summaries().size());
 }
 
 void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
