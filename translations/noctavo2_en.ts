@@ -1125,10 +1125,6 @@ Ki, Mi, Gi: of 1024).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1146,6 +1142,14 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

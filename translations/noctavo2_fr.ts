@@ -1183,10 +1183,6 @@ Ki, Mi, Gi&#xa0;: de 1024).
         <translation>En attente…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>En attente&#xa0;: calme (processeur %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>En attente&#xa0;: calme (réseau %1)</translation>
     </message>
@@ -1205,6 +1201,14 @@ Ki, Mi, Gi&#xa0;: de 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>En attente&#xa0;: calme %1 sur %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, au-dessus de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, plus d’un demi-cœur)</translation>
     </message>
 </context>
 <context>

@@ -1167,10 +1167,6 @@ Ki, Mi, Gi: of 1024).
         <translation>기다리는 중…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>기다리는 중: 조용함 (프로세서 %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>기다리는 중: 조용함 (네트워크 %1)</translation>
     </message>
@@ -1189,6 +1185,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>기다리는 중: 조용함 %1/%2초</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, %2 % 초과)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, 코어 절반 초과)</translation>
     </message>
 </context>
 <context>

@@ -1184,10 +1184,6 @@ Ki, Mi, Gi: de 1024).
         <translation>Aguardando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Aguardando: calma (processador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Aguardando: calma (rede %1)</translation>
     </message>
@@ -1206,6 +1202,14 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Aguardando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Aguardando: calma (processador %1 %, acima de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Aguardando: calma (processador %1 %, mais de meio núcleo)</translation>
     </message>
 </context>
 <context>

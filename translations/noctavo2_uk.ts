@@ -1198,10 +1198,6 @@ Ki, Mi, Gi: of 1024).
         <translation>Очікування…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Очікування спокою (процесор %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Очікування спокою (мережа %1)</translation>
     </message>
@@ -1220,6 +1216,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Очікування: спокій %1 з %2 с</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Очікування спокою (процесор %1 %, понад %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Очікування спокою (процесор %1 %, понад половину ядра)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@ QString subjectOf(Loud loud)
     switch (loud) {
     case Loud::Processor:
         return QStringLiteral("cpu");
+    case Loud::OneProcessor:
+        return QStringLiteral("core");
     case Loud::Network:
         return QStringLiteral("net");
     case Loud::Disk:
@@ -67,6 +69,7 @@ Standing Quiet::standing() const
     standing.heldMs = m_state.quietFor.count();
     standing.neededMs = m_neededMs;
     standing.level = m_state.rate;
+    standing.limit = m_state.limit;
     return standing;
 }
 
