@@ -1,14 +1,18 @@
 #include "TriggerRun.h"
 
 #include "triggers/Processes.h"
+#include "triggers/ProgramEnd.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 using triggers::Standing;
 using triggers::Wish;
@@ -59,6 +63,8 @@ private slots:
     void byNameWaitsForOneStartedMeanwhile();
     void aPidNowAnotherProcessHasEnded();
     void tellsWhatItWaitsFor();
+    void aZombieHasEnded();
+    void manyByNameHoldFewFileDescriptors();
 
 private:
     QTemporaryDir m_dir;
@@ -147,6 +153,64 @@ void tst_ProgramEnd::tellsWhatItWaitsFor()
     run.waiter.stop();
     QVERIFY(!run.waiter.standing());
     QVERIFY(!run.waiter.waiting());
+}
+
+// Ended but not reaped: its parent (here a sleep that never waits) has not
+// asked. It runs no more, whether waited on by pid or by name.
+void tst_ProgramEnd::aZombieHasEnded()
+{
+    QProcess parent;
+    parent.start("/bin/sh",
+                 {"-c", QStringLiteral("'%1' 300 & echo $!; exec sleep 300").arg(m_program)});
+    QVERIFY(parent.waitForReadyRead());
+    const QString pid = QString::fromLatin1(parent.readLine().trimmed());
+    QVERIFY(triggers::processes::running(pid));
+    QVERIFY(::kill(pid.toInt(), SIGKILL) == 0);
+    const auto zombie = [&] {
+        QFile stat("/proc/" + pid + "/stat");
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    };
+    QTRY_VERIFY(zombie());
+    QVERIFY(!triggers::processes::running(pid));
+    QVERIFY(!triggers::processes::running(QFileInfo(m_program).fileName()));
+    for (const QString &target : {pid, QFileInfo(m_program).fileName()}) {
+        TriggerRun run(Wish{Standing::Kind::ProgramEnds, target, 0, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    }
+    parent.kill();
+    parent.waitForFinished();
+}
+
+// Each pidfd is a file descriptor: past a few hundred processes the rest
+// are read from /proc, and the program keeps descriptors for everything else.
+void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
+{
+    constexpr int Many = triggers::ProgramEnd::MostPidfds + 60;
+    const auto descriptors = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    QProcess starter;
+    starter.start("/bin/sh",
+                  {"-c", QStringLiteral("for i in $(seq %1); do '%2' 300 & done; echo; wait")
+                             .arg(Many)
+                             .arg(m_program)});
+    QVERIFY(starter.waitForReadyRead(30000));
+    const QString name = QFileInfo(m_program).fileName();
+    QTRY_COMPARE(triggers::processes::named(name).size(), size_t(Many));
+    const int before = descriptors();
+    {
+        TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});
+        QTRY_VERIFY(run.waiter.standing());
+        const int held = descriptors() - before;
+        QVERIFY2(held <= triggers::ProgramEnd::MostPidfds + 10, qPrintable(QString::number(held)));
+        QTest::qWait(TwoPollsMs);
+        QVERIFY(!run.fired());
+        // Those without a pidfd: only polling tells of their end.
+        for (const triggers::processes::Process &process : triggers::processes::named(name))
+            ::kill(process.pid, SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs * 2);
+    }
+    starter.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramEnd)
