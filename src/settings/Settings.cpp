@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,6 +229,57 @@ QString keyOf(const QString &section, const QString &entry)
     return section + QLatin1Char('/') + entry;
 }
 
+// The file as it stands: another text put in its place, or the same one
+// changed, differs in one of these.
+struct FileState
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+
+    bool operator==(const FileState &) const = default;
+};
+
+FileState stateOf(const QString &fileName)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return {};
+    const auto ns = [](const timespec &t) {
+        return (long long)(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// Missing defaults whose store was refused, with the file as it was then.
+// A read of one would save the whole file again, failing the same way on
+// every tick (a large file costs much each time): it is tried again only
+// once the file has changed.
+QHash<QString, FileState> &refusedDefaults()
+{
+    static QHash<QString, FileState> refused;
+    return refused;
+}
+
+void storeDefault(const QString &fileName, const QString &key, const QString &defaultText)
+{
+    const QString id = fileName + QLatin1Char('\n') + key;
+    QHash<QString, FileState> &refused = refusedDefaults();
+    if (const auto it = refused.constFind(id); it != refused.cend() && *it == stateOf(fileName))
+        return;
+    const bool saved = save(fileName, [&](QSettings &stored) {
+        if (storedText(stored, key).isEmpty())
+            stored.setValue(key, defaultText);
+    });
+    if (saved)
+        refused.remove(id);
+    else
+        refused.insert(id, stateOf(fileName));
+}
+
 } // namespace
 
 int ReadSetting(QString section, QString entry, QString defaultText)
@@ -242,10 +296,7 @@ int ReadSetting(QString section, QString entry, QString defaultText)
     // change nothing but cost a locked, synced save on every tick.
     if (text.isEmpty()) {
         text = defaultText;
-        save(fileName, [&](QSettings &stored) {
-            if (storedText(stored, key).isEmpty())
-                stored.setValue(key, defaultText);
-        });
+        storeDefault(fileName, key, defaultText);
     }
     return platform::scanLeadingInteger(text.toStdString()).value;
 }
