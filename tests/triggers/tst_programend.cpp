@@ -65,6 +65,7 @@ private slots:
     void tellsWhatItWaitsFor();
     void aZombieHasEnded();
     void manyByNameHoldFewFileDescriptors();
+    void anotherUsersOfThatNameIsNotWaitedFor();
 
 private:
     QTemporaryDir m_dir;
@@ -211,6 +212,36 @@ void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
         QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs * 2);
     }
     starter.waitForFinished();
+}
+
+// A program of that name that another user runs is not this user's to
+// wait for. Only root can start one as another user.
+void tst_ProgramEnd::anotherUsersOfThatNameIsNotWaitedFor()
+{
+    if (::getuid() != 0)
+        QSKIP("starting a process as another user needs root");
+    constexpr uid_t Nobody = 65534;
+    QTemporaryDir shared;
+    const QString program = shared.filePath(QFileInfo(m_program).fileName());
+    QVERIFY(QFile::copy(m_program, program));
+    const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(shared.path(), everyone));
+    QVERIFY(QFile::setPermissions(program, everyone));
+    Child foreign;
+    foreign.setChildProcessModifier([] {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(126);
+    });
+    foreign.start(program, {"300"});
+    QVERIFY(foreign.waitForStarted());
+    QTRY_VERIFY(QFileInfo("/proc/" + QString::number(foreign.processId())).ownerId() == Nobody);
+
+    const QString name = QFileInfo(m_program).fileName();
+    QVERIFY(triggers::processes::named(name).empty());
+    QVERIFY(!triggers::processes::running(name));
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    QCOMPARE(foreign.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramEnd)
