@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -146,8 +147,17 @@ using Change = std::function<void(QSettings &)>;
 // stays as it was written. QSettings does its work on scratch copies beside
 // the file: it reports no error for a write cut short, so each copy is read
 // back, and the new text must read as the old one with the change made.
+// Why a save was not made: anything that may pass (no room, a lock held), or
+// the file's own text, which refuses it for as long as it stays as it is.
+enum class Refusal
+{
+    None,
+    Passing,
+    ByText,
+};
+
 std::optional<QByteArray> changedText(const QString &fileName, const QByteArray &old,
-                                      const Change &change, QString *error)
+                                      const Change &change, QString *error, Refusal *refusal)
 {
     QTemporaryDir scratch(storefile::newTextName(fileName) + QStringLiteral("XXXXXX"));
     const QString work = scratch.filePath(QStringLiteral("work.conf"));
@@ -179,6 +189,7 @@ std::optional<QByteArray> changedText(const QString &fileName, const QByteArray 
     // A line QSettings reads its own way (an open quote running to the end)
     // could take in what was added; the file is then left as written.
     if (everything(QSettings(check, QSettings::IniFormat)) != intended) {
+        *refusal = Refusal::ByText;
         *error = QCoreApplication::translate(
             "Settings", "the new values cannot be added without changing lines written by hand");
         return std::nullopt;
@@ -188,8 +199,13 @@ std::optional<QByteArray> changedText(const QString &fileName, const QByteArray 
 
 // Makes the change to the stored set as one replacement of the file, under
 // the store's lock: the file holds either all of the change or none of it.
-bool save(const QString &fileName, const Change &change)
+bool save(const QString &fileName, const Change &change, Refusal *refusal = nullptr)
 {
+    Refusal why = Refusal::Passing;
+    const auto refused = qScopeGuard([&] {
+        if (refusal)
+            *refusal = why;
+    });
     if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
         report(why);
         return false;
@@ -214,13 +230,14 @@ bool save(const QString &fileName, const Change &change)
     QByteArray old;
     if (!storefile::readAll(target, &old, &error))
         return failed(error);
-    const std::optional<QByteArray> text = changedText(target, old, change, &error);
+    const std::optional<QByteArray> text = changedText(target, old, change, &error, &why);
     if (!text)
         return failed(error);
     if ((*text != old || storefile::kindOf(target, false) != storefile::Kind::Regular) &&
         !storefile::replaceWhole(target, *text, &error))
         return failed(error);
     lastReported().clear();
+    why = Refusal::None;
     return true;
 }
 
@@ -254,10 +271,11 @@ FileState stateOf(const QString &fileName)
     return {true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
-// Missing defaults whose store was refused, with the file as it was then.
-// A read of one would save the whole file again, failing the same way on
-// every tick (a large file costs much each time): it is tried again only
-// once the file has changed.
+// Missing defaults whose store the file's text refused, with the file as it
+// was then. A read of one would save the whole file again, failing the same
+// way on every tick (a large file costs much each time): it is tried again
+// only once the file has changed. A refusal that may pass (a full disk) is
+// not kept.
 QHash<QString, FileState> &refusedDefaults()
 {
     static QHash<QString, FileState> refused;
@@ -270,14 +288,18 @@ void storeDefault(const QString &fileName, const QString &key, const QString &de
     QHash<QString, FileState> &refused = refusedDefaults();
     if (const auto it = refused.constFind(id); it != refused.cend() && *it == stateOf(fileName))
         return;
-    const bool saved = save(fileName, [&](QSettings &stored) {
-        if (storedText(stored, key).isEmpty())
-            stored.setValue(key, defaultText);
-    });
-    if (saved)
-        refused.remove(id);
-    else
+    Refusal refusal = Refusal::None;
+    save(
+        fileName,
+        [&](QSettings &stored) {
+            if (storedText(stored, key).isEmpty())
+                stored.setValue(key, defaultText);
+        },
+        &refusal);
+    if (refusal == Refusal::ByText)
         refused.insert(id, stateOf(fileName));
+    else
+        refused.remove(id);
 }
 
 } // namespace
