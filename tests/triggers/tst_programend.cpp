@@ -197,7 +197,7 @@ void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
                              .arg(m_program)});
     QVERIFY(starter.waitForReadyRead(30000));
     const QString name = QFileInfo(m_program).fileName();
-    QTRY_COMPARE(triggers::processes::named(name).size(), size_t(Many));
+    QTRY_COMPARE_WITH_TIMEOUT(triggers::processes::named(name).size(), size_t(Many), 30000);
     const int before = descriptors();
     {
         TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});

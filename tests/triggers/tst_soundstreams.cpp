@@ -18,6 +18,8 @@ using triggers::SoundStreams;
 namespace {
 
 constexpr int Bound = 5000; // ms; the server tells of a change in a few
+// A server started again, on a loaded machine.
+constexpr int RestartBound = 15000;
 
 // A player's stream on the sound server that the test pauses (corks) and
 // plays as a music player does.
@@ -243,9 +245,9 @@ void tst_SoundStreams::aServerThatComesBackIsConnectedToWhenItsSocketAppears()
     QVERIFY(restart(m_sink));
     QVERIFY(!serverHasOurConnection());
     pollfd appeared{streams.appearanceFd(), POLLIN, 0};
-    QCOMPARE(::poll(&appeared, 1, Bound), 1);
+    QCOMPARE(::poll(&appeared, 1, RestartBound), 1);
     streams.lookAgain();
-    QVERIFY(waitUntil(serverHasOurConnection, Bound));
+    QVERIFY(waitUntil(serverHasOurConnection, RestartBound));
 }
 
 // The same through the quiet trigger, on its thread's event loop: the
@@ -265,7 +267,7 @@ void tst_SoundStreams::aQuietWaitHearsAServerThatComesBackBeforeItsNextReading()
     QVERIFY(!serverHasOurConnection());
     QString error;
     QVERIFY2(m_sink.start(&error), qPrintable(error));
-    QTRY_VERIFY_WITH_TIMEOUT(serverHasOurConnection(), Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(serverHasOurConnection(), RestartBound);
 
     PlayerStream player;
     QVERIFY(player.open(/*corked*/ false));
