@@ -389,9 +389,9 @@ void CTimerDlg::keepAwakeUntilZero()
         return;
     }
     m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
-    const QString reason =
-        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
-            .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
+    const QString reason = textsOf(factsOf(*chosen).action)
+                               .keepingAwake.text()
+                               .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
     m_keepAwake->hold(reason.toStdString());
 }
 
