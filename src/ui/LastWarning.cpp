@@ -147,7 +147,7 @@ void LastWarning::warn()
     // Pause is right there once the window is back; it is on top already.
     if (!atGo && m_window->isMinimized())
         m_window->bringToFront();
-    if (settings::read(settings::Beep) != 0)
+    if (settings::beepAtLastWarning())
         platform::messageBeep();
 }
 

@@ -427,7 +427,7 @@ void CTimerDlg::OnTimer(int timerId)
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
     showCountInCaption();
-    if (settings::read(settings::Beep) == 1)
+    if (settings::beepOnTicks())
         playTone(TickToneHz, TickToneMs);
     updateData(false);
     if (m_nCount == 0) {
