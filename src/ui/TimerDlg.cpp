@@ -262,12 +262,7 @@ void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
 {
     const bool wasWaiting = m_waiter->waiting();
     m_wishes = wishes;
-    std::vector<std::unique_ptr<triggers::Trigger>> made;
-    for (const triggers::Wish &wish : wishes) {
-        if (std::unique_ptr<triggers::Trigger> trigger = triggers::makeTrigger(wish))
-            made.push_back(std::move(trigger));
-    }
-    m_waiter->setTriggers(std::move(made));
+    m_waiter->setWishes(wishes);
     if (wasWaiting && m_waiter->hasTriggers())
         m_waiter->start();
     else if (wasWaiting)
