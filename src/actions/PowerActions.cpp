@@ -5,10 +5,8 @@
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <unistd.h>
