@@ -86,9 +86,9 @@ QSet<QString> placeholders(const QString &text)
 }
 
 // Where a phrase is looked up when it is shown.
-template <typename Phrase> QString keyOf(const Phrase &phrase)
+template <typename Text> QString keyOf(const Text &phrase)
 {
-    return QString::fromLatin1(Phrase::context) + " \"" + QString::fromUtf8(phrase.source) + '"';
+    return QString::fromLatin1(Text::context) + " \"" + QString::fromUtf8(phrase.source) + '"';
 }
 
 int leadingSpaces(const QString &text)
