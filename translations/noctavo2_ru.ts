@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&amp;Force Close</source>
-        <translation>Не &amp;ждать</translation>
+        <translation>Пр&amp;инудительно</translation>
     </message>
     <message>
         <source>Default &amp;Value:</source>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>Çı&amp;kış Yap</translation>
+        <translation>&amp;Oturumu Kapat</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>

@@ -82,23 +82,23 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>С&amp;он</translation>
+        <translation>Призупи&amp;нити</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
-        <translation>Прис&amp;пляння</translation>
+        <translation>Приспа&amp;ти</translation>
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Вимкнення</translation>
+        <translation>&amp;Вимкнути</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>Вихі&amp;д</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
-        <translation>П&amp;ерезапуск</translation>
+        <translation>П&amp;ерезапустити</translation>
     </message>
     <message>
         <source>&amp;Force Close</source>
