@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>M&amp;inimize</source>
-        <translation>Minimalizov&amp;at</translation>
+        <translation>Minimaliz&amp;ace</translation>
     </message>
     <message>
         <source>&amp;AutoStart</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>M&amp;inimize</source>
-        <translation>Minimal&amp;iseren</translation>
+        <translation>Verkle&amp;inen</translation>
     </message>
     <message>
         <source>&amp;AutoStart</source>

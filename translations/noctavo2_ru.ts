@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&amp;Force Close</source>
-        <translation>Пр&amp;инудительно</translation>
+        <translation>Пр&amp;инудить</translation>
     </message>
     <message>
         <source>Default &amp;Value:</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>&amp;Force Close?</source>
-        <translation>Пр&amp;инудительно?</translation>
+        <translation>Пр&amp;инудить?</translation>
     </message>
     <message>
         <source>S&amp;uspend?</source>
@@ -808,7 +808,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>Check Force Close? to override it.</source>
-        <translation>Отметьте «Принудительно?», чтобы обойти это.</translation>
+        <translation>Отметьте «Принудить?», чтобы обойти это.</translation>
     </message>
     <message>
         <source>Nothing will be done at zero: %1.</source>

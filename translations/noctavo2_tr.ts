@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>&amp;Oturumu Kapat</translation>
+        <translation>Çı&amp;kış Yap</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>&amp;Oturumu Kapat</translation>
+        <translation>&amp;Çıkış Yap</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Reboot</source>
-        <translation>П&amp;ерезапустити</translation>
+        <translation>П&amp;ерезапуск</translation>
     </message>
     <message>
         <source>&amp;Force Close</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>П&amp;ерезапустити</translation>
+        <translation>П&amp;ерезапуск</translation>
     </message>
     <message>
         <source>Noctavo 2</source>
