@@ -143,6 +143,10 @@
         <source>Failed to launch help.</source>
         <translation>Nápovědu se nepodařilo spustit.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Příručka je v %1: otevřete ji ve webovém prohlížeči.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>De hulp kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>De handleiding staat in %1: open deze in een webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

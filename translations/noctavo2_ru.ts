@@ -143,6 +143,10 @@
         <source>Failed to launch help.</source>
         <translation>Не удалось открыть справку.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Руководство находится в %1: откройте его в веб-браузере.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

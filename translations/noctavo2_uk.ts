@@ -143,6 +143,10 @@
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Посібник розташовано в %1: відкрийте його у веббраузері.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>
