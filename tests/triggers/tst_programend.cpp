@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -153,6 +154,10 @@ void tst_ProgramEnd::aZombieHasEnded()
     QProcess parent;
     parent.start("/bin/sh",
                  {"-c", QStringLiteral("'%1' 300 & echo $!; exec sleep 300").arg(m_program)});
+    const auto ended = qScopeGuard([&] {
+        parent.kill(); // its child, ended or not, goes with it to be reaped
+        parent.waitForFinished();
+    });
     QVERIFY(parent.waitForReadyRead());
     const QString pid = QString::fromLatin1(parent.readLine().trimmed());
     QVERIFY(triggers::processes::running(pid));
@@ -168,8 +173,6 @@ void tst_ProgramEnd::aZombieHasEnded()
         TriggerRun run(Wish{Standing::Kind::ProgramEnds, target, 0, {}});
         QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
     }
-    parent.kill();
-    parent.waitForFinished();
 }
 
 // Each pidfd is a file descriptor: past a few hundred processes the rest
@@ -185,8 +188,13 @@ void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
                   {"-c", QStringLiteral("for i in $(seq %1); do '%2' 300 & done; echo; wait")
                              .arg(Many)
                              .arg(m_program)});
-    QVERIFY(starter.waitForReadyRead(30000));
     const QString name = QFileInfo(m_program).fileName();
+    const auto ended = qScopeGuard([&] {
+        for (const triggers::processes::Process &process : triggers::processes::named(name))
+            ::kill(process.pid, SIGKILL);
+        starter.waitForFinished();
+    });
+    QVERIFY(starter.waitForReadyRead(30000));
     QTRY_COMPARE_WITH_TIMEOUT(triggers::processes::named(name).size(), size_t(Many), 30000);
     const int before = descriptors();
     {
@@ -201,7 +209,6 @@ void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
             ::kill(process.pid, SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs * 2);
     }
-    starter.waitForFinished();
 }
 
 // A program of that name that another user runs is not this user's to
@@ -217,7 +224,11 @@ void tst_ProgramEnd::anotherUsersOfThatNameIsNotWaitedFor()
     const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(shared.path(), everyone));
     QVERIFY(QFile::setPermissions(program, everyone));
-    Child foreign;
+    QProcess foreign;
+    const auto ended = qScopeGuard([&] {
+        foreign.kill();
+        foreign.waitForFinished();
+    });
     foreign.setChildProcessModifier([] {
         if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
             ::_exit(126);
