@@ -2,6 +2,7 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -28,6 +29,7 @@ struct Answer
     qint64 zero = 0;
     bool counting = false;
     QString waiting;
+    QVariantMap standing;
 };
 
 QDBusConnection client()
@@ -36,9 +38,10 @@ QDBusConnection client()
                                          "countdown client");
 }
 
+// This process's pid is the one the bus knows it by.
 QString ownName()
 {
-    return QString::fromStdString(countdownbus::ownName());
+    return QString::fromStdString(countdownbus::nameFor(getpid()));
 }
 
 // Asked without blocking this thread: the service answers on it.
@@ -58,7 +61,7 @@ Answer call(const QString &method)
         return answer;
     }
     const QList<QVariant> args = reply.arguments();
-    if (args.size() != 7 || reply.signature() != countdownbus::StateSignature) {
+    if (args.size() != 8 || reply.signature() != countdownbus::StateSignature) {
         answer.error = "signature " + reply.signature();
         return answer;
     }
@@ -69,6 +72,7 @@ Answer call(const QString &method)
     answer.zero = args[4].toLongLong();
     answer.counting = args[5].toBool();
     answer.waiting = args[6].toString();
+    answer.standing = qdbus_cast<QVariantMap>(args[7]);
     return answer;
 }
 
@@ -146,6 +150,7 @@ void tst_CountdownService::statusSaysWhatCounts()
              qPrintable(QString::number(answer.zero - before - length)));
     QVERIFY(answer.counting);
     QCOMPARE(answer.waiting, QString());
+    QCOMPARE(answer.standing, QVariantMap());
     QVERIFY(f.counting()); // asking changed nothing
 }
 
@@ -210,15 +215,21 @@ void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
     QCOMPARE(status.error, QString());
     QVERIFY(!status.counting);
     QCOMPARE(status.waiting, waiting);
+    // And as data, for the asker to word in its own language.
+    QCOMPARE(status.standing.value("kind").toString(), "program-ends");
+    QCOMPARE(status.standing.value("subject").toString(), pid);
     QCOMPARE(status.action, "shutdown");
     QCOMPARE(status.zero, 0);
 
     const Answer paused = call("Pause");
     QCOMPARE(paused.waiting, waiting); // what it paused
+    QCOMPARE(paused.standing.value("kind").toString(), "program-ends");
     QVERIFY(f.dialog().waitingText().isEmpty());
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.shownText(IDOK), "Go");
-    QCOMPARE(call("Status").waiting, QString());
+    const Answer after = call("Status");
+    QCOMPARE(after.waiting, QString());
+    QCOMPARE(after.standing, QVariantMap());
     child.kill();
     child.waitForFinished();
 }
@@ -252,7 +263,8 @@ void tst_CountdownService::onlyItsOwnUserIsAnswered()
                               [&] {
                                   ++pauseCalls;
                                   return counting;
-                              }},
+                              },
+                              {}},
                              owner);
     service.start();
     QTRY_VERIFY(answering());
