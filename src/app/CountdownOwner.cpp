@@ -1,6 +1,6 @@
 #include "app/CountdownOwner.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "ui/CountdownBus.h"
 
@@ -15,10 +15,10 @@
 namespace {
 
 // What only the bus says of a connection; nothing when it does not say it.
-bool askDriver(actions::bus::Connection &bus, const char *member, const std::string &name,
+bool askDriver(platform::bus::Connection &bus, const char *member, const std::string &name,
                const char *type, void *value)
 {
-    using namespace actions::bus;
+    using namespace platform::bus;
     return bus.call({Driver, DriverPath, Driver, member}, "s", name.c_str()).accepted() &&
            platform::isFrom(bus.reply(), Driver) && sd_bus_message_read(bus.reply(), type, value) > 0;
 }
@@ -84,7 +84,7 @@ bool runsThisProgram(uint32_t pid)
     return theirStat.st_size == ourStat.st_size && sameContent(theirs.fd(), ours.fd());
 }
 
-CountdownOwner ownerOf(actions::bus::Connection &bus, const std::string &name)
+CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name)
 {
     CountdownOwner owner;
     const char *unique = nullptr;

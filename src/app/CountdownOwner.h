@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace actions::bus {
+namespace platform::bus {
 class Connection;
 }
 
@@ -18,7 +18,7 @@ struct CountdownOwner
     bool ours = false;
 };
 
-CountdownOwner ownerOf(actions::bus::Connection &bus, const std::string &name);
+CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name);
 
 // Whether that process runs this program's own file, or a copy of it byte for byte.
 bool runsThisProgram(uint32_t pid);

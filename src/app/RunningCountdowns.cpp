@@ -1,8 +1,8 @@
 #include "app/RunningCountdowns.h"
 
-#include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
 #include "app/CountdownOwner.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "settings/SettingCodes.h"
 #include "ui/CountdownBus.h"
@@ -45,7 +45,7 @@ void printLine(FILE *stream, const QString &line)
 }
 
 // The names on the bus that a running program of ours answers under.
-std::optional<std::vector<std::string>> countdownNames(actions::bus::Connection &bus)
+std::optional<std::vector<std::string>> countdownNames(platform::bus::Connection &bus)
 {
     std::vector<std::string> names;
     if (!bus.listNames("ListNames", names).accepted())
@@ -64,7 +64,7 @@ int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
     asked->answered = true;
     // From the owner checked, or a refusal by the bus itself.
     if (!platform::isFrom(reply, asked->owner.connection) &&
-        !platform::isFrom(reply, actions::bus::Driver))
+        !platform::isFrom(reply, platform::bus::Driver))
         return 0;
     if (sd_bus_message_is_method_error(reply, nullptr)) {
         asked->refused = sd_bus_message_is_method_error(reply, SD_BUS_ERROR_ACCESS_DENIED);
@@ -159,7 +159,7 @@ QString describe(uint32_t busPid, const State &state)
 
 int askRunningCountdowns(RemoteCommand command)
 {
-    actions::bus::Connection bus(actions::bus::Connection::Bus::Session, AnswerTimeoutUsec);
+    platform::bus::Connection bus(platform::bus::Connection::Bus::Session, AnswerTimeoutUsec);
     const std::optional<std::vector<std::string>> names =
         bus.connected() ? countdownNames(bus) : std::nullopt;
     if (!names) {

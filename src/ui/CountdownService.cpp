@@ -1,5 +1,6 @@
 #include "ui/CountdownService.h"
 
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "platform/ui/CallerCheck.h"
 #include "platform/ui/EventLoopBus.h"
@@ -12,8 +13,8 @@ using countdownbus::State;
 
 namespace {
 
-constexpr const char *Driver = "org.freedesktop.DBus";
-constexpr const char *DriverPath = "/org/freedesktop/DBus";
+using platform::bus::Driver;
+using platform::bus::DriverPath;
 
 void answer(sd_bus_message *call, const State &state)
 {

@@ -1,5 +1,6 @@
 #include "platform/ui/CallerCheck.h"
 
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "platform/ui/EventLoopBus.h"
 
@@ -11,8 +12,8 @@ namespace platform {
 
 namespace {
 
-constexpr const char *Driver = "org.freedesktop.DBus";
-constexpr const char *DriverPath = "/org/freedesktop/DBus";
+using bus::Driver;
+using bus::DriverPath;
 // The bus answers at once; a caller waits longer for the whole call.
 constexpr uint64_t LookUpTimeoutUsec = 1000000;
 
