@@ -194,8 +194,10 @@ int askRunningCountdowns(RemoteCommand command)
     askEach(bus.get(), programs, cancel ? "Pause" : "Status");
 
     int found = 0;
+    bool unknown = false; // one did not say whether it counts
     for (const Asked &asked : programs) {
         if (!asked.state) {
+            unknown = true;
             const QString shown = outsideText(asked.name);
             printLine(stderr,
                       QStringLiteral("noctavo2: ") +
@@ -214,7 +216,7 @@ int askRunningCountdowns(RemoteCommand command)
             ++found;
         }
     }
-    if (!found)
+    if (!found && !unknown)
         printLine(
             stdout,
             cancel ? QCoreApplication::translate("RunningCountdowns",

@@ -86,11 +86,11 @@ private:
     QString m_name;
 };
 
-// Whether this process can start programs in pid namespaces of their own.
-bool canUnsharePids()
+// Whether this process can start a program with unshare's options.
+bool canUnshare(const QStringList &options)
 {
     QProcess probe;
-    probe.start("unshare", {"--pid", "--fork", "--mount-proc", "--kill-child", "true"});
+    probe.start("unshare", options + QStringList{"true"});
     return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
            probe.exitCode() == 0;
 }
@@ -128,6 +128,7 @@ private slots:
     void squatterIsNotBelieved_data();
     void squatterIsNotBelieved();
     void countdownsInPidNamespacesAreEachReached();
+    void refusalIsSaidAsSuch();
 
 private:
     // A copy started with these arguments, once it answers on the bus.
@@ -441,7 +442,7 @@ void tst_RunningCountdowns::squatterIsNotBelieved()
 // still has a name, and is listed and paused.
 void tst_RunningCountdowns::countdownsInPidNamespacesAreEachReached()
 {
-    if (!canUnsharePids())
+    if (!canUnshare({"--pid", "--fork", "--mount-proc", "--kill-child"}))
         QSKIP("this process cannot start programs in pid namespaces of their own");
     std::vector<ProgramCopy *> sandboxed;
     for (const QString &action : {"--reboot", "--hibernate"}) {
@@ -474,6 +475,37 @@ void tst_RunningCountdowns::countdownsInPidNamespacesAreEachReached()
     for (const QString &line : cancelled.out)
         QVERIFY2(line.startsWith("Paused "), qPrintable(line));
     QCOMPARE(ask("--status").exitCode, 1);
+}
+
+// A countdown of this user's that refuses the asker is said to refuse, not
+// to be silent, and not taken for none: here one in a user namespace of its
+// own, where it knows itself by another user than the bus knows it by.
+void tst_RunningCountdowns::refusalIsSaidAsSuch()
+{
+    const QStringList asAnother = {"--user", "--map-user=" + QString::number(getuid() + 1000),
+                                   "--map-group=" + QString::number(getgid() + 1000)};
+    if (!canUnshare(asAnother))
+        QSKIP("this process cannot start programs in user namespaces of their own");
+    auto copy = std::make_unique<ProgramCopy>(QString());
+    copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
+    if (!m_bed.ownBusesIn(copy->process.processEnvironment()))
+        qFatal("a copy would run off the private buses");
+    copy->process.setArguments(asAnother +
+                               QStringList{copy->program(), "--shutdown", "45m", "--go"});
+    copy->process.setProgram("unshare");
+    copy->process.start();
+    const ProgramCopy &refusing = *copy;
+    m_copies.push_back(std::move(copy));
+    // unshare runs the program in its own place: the pid stays.
+    QTRY_COMPARE_WITH_TIMEOUT(countdownNames(), QStringList{nameOf(refusing)}, StartLimitMs);
+
+    const QStringList refused{"noctavo2: " + nameOf(refusing) + " refused the request"};
+    for (const QString &option : {"--status", "--cancel"}) {
+        const Asked asked = ask(option);
+        QCOMPARE(asked.exitCode, 1);
+        QCOMPARE(asked.out, QStringList());
+        QCOMPARE(ProgramCopy::withoutPlatformNotes(asked.err), refused);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RunningCountdowns)
