@@ -20,7 +20,8 @@ bool askDriver(platform::bus::Connection &bus, const char *member, const std::st
 {
     using namespace platform::bus;
     return bus.call({Driver, DriverPath, Driver, member}, "s", name.c_str()).accepted() &&
-           platform::isFrom(bus.reply(), Driver) && sd_bus_message_read(bus.reply(), type, value) > 0;
+           platform::isFrom(bus.reply(), Driver) &&
+           sd_bus_message_read(bus.reply(), type, value) > 0;
 }
 
 class File
@@ -75,7 +76,9 @@ bool runsThisProgram(uint32_t pid)
     // The file the process runs, even one deleted since it started.
     const File theirs(("/proc/" + std::to_string(pid) + "/exe").c_str());
     const File ours("/proc/self/exe");
-    struct stat theirStat{}, ourStat{};
+    struct stat theirStat
+    {
+    }, ourStat{};
     if (theirs.fd() < 0 || ours.fd() < 0 || fstat(theirs.fd(), &theirStat) ||
         fstat(ours.fd(), &ourStat) || !S_ISREG(theirStat.st_mode))
         return false;

@@ -178,17 +178,18 @@ int askRunningCountdowns(RemoteCommand command)
             continue;
         }
         const QString shown = outsideText(name);
-        printLine(stderr, QStringLiteral("noctavo2: ") +
-                              (owner.pid ? QCoreApplication::translate(
-                                               "RunningCountdowns",
-                                               "%1 is held by process %2, which is not a "
-                                               "countdown of yours: not asked")
-                                               .arg(shown)
-                                               .arg(owner.pid)
-                                         : QCoreApplication::translate(
-                                               "RunningCountdowns",
-                                               "%1 is not held by a countdown of yours: not asked")
-                                               .arg(shown)));
+        printLine(
+            stderr,
+            QStringLiteral("noctavo2: ") +
+                (owner.pid
+                     ? QCoreApplication::translate("RunningCountdowns",
+                                                   "%1 is held by process %2, which is not a "
+                                                   "countdown of yours: not asked")
+                           .arg(shown)
+                           .arg(owner.pid)
+                     : QCoreApplication::translate(
+                           "RunningCountdowns", "%1 is not held by a countdown of yours: not asked")
+                           .arg(shown)));
     }
     const bool cancel = command == RemoteCommand::Cancel;
     askEach(bus.get(), programs, cancel ? "Pause" : "Status");

@@ -129,9 +129,9 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
-      m_service(new CountdownService(this, {[this] { return countdownState(); },
-                                            [this] { return pauseFromOutside(); },
-                                            [this](const QString &text) { messageBox(this, text); }})),
+      m_service(new CountdownService(
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
+                 [this](const QString &text) { messageBox(this, text); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {

@@ -72,10 +72,10 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         ++calls;
-        connection.send(message.createReply(
-            {QStringLiteral("shutdown"), true, 45, QStringLiteral("minutes"),
-             qlonglong(QDateTime::currentSecsSinceEpoch() + 45 * 60), true, QString(),
-             QVariant::fromValue(QVariantMap())}));
+        connection.send(
+            message.createReply({QStringLiteral("shutdown"), true, 45, QStringLiteral("minutes"),
+                                 qlonglong(QDateTime::currentSecsSinceEpoch() + 45 * 60), true,
+                                 QString(), QVariant::fromValue(QVariantMap())}));
         return true;
     }
 
@@ -343,8 +343,7 @@ void tst_RunningCountdowns::waitingWindowIsListedAndPaused()
     const QString pid = QString::number(child.processId());
     QProcessEnvironment german;
     german.insert("LANGUAGE", "de");
-    ProgramCopy &waiting =
-        startCopy({"--shutdown", "--force", "--after-exit", pid, "5m"}, german);
+    ProgramCopy &waiting = startCopy({"--shutdown", "--force", "--after-exit", pid, "5m"}, german);
     const QString line = QStringLiteral("%1: shut down, forced; Waiting: process %2 ends")
                              .arg(waiting.process.processId())
                              .arg(pid);

@@ -314,10 +314,10 @@ void tst_CountdownService::floodOfForeignCallsIsBounded()
     // The bus has passed the burst on once it answers this, and the service,
     // on this thread, has read none of it yet: it reads them all before any
     // look-up's answer, which come after them.
-    const QDBusMessage fence = flooder.call(
-        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                       "org.freedesktop.DBus", "GetId"),
-        QDBus::Block);
+    const QDBusMessage fence =
+        flooder.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                    "org.freedesktop.DBus", "GetId"),
+                     QDBus::Block);
     QCOMPARE(fence.type(), QDBusMessage::ReplyMessage);
     QVERIFY(QTest::qWaitFor(
         [&pending] {
@@ -358,10 +358,8 @@ void tst_CountdownService::nameHeldByAnotherIsSaid()
                                             "1", {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
         if (held) {
             QTRY_COMPARE(f.messages().texts.size(), 1);
-            QVERIFY2(f.messages().texts[0].contains("--status"),
-                     qPrintable(f.messages().texts[0]));
-            QCOMPARE(client().interface()->serviceOwner(ownName()).value(),
-                     squatter.baseService());
+            QVERIFY2(f.messages().texts[0].contains("--status"), qPrintable(f.messages().texts[0]));
+            QCOMPARE(client().interface()->serviceOwner(ownName()).value(), squatter.baseService());
         } else {
             QTRY_VERIFY(answering());
             // Its answer comes after the bus's word on the name.

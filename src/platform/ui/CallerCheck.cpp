@@ -71,7 +71,8 @@ int CallerCheck::admit(sd_bus_message *call, Answer answer)
     auto *lookUp = new LookUp{this, held(call), std::move(answer), m_inFlight};
     sd_bus_slot *slot = nullptr;
     if (r >= 0)
-        r = sd_bus_call_async(bus, &slot, question, LookUp::onCallerUser, lookUp, LookUpTimeoutUsec);
+        r = sd_bus_call_async(bus, &slot, question, LookUp::onCallerUser, lookUp,
+                              LookUpTimeoutUsec);
     sd_bus_message_unref(question);
     if (r < 0) {
         delete lookUp;
