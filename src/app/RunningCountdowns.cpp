@@ -129,14 +129,6 @@ QString zeroText(int64_t zeroUnixTime)
     return locale.toString(zero, QLocale::ShortFormat);
 }
 
-// In this program's language, unless the window only gave its own words.
-QString waitText(const State &state)
-{
-    if (state.standing || state.standingSent)
-        return waitingText(state.standing);
-    return outsideText(state.waiting);
-}
-
 // "4242: shut down, forced; 42 minutes left, zero at 23:30", or what it
 // waits for: "4242: shut down, forced; Waiting: firefox ends"
 QString describe(uint32_t busPid, const State &state)
@@ -147,7 +139,7 @@ QString describe(uint32_t busPid, const State &state)
                                        : QCoreApplication::translate("RunningCountdowns", "plain");
     if (!state.waiting.empty())
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
-            .arg(pid, action, force, waitText(state));
+            .arg(pid, action, force, waitingText(state.standing));
     if (!state.zeroUnixTime)
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
             .arg(pid, action, force, leftText(state));

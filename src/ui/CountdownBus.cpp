@@ -60,7 +60,7 @@ int appendStanding(sd_bus_message *reply, const std::optional<triggers::Standing
 }
 
 // One entry of the standing; keys unknown here are passed over.
-int readEntry(sd_bus_message *reply, triggers::Standing &standing, bool &sawKind, bool &kindKnown)
+int readEntry(sd_bus_message *reply, triggers::Standing &standing, bool &told)
 {
     const char *key = nullptr;
     int r = sd_bus_message_read(reply, "s", &key);
@@ -69,12 +69,13 @@ int readEntry(sd_bus_message *reply, triggers::Standing &standing, bool &sawKind
     const char *text = nullptr;
     int64_t ms = 0;
     if (!std::strcmp(key, "kind")) {
-        if ((r = sd_bus_message_read(reply, "v", "s", &text)) >= 0) {
-            const std::optional<Kind> kind = kindNamed(text);
-            sawKind = true;
-            kindKnown = kind.has_value();
-            standing.kind = kind.value_or(Kind::ProgramEnds);
-        }
+        if ((r = sd_bus_message_read(reply, "v", "s", &text)) < 0)
+            return r;
+        const std::optional<Kind> kind = kindNamed(text);
+        if (!kind)
+            return -EBADMSG;
+        standing.kind = *kind;
+        told = true;
     } else if (!std::strcmp(key, "subject")) {
         if ((r = sd_bus_message_read(reply, "v", "s", &text)) >= 0)
             standing.subject = QString::fromUtf8(text);
@@ -92,29 +93,24 @@ int readEntry(sd_bus_message *reply, triggers::Standing &standing, bool &sawKind
     return r;
 }
 
-// Absent from an older program; then the window's words are all there is.
-void readStanding(sd_bus_message *reply, State &state)
+// Empty while nothing has been told.
+int readStanding(sd_bus_message *reply, std::optional<triggers::Standing> &into)
 {
-    state.standingSent = false;
-    if (sd_bus_message_enter_container(reply, 'a', "{sv}") <= 0)
-        return;
+    int r = sd_bus_message_enter_container(reply, 'a', "{sv}");
+    if (r <= 0)
+        return r < 0 ? r : -EBADMSG;
     triggers::Standing standing;
-    bool sawKind = false, kindKnown = false;
-    int r;
+    bool told = false;
     while ((r = sd_bus_message_enter_container(reply, 'e', "sv")) > 0) {
-        if (readEntry(reply, standing, sawKind, kindKnown) < 0 ||
-            sd_bus_message_exit_container(reply) < 0)
-            return;
+        if ((r = readEntry(reply, standing, told)) < 0 ||
+            (r = sd_bus_message_exit_container(reply)) < 0)
+            return r;
     }
-    if (r < 0 || sd_bus_message_exit_container(reply) < 0)
-        return;
-    // None told yet: an empty standing. One of a kind unknown here: not worded here.
-    if (!sawKind) {
-        state.standingSent = true;
-    } else if (kindKnown) {
-        state.standing = standing;
-        state.standingSent = true;
-    }
+    if (r < 0 || (r = sd_bus_message_exit_container(reply)) < 0)
+        return r;
+    if (told)
+        into = standing;
+    return 0;
 }
 
 } // namespace
@@ -159,8 +155,7 @@ int read(sd_bus_message *reply, State &state)
     state.unit = unit;
     state.counting = counting;
     state.waiting = waiting;
-    readStanding(reply, state);
-    return 0;
+    return readStanding(reply, state.standing);
 }
 
 } // namespace countdownbus

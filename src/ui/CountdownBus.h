@@ -36,19 +36,16 @@ struct State
     std::string unit;         // "seconds", "minutes", "hours"
     int64_t zeroUnixTime = 0; // 0: no zero to come
     bool counting = false;
-    // What it waits for before it counts, in the window's own words; empty
-    // when it does not wait.
+    // What it waits for before it counts, in the window's own words (as
+    // older askers show it); empty when it does not wait.
     std::string waiting;
-    // How that wait stands, once the trigger has told.
+    // How that wait stands, once the trigger has told: the asker words it.
     std::optional<triggers::Standing> standing;
-    // Read from an answer: false when the standing did not come as data (an
-    // older program, a kind unknown here), so only the window's words tell.
-    bool standingSent = true;
 };
 
-// The answer's values, after the method's reply has been made.
+// The answer's values, into a method's reply.
 int append(sd_bus_message *reply, const State &state);
-// An answer's values; the bus's negative errno when they are not a state.
+// An answer's values; a negative errno when they are not a state.
 int read(sd_bus_message *reply, State &state);
 
 } // namespace countdownbus

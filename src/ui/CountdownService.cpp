@@ -99,12 +99,9 @@ int CountdownService::Calls::onOwnPid(sd_bus_message *reply, void *self, sd_bus_
     }
     // Not queued behind an owner that holds it already: that is refused.
     const std::string name = countdownbus::nameFor(pid);
-    service->m_name = name;
     if (sd_bus_request_name_async(sd_bus_message_get_bus(reply), nullptr, name.c_str(), 0, onName,
-                                  self) < 0) {
-        service->m_name.clear();
+                                  self) < 0)
         service->tellNameNotHad();
-    }
     return 0;
 }
 
@@ -115,10 +112,8 @@ int CountdownService::Calls::onName(sd_bus_message *reply, void *self, sd_bus_er
     uint32_t result = 0;
     if (sd_bus_message_is_method_error(reply, nullptr) ||
         sd_bus_message_read(reply, "u", &result) < 0 ||
-        (result != PrimaryOwner && result != AlreadyOwner)) {
-        service->m_name.clear();
+        (result != PrimaryOwner && result != AlreadyOwner))
         service->tellNameNotHad();
-    }
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <string>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -35,8 +34,6 @@ public:
 
     // Asks the session bus for the program's own name; without a bus, nothing.
     void start();
-    // The name the bus gave; empty until then, or when it gave none.
-    const std::string &name() const { return m_name; }
 
 private:
     struct Calls;
@@ -47,5 +44,4 @@ private:
     platform::EventLoopBus *m_bus;
     platform::CallerCheck *m_callers;
     Handlers m_handlers;
-    std::string m_name;
 };

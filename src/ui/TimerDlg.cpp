@@ -543,7 +543,7 @@ countdownbus::State CTimerDlg::countdownState() const
     state.unit = timeunit::nameOf(m_btnUnits.text());
     state.counting = counting();
     state.waiting = waitingText().toStdString();
-    state.standing = m_waiter->waiting() ? m_waiter->standing() : std::nullopt;
+    state.standing = m_waiter->standing();
     if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
         state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
     return state;
