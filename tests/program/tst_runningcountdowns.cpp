@@ -400,7 +400,7 @@ void tst_RunningCountdowns::squatterIsNotBelieved()
     QVERIFY(squatter.take(name));
     if (late) {
         late->process.write("\n");
-        // It has tried its name once it is on the bus.
+        // On the bus, and so asking for its name, which is held already.
         const QDBusConnection bus =
             QDBusConnection::connectToBus(m_bed.sessionBus().address(), "test");
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -412,7 +412,6 @@ void tst_RunningCountdowns::squatterIsNotBelieved()
                 });
             }(),
             StartLimitMs);
-        QTest::qWait(500);
     }
 
     const QString notAsked =

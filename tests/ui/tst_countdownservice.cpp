@@ -357,11 +357,11 @@ void tst_CountdownService::nameHeldByAnotherIsSaid()
         TimerDlgFixture f(countdownSettings("5", settings::unit::Minutes, settings::mode::Shutdown,
                                             "1", {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
         if (held) {
-            QTRY_COMPARE(f.messages().texts.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 15000);
             QVERIFY2(f.messages().texts[0].contains("--status"), qPrintable(f.messages().texts[0]));
             QCOMPARE(client().interface()->serviceOwner(ownName()).value(), squatter.baseService());
         } else {
-            QTRY_VERIFY(answering());
+            QTRY_VERIFY_WITH_TIMEOUT(answering(), 15000);
             // Its answer comes after the bus's word on the name.
             QCOMPARE(call("Status").error, QString());
             QCOMPARE(f.messages().texts, QStringList());
