@@ -19,10 +19,14 @@ using platform::bus::DriverPath;
 void answer(sd_bus_message *call, const State &state)
 {
     sd_bus_message *reply = nullptr;
-    if (sd_bus_message_new_method_return(call, &reply) >= 0 &&
-        countdownbus::append(reply, state) >= 0)
-        sd_bus_send(nullptr, reply, nullptr);
+    int r = sd_bus_message_new_method_return(call, &reply);
+    if (r >= 0)
+        r = countdownbus::append(reply, state);
+    if (r >= 0)
+        r = sd_bus_send(nullptr, reply, nullptr);
     sd_bus_message_unref(reply);
+    if (r < 0) // not left waiting for its bound
+        sd_bus_reply_method_errno(call, -r, nullptr);
 }
 
 } // namespace
