@@ -1,5 +1,6 @@
 #include "harness/PowerTestBed.h"
 #include "program/ProgramCopy.h"
+#include "support/SleepingChild.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unistd.h>
 #include <vector>
@@ -337,10 +339,8 @@ void tst_RunningCountdowns::copyThatDoesNotAnswerIsSkipped()
 // told in the asker's language, whatever the window's.
 void tst_RunningCountdowns::waitingWindowIsListedAndPaused()
 {
-    QProcess child;
-    child.start("sleep", {"300"});
-    QVERIFY(child.waitForStarted());
-    const QString pid = QString::number(child.processId());
+    SleepingChild child;
+    const QString pid = child.pidText();
     QProcessEnvironment german;
     german.insert("LANGUAGE", "de");
     ProgramCopy &waiting = startCopy({"--shutdown", "--force", "--after-exit", pid, "5m"}, german);
@@ -356,8 +356,6 @@ void tst_RunningCountdowns::waitingWindowIsListedAndPaused()
     QCOMPARE(cancelled.exitCode, 0);
     QCOMPARE(cancelled.out, QStringList{"Paused " + line});
     QCOMPARE(ask("--status").exitCode, 1);
-    child.kill();
-    child.waitForFinished();
 }
 
 void tst_RunningCountdowns::squatterIsNotBelieved_data()
@@ -374,14 +372,11 @@ void tst_RunningCountdowns::squatterIsNotBelieved()
 {
     QFETCH(QString, whose);
 
-    QProcess other;
+    std::optional<SleepingChild> other;
     Squatter squatter(m_bed.sessionBus().address());
     qint64 pid = QCoreApplication::applicationPid();
-    if (whose == "other") {
-        other.start("sleep", {"300"});
-        QVERIFY(other.waitForStarted());
-        pid = other.processId();
-    }
+    if (whose == "other")
+        pid = other.emplace().processId();
     ProgramCopy *late = nullptr;
     if (whose == "countdown") {
         // Started, but held before it runs the program, whose pid it keeps.
@@ -430,10 +425,6 @@ void tst_RunningCountdowns::squatterIsNotBelieved()
     if (late)
         QCOMPARE(late->process.state(), QProcess::Running);
     squatter.release();
-    if (other.state() != QProcess::NotRunning) {
-        other.kill();
-        other.waitForFinished();
-    }
 }
 
 // Sandboxed programs may each be pid 1 in a namespace of their own: each

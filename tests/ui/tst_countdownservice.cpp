@@ -1,4 +1,5 @@
 #include "platform/ui/CallerCheck.h"
+#include "support/SleepingChild.h"
 #include "ui/CountdownService.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -10,7 +11,6 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDateTime>
-#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -209,10 +209,9 @@ void tst_CountdownService::pauseIsThePauseButton()
 // as Pause does.
 void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
 {
-    QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    SleepingChild child;
     QVERIFY(child.waitForStarted());
-    const QString pid = QString::number(child.processId());
+    const QString pid = child.pidText();
     RunOverrides run;
     run.count = 1;
     run.triggers = {triggers::Wish{triggers::Standing::Kind::ProgramEnds, pid, 0, {}}};
