@@ -672,7 +672,8 @@ std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &
         return std::nullopt;
     const QStringList calendars = given.parser.values(QStringLiteral("every"));
     const QString accepted = QCoreApplication::translate(
-        "CommandLine", "--every CALENDAR with one action, and --force or --no-force");
+        "CommandLine", "--every CALENDAR with one action, such as --shutdown; --force or "
+                       "--no-force may be added");
     if (calendars.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one --every ('%1')")
                            .arg(echoed(calendars.join(QStringLiteral("', '")))),
