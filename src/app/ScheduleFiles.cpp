@@ -116,15 +116,24 @@ QString resolved(const QString &file)
     return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
 }
 
-// Whether the link leads to the timer, however either path is reached.
-bool linksTo(const QString &link, const QString &timer)
+// What stands at a timer's link: from one look, so that another process
+// making the same link meanwhile is not taken for another's.
+enum class Link
+{
+    Missing,
+    ToTimer, // however either path is reached
+    Other
+};
+
+Link linkAt(const QString &link, const QString &timer)
 {
     const QFileInfo info(link);
     if (!info.isSymLink())
-        return false;
-    return resolved(info.symLinkTarget()) == resolved(timer) ||
-           (!info.canonicalFilePath().isEmpty() &&
-            info.canonicalFilePath() == QFileInfo(timer).canonicalFilePath());
+        return info.exists() ? Link::Other : Link::Missing;
+    const bool toTimer = resolved(info.symLinkTarget()) == resolved(timer) ||
+                         (!info.canonicalFilePath().isEmpty() &&
+                          info.canonicalFilePath() == QFileInfo(timer).canonicalFilePath());
+    return toTimer ? Link::ToTimer : Link::Other;
 }
 
 bool writeFile(const QString &file, const QString &text, QString *error)
@@ -300,8 +309,8 @@ Written write(const Schedule &schedule, const QString &description, const QStrin
         if (unit.found == Unit::Found::Missing)
             made << file;
     }
-    const bool linked = linksTo(link, timer);
-    if (exists(link) && !linked) {
+    const Link linked = linkAt(link, timer);
+    if (linked == Link::Other) {
         written.foreign = link;
         return written;
     }
@@ -313,7 +322,7 @@ Written write(const Schedule &schedule, const QString &description, const QStrin
     written.done =
         writeFile(service, serviceText(schedule, description, programPath), &written.error) &&
         writeFile(timer, timerText(schedule, description), &written.error) &&
-        (linked || writeLink(timer, link, &written.error));
+        (linked == Link::ToTimer || writeLink(timer, link, &written.error));
     if (!written.done) {
         for (const QString &file : std::as_const(made))
             QFile::remove(file);
@@ -349,7 +358,7 @@ std::optional<Schedule> read(const QString &name)
         break;
     }
     // A service or a link of ours without its timer never fires, but is ours to remove.
-    if (!oursOrDamaged(inspect(path(name, ".service"))) && !linksTo(linkPath(name), timer))
+    if (!oursOrDamaged(inspect(path(name, ".service"))) && linkAt(linkPath(name), timer) != Link::ToTimer)
         return std::nullopt;
     return damaged(name, QCoreApplication::translate("Schedules", "its timer is missing"));
 }
@@ -390,7 +399,7 @@ bool remove(const Schedule &schedule, QString *error)
     const QString link = linkPath(schedule.name);
     for (const QString &file : {link, timer, service}) {
         // What is not ours stays: a service, or a link to another unit.
-        const bool ours = file == link ? linksTo(link, timer) : oursOrDamaged(inspect(file));
+        const bool ours = file == link ? linkAt(link, timer) == Link::ToTimer : oursOrDamaged(inspect(file));
         if (ours && !QFile::remove(file)) {
             *error = file;
             return false;
