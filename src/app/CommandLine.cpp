@@ -156,6 +156,13 @@ QString helpText()
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
+        "Schedules:\n"
+        "  each --every is a timer among your user units; it stays, even after\n"
+        "  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them\n"
+        "  first (--schedules lists them)\n");
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
         "Examples:\n"
         "  noctavo2 --suspend 45m --go    suspend in 45 minutes\n"
         "  noctavo2 --shutdown 1h30m --go\n"

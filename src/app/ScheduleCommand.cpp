@@ -58,8 +58,7 @@ QString line(const Schedule &schedule, const QString &next)
 // elsewhere (a build tree) starts that file.
 bool installed(const QString &programPath)
 {
-    const QString found =
-        QStandardPaths::findExecutable(QFileInfo(programPath).fileName());
+    const QString found = QStandardPaths::findExecutable(QFileInfo(programPath).fileName());
     return !found.isEmpty() &&
            QFileInfo(found).canonicalFilePath() == QFileInfo(programPath).canonicalFilePath();
 }

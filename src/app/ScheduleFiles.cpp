@@ -174,7 +174,8 @@ std::optional<Schedule> fromMark(const QString &name, const QString &options,
     for (const QString &option : options.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (option == QLatin1String("--force") || option == QLatin1String("--no-force"))
             schedule.force = option == QLatin1String("--force") ? 1 : 0;
-        else if (const auto *facts = actionNamed(option.mid(2)); option.startsWith(QLatin1String("--")) && facts)
+        else if (const auto *facts = actionNamed(option.mid(2));
+                 option.startsWith(QLatin1String("--")) && facts)
             schedule.action = facts;
     }
     if (!schedule.action)
@@ -345,9 +346,9 @@ std::optional<Schedule> read(const QString &name)
         const std::optional<QString> options = value(unit.text, MarkKey);
         const std::optional<QString> calendar = value(unit.text, CalendarKey);
         if (options && calendar) {
-            if (const std::optional<Schedule> schedule = fromMark(
-                    name, *options,
-                    QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%"))))
+            if (const std::optional<Schedule> schedule =
+                    fromMark(name, *options,
+                             QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%"))))
                 return schedule;
         }
         return damaged(name, QCoreApplication::translate("Schedules", "incomplete"));
@@ -358,7 +359,8 @@ std::optional<Schedule> read(const QString &name)
         break;
     }
     // A service or a link of ours without its timer never fires, but is ours to remove.
-    if (!oursOrDamaged(inspect(path(name, ".service"))) && linkAt(linkPath(name), timer) != Link::ToTimer)
+    if (!oursOrDamaged(inspect(path(name, ".service"))) &&
+        linkAt(linkPath(name), timer) != Link::ToTimer)
         return std::nullopt;
     return damaged(name, QCoreApplication::translate("Schedules", "its timer is missing"));
 }
@@ -368,8 +370,8 @@ QList<Schedule> list()
     const QDir units(unitFolder());
     const auto names = [](const QDir &folder, const QString &pattern) {
         QStringList found;
-        for (const QString &file : folder.entryList({pattern}, QDir::AllEntries | QDir::System |
-                                                                   QDir::NoDotAndDotDot))
+        for (const QString &file :
+             folder.entryList({pattern}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             found << file.section(QLatin1Char('.'), 0, 0);
         return found;
     };
@@ -388,8 +390,7 @@ QList<Schedule> list()
 
 bool otherTimer(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
-           exists(path(name, ".timer"));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && exists(path(name, ".timer"));
 }
 
 bool remove(const Schedule &schedule, QString *error)
@@ -399,7 +400,8 @@ bool remove(const Schedule &schedule, QString *error)
     const QString link = linkPath(schedule.name);
     for (const QString &file : {link, timer, service}) {
         // What is not ours stays: a service, or a link to another unit.
-        const bool ours = file == link ? linkAt(link, timer) == Link::ToTimer : oursOrDamaged(inspect(file));
+        const bool ours =
+            file == link ? linkAt(link, timer) == Link::ToTimer : oursOrDamaged(inspect(file));
         if (ours && !QFile::remove(file)) {
             *error = file;
             return false;

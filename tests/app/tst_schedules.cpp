@@ -439,8 +439,10 @@ void tst_Schedules::unscheduleRefusesWhatItDidNotMake_data()
     QTest::newRow("a timer of our kind of name, not ours") << weekdayName() << notOurs;
     QTest::newRow("a timer of the user's") << "backup" << notOurs;
     QTest::newRow("another folder") << "../../" + weekdayName() << "there is no schedule '";
-    QTest::newRow("not our kind of name") << "nightly" << "there is no schedule '";
-    QTest::newRow("none of that name") << "noctavo2-reboot-0123abcd" << "there is no schedule '";
+    QTest::newRow("not our kind of name") << "nightly"
+                                          << "there is no schedule '";
+    QTest::newRow("none of that name") << "noctavo2-reboot-0123abcd"
+                                       << "there is no schedule '";
 }
 
 void tst_Schedules::unscheduleRefusesWhatItDidNotMake()
@@ -522,9 +524,8 @@ std::pair<int, QString> tst_Schedules::program(const QStringList &arguments) con
     process.start(QStringLiteral(NOCTAVO_PROGRAM), arguments);
     if (!process.waitForFinished(30000))
         process.kill();
-    return std::make_pair(
-        process.exitCode(),
-        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()));
+    return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() +
+                                                                process.readAllStandardError()));
 }
 
 // The program itself: no display, no manager, the service starting it by its own path.
@@ -575,15 +576,24 @@ void tst_Schedules::execArgumentKeepsItsTextLiteral_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("quoted");
 
-    QTest::newRow("plain") << "--shutdown" << "\"--shutdown\"";
-    QTest::newRow("blank") << "a b" << "\"a b\"";
-    QTest::newRow("variable") << "$HOME" << "\"$$HOME\"";
-    QTest::newRow("braced variable") << "${USER}x" << "\"$${USER}x\"";
-    QTest::newRow("specifier") << "100%n" << "\"100%%n\"";
-    QTest::newRow("backslash") << "a\\b" << "\"a\\\\b\"";
-    QTest::newRow("backslash before a quote") << "\\\"" << "\"\\\\\\\"\"";
-    QTest::newRow("line break") << "a\nb" << "\"a\\x0ab\"";
-    QTest::newRow("delete") << "a\x7f" << "\"a\\x7f\"";
+    QTest::newRow("plain") << "--shutdown"
+                           << "\"--shutdown\"";
+    QTest::newRow("blank") << "a b"
+                           << "\"a b\"";
+    QTest::newRow("variable") << "$HOME"
+                              << "\"$$HOME\"";
+    QTest::newRow("braced variable") << "${USER}x"
+                                     << "\"$${USER}x\"";
+    QTest::newRow("specifier") << "100%n"
+                               << "\"100%%n\"";
+    QTest::newRow("backslash") << "a\\b"
+                               << "\"a\\\\b\"";
+    QTest::newRow("backslash before a quote") << "\\\""
+                                              << "\"\\\\\\\"\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\\x0ab\"";
+    QTest::newRow("delete") << "a\x7f"
+                            << "\"a\\x7f\"";
 }
 
 void tst_Schedules::execArgumentKeepsItsTextLiteral()
