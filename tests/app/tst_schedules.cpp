@@ -20,6 +20,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using harness::DBusMock;
@@ -61,6 +62,7 @@ private slots:
     void unscheduleLeavesWhatIsNotOurs();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
+    void unreadableUnitIsStillOurs();
     void programOnAFullDiskLeavesNothing();
     void programPastAFileSizeLimitSaysSo();
     void damagedScheduleIsListedRemovedAndMadeAgain_data();
@@ -80,7 +82,8 @@ private:
     void startManager();
     // The program itself, without a display or a manager; exit status and all it printed.
     QProcessEnvironment programEnvironment() const;
-    std::pair<int, QString> program(const QStringList &arguments) const;
+    std::pair<int, QString> program(const QStringList &arguments,
+                                    const QString &executable = NOCTAVO_PROGRAM) const;
 
     QTemporaryDir m_scratch;
     QString m_config;
@@ -94,6 +97,10 @@ namespace {
 
 const QString Weekdays = QStringLiteral("Mon..Fri 23:30");
 const QString WeekdaysNormalized = QStringLiteral("Mon..Fri *-*-* 23:30:00");
+// Far longer than a line, and already in systemd's normalised form.
+const QString LongCalendar =
+    QStringLiteral("Mon,Wed,Fri *-*-* 00,02,04,06,08,10,12,14,16,18,20,22:01,03,05,07,09,11,13,"
+                   "15,17,19,21,23,25,27,29:00");
 
 ScheduleRequest making(int mode, std::optional<int> force, const QString &calendar)
 {
@@ -230,9 +237,7 @@ void tst_Schedules::madeUnitsPassSystemdVerify_data()
                                           << std::optional<int>(1) << "*-*-* 06:00";
     // Its normalised form is far past a line: the timer holds it whole.
     QTest::newRow("a long calendar, shut down")
-        << "bin" << settings::mode::Shutdown << std::optional<int>(0)
-        << "Mon,Wed,Fri *-*-* 00,02,04,06,08,10,12,14,16,18,20,22:01,03,05,07,09,11,13,15,17,19,"
-           "21,23,25,27,29:00";
+        << "bin" << settings::mode::Shutdown << std::optional<int>(0) << LongCalendar;
 }
 
 void tst_Schedules::madeUnitsPassSystemdVerify()
@@ -318,7 +323,7 @@ void tst_Schedules::badCalendarIsRefusedAndNothingWritten()
 {
     QFETCH(QString, calendar);
     startManager();
-    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, calendar));
+    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, LongCalendar));
     QCOMPARE(made.exitCode, 2);
     QCOMPARE(m_manager->callTexts(), QStringList());
     QVERIFY(made.standardOutput.isEmpty());
@@ -517,11 +522,12 @@ QProcessEnvironment tst_Schedules::programEnvironment() const
     return env;
 }
 
-std::pair<int, QString> tst_Schedules::program(const QStringList &arguments) const
+std::pair<int, QString> tst_Schedules::program(const QStringList &arguments,
+                                               const QString &executable) const
 {
     QProcess process;
     process.setProcessEnvironment(programEnvironment());
-    process.start(QStringLiteral(NOCTAVO_PROGRAM), arguments);
+    process.start(executable, arguments);
     if (!process.waitForFinished(30000))
         process.kill();
     return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() +
@@ -662,25 +668,37 @@ void tst_Schedules::unscheduleLeavesWhatIsNotOurs()
 // and one made before stays as it was.
 void tst_Schedules::failedWriteLeavesNothing_data()
 {
-    QTest::addColumn<int>("limit"); // bytes a file may have
+    QTest::addColumn<int>("limit"); // bytes a file may have; -1: the service's own size
     QTest::addColumn<bool>("madeBefore");
 
     QTest::newRow("no byte") << 0 << false;
     QTest::newRow("the start of a unit") << 64 << false;
+    QTest::newRow("the service whole, not the timer") << -1 << false;
     QTest::newRow("no byte, made before") << 0 << true;
     QTest::newRow("the start of a unit, made before") << 64 << true;
+    QTest::newRow("the service whole, not the timer, made before") << -1 << true;
 }
 
 void tst_Schedules::failedWriteLeavesNothing()
 {
     QFETCH(int, limit);
     QFETCH(bool, madeBefore);
+    // Its timer holds the calendar twice, the service once: the timer is the longer.
+    const QString name =
+        schedules::nameFor(actions::factsOf(actions::PowerAction::PowerOff), 1, LongCalendar);
+    schedules::Schedule schedule{
+        name, &actions::factsOf(actions::PowerAction::PowerOff), 1, LongCalendar, {}};
+    const QString description = "noctavo2: shut down, forced at " + LongCalendar;
+    const qsizetype serviceSize =
+        schedules::serviceText(schedule, description, m_program).toUtf8().size();
+    QVERIFY(schedules::timerText(schedule, description).toUtf8().size() > serviceSize);
     startManager();
     QMap<QString, QString> before;
     if (madeBefore) {
-        QCOMPARE(run(making(settings::mode::Shutdown, 1, Weekdays)).exitCode, 0);
+        QCOMPARE(run(making(settings::mode::Shutdown, 1, LongCalendar)).exitCode, 0);
         for (const QString &file : writtenFiles())
             before[file] = readAll(m_config + "/systemd/" + file);
+        QCOMPARE(before.value("user/" + name + ".service").toUtf8().size(), serviceSize);
         m_manager->clearCalls();
     }
     QDir().mkpath(unit("timers.target.wants"));
@@ -688,21 +706,59 @@ void tst_Schedules::failedWriteLeavesNothing()
     rlimit old{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
     rlimit small = old;
-    small.rlim_cur = rlim_t(limit);
+    small.rlim_cur = rlim_t(limit < 0 ? serviceSize : limit);
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, Weekdays));
+    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, LongCalendar));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, ignored);
 
     QCOMPARE(made.exitCode, 1);
     QVERIFY(made.standardOutput.isEmpty());
-    QVERIFY2(made.standardError.startsWith("noctavo2: cannot write the schedule: " +
-                                           unit(weekdayName() + ".service: ")),
+    const QString failed = unit(name + (limit < 0 ? ".timer: " : ".service: "));
+    QVERIFY2(made.standardError.startsWith("noctavo2: cannot write the schedule: " + failed),
              qPrintable(made.standardError));
     QCOMPARE(m_manager->callTexts(), QStringList());
     QCOMPARE(writtenFiles(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QCOMPARE(readAll(m_config + "/systemd/" + it.key()), it.value());
+}
+
+// A unit of ours that cannot be read (its permissions taken away; as root,
+// the program runs without the right to override them): still listed,
+// made again and removed.
+void tst_Schedules::unreadableUnitIsStillOurs()
+{
+    QStringList wrapper;
+    if (geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("running as root, with no setpriv to give up the right to read any file");
+        wrapper << QStringLiteral("setpriv")
+                << QStringLiteral("--bounding-set=-dac_override,-dac_read_search")
+                << QStringLiteral(NOCTAVO_PROGRAM);
+    }
+    const auto unreadable = [&](const QStringList &arguments) {
+        if (wrapper.isEmpty())
+            return program(arguments);
+        return program(wrapper.mid(1) + arguments, wrapper.first());
+    };
+    const QString name = weekdayName();
+    const auto takeAway = [&] {
+        QCOMPARE(run(making(settings::mode::Shutdown, 1, Weekdays)).exitCode, 0);
+        QVERIFY(QFile::setPermissions(unit(name + ".timer"), {}));
+    };
+    takeAway();
+    const auto listed = unreadable({"--schedules"});
+    QCOMPARE(listed, std::make_pair(0, name +
+                                           ": cannot be read (Permission denied); "
+                                           "--unschedule " +
+                                           name + " removes it\n"));
+    const auto made = unreadable({"--shutdown", "--force", "--every", Weekdays});
+    QVERIFY2(made.first == 0, qPrintable(made.second));
+    QVERIFY(readAll(unit(name + ".timer")).contains("\nOnCalendar=" + WeekdaysNormalized + "\n"));
+    takeAway();
+    const auto removed = unreadable({"--unschedule", name});
+    QVERIFY2(removed.first == 0, qPrintable(removed.second));
+    QCOMPARE(writtenFiles(), QStringList());
 }
 
 // A filesystem of its own, full to the byte, in a mount namespace of the
