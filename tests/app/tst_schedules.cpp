@@ -323,7 +323,7 @@ void tst_Schedules::badCalendarIsRefusedAndNothingWritten()
 {
     QFETCH(QString, calendar);
     startManager();
-    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, LongCalendar));
+    const ScheduleOutcome made = run(making(settings::mode::Shutdown, 1, calendar));
     QCOMPARE(made.exitCode, 2);
     QCOMPARE(m_manager->callTexts(), QStringList());
     QVERIFY(made.standardOutput.isEmpty());
