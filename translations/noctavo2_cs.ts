@@ -1145,6 +1145,10 @@ Plány:
         <source>its timer is missing</source>
         <translation>chybí jeho časovač</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>chybí jeho služba</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

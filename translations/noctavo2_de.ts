@@ -1132,6 +1132,10 @@ Zeitpläne:
         <source>its timer is missing</source>
         <translation>sein Timer fehlt</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>sein Dienst fehlt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

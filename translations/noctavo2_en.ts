@@ -1069,6 +1069,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1132,6 +1132,10 @@ Programaciones:
         <source>its timer is missing</source>
         <translation>falta su temporizador</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>falta su servicio</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

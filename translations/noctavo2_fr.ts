@@ -1132,6 +1132,10 @@ Planifications :
         <source>its timer is missing</source>
         <translation>son minuteur manque</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>son service manque</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1131,6 +1131,10 @@ Pianificazioni:
         <source>its timer is missing</source>
         <translation>manca il suo timer</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>manca il suo servizio</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1115,6 +1115,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation>タイマーがありません</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>サービスがありません</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

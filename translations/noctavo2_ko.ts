@@ -1116,6 +1116,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation>타이머가 없음</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>서비스가 없음</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

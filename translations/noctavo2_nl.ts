@@ -1135,6 +1135,10 @@ Schema&apos;s:
         <source>its timer is missing</source>
         <translation>de timer ontbreekt</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>de service ontbreekt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

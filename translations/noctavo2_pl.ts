@@ -1146,6 +1146,10 @@ Harmonogramy:
         <source>its timer is missing</source>
         <translation>brak jego licznika czasu</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>brak jego usługi</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1133,6 +1133,10 @@ Agendamentos:
         <source>its timer is missing</source>
         <translation>falta o seu temporizador</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>falta o seu serviço</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

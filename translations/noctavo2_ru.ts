@@ -1148,6 +1148,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation>нет его таймера</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>нет его службы</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

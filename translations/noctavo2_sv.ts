@@ -1134,6 +1134,10 @@ Scheman:
         <source>its timer is missing</source>
         <translation>dess timer saknas</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>dess tjänst saknas</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

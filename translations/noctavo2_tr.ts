@@ -1118,6 +1118,10 @@ Zamanlamalar:
         <source>its timer is missing</source>
         <translation>zamanlayıcısı yok</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>hizmeti yok</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

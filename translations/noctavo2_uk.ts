@@ -1147,6 +1147,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation>немає його таймера</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>немає його служби</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

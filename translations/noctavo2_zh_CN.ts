@@ -1107,6 +1107,10 @@ Schedules:
         <source>its timer is missing</source>
         <translation>缺少其定时器</translation>
     </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>缺少其服务</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

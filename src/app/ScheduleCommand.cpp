@@ -172,7 +172,7 @@ ScheduleOutcome removeOne(const QString &given)
     const std::optional<Schedule> schedule = read(name);
     const QString accepted =
         QCoreApplication::translate("Schedules", "a name that --schedules lists");
-    if (!schedule && otherTimer(name))
+    if (!schedule && timerExists(name))
         return refused(
             QCoreApplication::translate("Schedules", "'%1' is not a schedule of noctavo2's making")
                 .arg(outsideText(given.toStdString())),

@@ -345,12 +345,20 @@ std::optional<Schedule> read(const QString &name)
     case Unit::Found::Ours: {
         const std::optional<QString> options = value(unit.text, MarkKey);
         const std::optional<QString> calendar = value(unit.text, CalendarKey);
-        if (options && calendar) {
-            if (const std::optional<Schedule> schedule =
-                    fromMark(name, *options,
-                             QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%"))))
-                return schedule;
-        }
+        const std::optional<Schedule> schedule =
+            options && calendar
+                ? fromMark(name, *options,
+                           QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%")))
+                : std::nullopt;
+        // A timer whose service is gone or empty starts nothing.
+        const Unit service = inspect(path(name, ".service"));
+        if (schedule && service.found == Unit::Found::Damaged)
+            return damaged(name, service.problem);
+        if (schedule && service.found == Unit::Found::Missing)
+            return damaged(name,
+                           QCoreApplication::translate("Schedules", "its service is missing"));
+        if (schedule)
+            return schedule;
         return damaged(name, QCoreApplication::translate("Schedules", "incomplete"));
     }
     case Unit::Found::Damaged:
@@ -388,7 +396,7 @@ QList<Schedule> list()
     return schedules;
 }
 
-bool otherTimer(const QString &name)
+bool timerExists(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && exists(path(name, ".timer"));
 }

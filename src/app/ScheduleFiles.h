@@ -17,7 +17,7 @@ struct Schedule
     const actions::PowerActionFacts *action = nullptr;
     std::optional<int> force;
     QString calendar; // systemd's normalised form
-    QString damage;   // why its timer cannot be read, if it cannot: then only its name is known
+    QString damage;   // why it cannot fire, if its files are damaged: then only its name is known
 };
 
 // $XDG_CONFIG_HOME/systemd/user, else ~/.config/systemd/user.
@@ -63,7 +63,7 @@ std::optional<Schedule> read(const QString &name);
 QList<Schedule> list();
 // Whether a timer of that name stands among the user's units (read() says
 // whether it is ours).
-bool otherTimer(const QString &name);
+bool timerExists(const QString &name);
 // The link first, so that what is left of a failed removal never starts.
 bool remove(const Schedule &schedule, QString *error);
 

@@ -826,6 +826,9 @@ void tst_Schedules::damagedScheduleIsListedRemovedAndMadeAgain_data()
     const QString service = weekdayName() + ".service";
     QTest::newRow("both empty, linked") << QStringList{timer, service} << QStringList{} << "empty";
     QTest::newRow("the timer empty") << QStringList{timer} << QStringList{} << "empty";
+    QTest::newRow("the service empty") << QStringList{service} << QStringList{} << "empty";
+    QTest::newRow("the service gone")
+        << QStringList{} << QStringList{service} << "its service is missing";
     QTest::newRow("the timer cut short") << QStringList{} << QStringList{} << "incomplete";
     QTest::newRow("only the service left")
         << QStringList{} << QStringList{timer, "timers.target.wants/" + timer}
