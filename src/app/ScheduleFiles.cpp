@@ -75,6 +75,8 @@ Unit inspect(const QString &file)
     case storefile::Kind::Regular:
         break;
     }
+    if (QFileInfo(file).size() > LargestUnit)
+        return {Unit::Found::Foreign, {}, {}};
     QByteArray bytes;
     QString error;
     if (!storefile::readAll(file, &bytes, &error))
@@ -82,7 +84,7 @@ Unit inspect(const QString &file)
     if (bytes.isEmpty())
         return {Unit::Found::Damaged, {}, QCoreApplication::translate("Schedules", "empty")};
     const QString text = QString::fromUtf8(bytes);
-    if (bytes.size() > LargestUnit || !marked(text))
+    if (!marked(text))
         return {Unit::Found::Foreign, {}, {}};
     return {Unit::Found::Ours, text, {}};
 }
