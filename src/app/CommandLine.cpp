@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/WrapColumns.h"
+
 #include "actions/PowerActionTable.h"
 #include "app/CountText.h"
 #include "app/LocalTime.h"
@@ -118,9 +120,10 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        // A name too long for its column takes a line of its own.
+        // A name too long for its column, two spaces before it, takes a line
+        // of its own (as help2man reads it, too).
         constexpr int Column = 24;
-        text += (names.size() < Column
+        text += (names.size() <= Column - 2
                      ? names.leftJustified(Column)
                      : names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
@@ -185,7 +188,7 @@ QString helpText()
         "  1  no display to open the window on, a schedule's work not done, or no\n"
         "     countdown running\n"
         "  2  a bad argument\n");
-    return text;
+    return wrapToColumns(text, 80);
 }
 
 CommandLine exitWith(int code, const QString &out, const QString &err = {})
