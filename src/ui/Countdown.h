@@ -15,7 +15,8 @@ class Countdown : public QObject
 {
     Q_OBJECT
 public:
-    enum class Phase {
+    enum class Phase
+    {
         Idle,       // nothing to do until Go
         Waiting,    // for the triggers before counting
         Counting,   // towards zero
@@ -26,7 +27,8 @@ public:
     // Go starts from here: nothing counts or waits.
     bool paused() const { return m_phase == Phase::Idle || m_phase == Phase::NotStarted; }
     // What zero's catch-up found.
-    enum class CatchUp {
+    enum class CatchUp
+    {
         Unchanged,
         Recounted,    // zero is left() away: count and ticks follow
         PassedAsleep, // zero came while the machine slept

@@ -284,7 +284,8 @@ void CTimerDlg::enter(Phase next)
         startCounting();
 }
 
-// Whatever ends the count (Pause, zero, a sleep past it, Close) stops the same things in this order.
+// Whatever ends the count (Pause, zero, a sleep past it, Close) stops the same things in this
+// order.
 void CTimerDlg::stopCounting()
 {
     stopTimer(CountdownTimer);
@@ -326,12 +327,12 @@ void CTimerDlg::startCounting()
 void CTimerDlg::showPhase()
 {
     const Phase phase = m_countdown->phase();
-    m_btnGo.setText(m_countdown->paused()         ? goText()
+    m_btnGo.setText(m_countdown->paused()        ? goText()
                     : phase == Phase::Requesting ? requestInFlightText()
                                                  : pauseText());
     item(IDOK)->setEnabled(phase != Phase::Requesting);
-    const bool counted = phase == Phase::Counting || phase == Phase::Requesting ||
-                         phase == Phase::AtZero;
+    const bool counted =
+        phase == Phase::Counting || phase == Phase::Requesting || phase == Phase::AtZero;
     item(IDC_COUNT)->setEnabled(!counted);
     item(IDC_UNITS)->setEnabled(!counted);
     // Paused at zero, the caption still says zero came.
@@ -390,8 +391,7 @@ void CTimerDlg::startWaiting()
 
 QString CTimerDlg::waitingText() const
 {
-    return m_countdown->phase() == Phase::Waiting ? ::waitingText(m_waiter->standing())
-                                                  : QString();
+    return m_countdown->phase() == Phase::Waiting ? ::waitingText(m_waiter->standing()) : QString();
 }
 
 void CTimerDlg::showWaitingInCaption()
@@ -552,7 +552,8 @@ countdownbus::State CTimerDlg::countdownState() const
     state.left = m_countdown->count();
     state.unit = timeunit::nameOf(m_btnUnits.text());
     // At zero without an action, Pause is still there to press.
-    state.counting = m_countdown->phase() == Phase::Counting || m_countdown->phase() == Phase::AtZero;
+    state.counting =
+        m_countdown->phase() == Phase::Counting || m_countdown->phase() == Phase::AtZero;
     state.waiting = waitingText().toStdString();
     if (m_countdown->hasZero())
         state.zeroUnixTime = m_countdown->zeroTime().toSecsSinceEpoch();
