@@ -4,6 +4,7 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,59 @@ private:
 
 Q_DECLARE_METATYPE(Told)
 
+namespace {
+
+// What moves the clocks under a countdown.
+enum class Move
+{
+    ClockSetBack,
+    ClockSetPast,
+    ZoneWest,
+    ZoneEastPast,
+    Sleep,
+};
+
+// Sets TZ (and tells the window, as the zone watch would) for one test.
+class ZoneForTest
+{
+public:
+    ZoneForTest() : m_before(qgetenv("TZ")) { set("UTC0"); }
+    ~ZoneForTest() { set(m_before); }
+    static void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        SleepWatch::pretendZoneChanged();
+    }
+
+private:
+    QByteArray m_before;
+};
+
+void move(Move how)
+{
+    switch (how) {
+    case Move::ClockSetBack:
+        SleepWatch::pretendClockSet(minutes(-10));
+        break;
+    case Move::ClockSetPast:
+        SleepWatch::pretendClockSet(minutes(40));
+        break;
+    case Move::ZoneWest:
+        ZoneForTest::set("WST+1");
+        break;
+    case Move::ZoneEastPast:
+        ZoneForTest::set("EST-1");
+        break;
+    case Move::Sleep:
+        SleepWatch::pretendSlept(minutes(2));
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Move)
+
 // A countdown whose machine slept: zero stays where it was in real time. The
 // sleep is pretended on the countdown's clocks, never done.
 class tst_AcrossSleep : public QObject
@@ -84,6 +138,10 @@ private slots:
     void atFollowsTheTimeZone();
     void aCountdownDoesNotMoveWithTheClock();
     void aCountdownShowsItsZeroOnTheNewZonesClock();
+    void aZeroMovedIntoThePastIsWarnedOfFirst_data();
+    void aZeroMovedIntoThePastIsWarnedOfFirst();
+    void aZeroThatDidNotBeginStaysPaused_data();
+    void aZeroThatDidNotBeginStaysPaused();
 
 private:
     int notifications() const;
@@ -411,6 +469,80 @@ void tst_AcrossSleep::aCountdownShowsItsZeroOnTheNewZonesClock()
     QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), hourEarlier, 5000);
     QCOMPARE(f.dialog().toolTip(), hourEarlier);
     QCOMPARE(f.countEdit()->text(), "30");
+}
+
+void tst_AcrossSleep::aZeroMovedIntoThePastIsWarnedOfFirst_data()
+{
+    QTest::addColumn<Move>("how");
+
+    QTest::newRow("the clock set past the time") << Move::ClockSetPast;
+    QTest::newRow("a zone an hour east") << Move::ZoneEastPast;
+}
+
+// --at's zero moved behind the clock: the warning comes at once, and zero a
+// lead after it, never at once without a word.
+void tst_AcrossSleep::aZeroMovedIntoThePastIsWarnedOfFirst()
+{
+    QFETCH(Move, how);
+    constexpr int LeadSeconds = 4;
+
+    const ZoneForTest zone;
+    TimerDlgFixture f(
+        countdownSettings("60", 2, settings::mode::Shutdown, "1",
+                          {{"WarnBefore", QString::number(LeadSeconds)}, {"Beep", "0"}}),
+        atRun(minutes(30)));
+    QVERIFY(f.counting());
+    QElapsedTimer clock;
+    clock.start();
+    move(how);
+
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
+    const QString said = summaries().first();
+    QVERIFY2(said == QString("Shut down in %1 seconds").arg(LeadSeconds) ||
+                 said == QString("Shut down in %1 seconds").arg(LeadSeconds - 1),
+             qPrintable(said));
+    QVERIFY(f.powerCalls().isEmpty());
+    QVERIFY(f.counting());
+    QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 15000);
+    // A loaded machine may be late, never early.
+    QVERIFY2(clock.elapsed() >= LeadSeconds * 1000 - 300,
+             qPrintable(QString::number(clock.elapsed())));
+}
+
+void tst_AcrossSleep::aZeroThatDidNotBeginStaysPaused_data()
+{
+    QTest::addColumn<Move>("how");
+
+    QTest::newRow("the clock set back") << Move::ClockSetBack;
+    QTest::newRow("a zone an hour west") << Move::ZoneWest;
+    QTest::newRow("a sleep after it") << Move::Sleep;
+}
+
+// An --at zero whose shut down did not begin: nothing brings it back to life,
+// nothing is asked again, and nothing says zero passed asleep.
+void tst_AcrossSleep::aZeroThatDidNotBeginStaysPaused()
+{
+    QFETCH(Move, how);
+
+    const ZoneForTest zone;
+    // Asked, and never begun: the stand-in says nothing of a shut down.
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+    const auto asBefore = qScopeGuard([] { qunsetenv("NOCTAVO2_START_TIMEOUT_MS"); });
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(milliseconds(1500)));
+    f.setAnnouncing(false);
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 10000);
+    QVERIFY2(f.messages().texts.first().startsWith("Could not shut down"),
+             qPrintable(f.messages().texts.first()));
+    QCOMPARE(f.notPausedAtZero(), QString());
+
+    move(how);
+    QTest::qWait(500);
+
+    QCOMPARE(f.notPausedAtZero(), QString());
+    QCOMPARE(f.messages().texts.size(), 1);
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown"});
 }
 
 QTEST_MAIN(tst_AcrossSleep)
