@@ -535,14 +535,14 @@ void tst_AcrossSleep::aZeroThatDidNotBeginStaysPaused()
     QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 10000);
     QVERIFY2(f.messages().texts.first().startsWith("Could not shut down"),
              qPrintable(f.messages().texts.first()));
-    QCOMPARE(f.notPausedAtZero(), QString());
 
     move(how);
     QTest::qWait(500);
 
-    QCOMPARE(f.notPausedAtZero(), QString());
+    QVERIFY(!f.counting());
     QCOMPARE(f.messages().texts.size(), 1);
     QCOMPARE(f.powerCalls(), QStringList{"Shutdown"});
+    QCOMPARE(f.notPausedAtZero(), QString());
 }
 
 QTEST_MAIN(tst_AcrossSleep)

@@ -94,6 +94,7 @@ private slots:
     void waitingWindowSaysWhatItWaitsFor();
     void minimisedAtStartAnswers_data();
     void minimisedAtStartAnswers();
+    void neverPaintedAnswers();
     void zeroThatDidNotBeginIsNotCounting();
     void onlyItsOwnUserIsAnswered_data();
     void onlyItsOwnUserIsAnswered();
@@ -258,6 +259,25 @@ void tst_CountdownService::minimisedAtStartAnswers()
     QCOMPARE(paused.error, QString());
     QVERIFY(paused.counting);
     QVERIFY(!f.counting());
+}
+
+// The service starts with the window, not with its first paint: a window
+// the window manager never draws is still seen and paused.
+void tst_CountdownService::neverPaintedAnswers()
+{
+    TimerDlgFixture::testBed();
+    ScratchSettings scratch;
+    scratch.writeSettings({{"AutoStart", "1"},
+                           {"TimeValue", "30"},
+                           {"TimeUnits", "2"},
+                           {"WarnBefore", "0"},
+                           {"KeepAwake", "0"}});
+    CTimerDlg dlg;
+    dlg.create();
+    QVERIFY(!dlg.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(answering(), 5000);
+    QVERIFY(call("Pause").counting);
+    QVERIFY(!dlg.activeTimer(0));
 }
 
 // Paused at zero, as the window shows it: not listed as counting, no zero to come.
