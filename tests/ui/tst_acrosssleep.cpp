@@ -25,7 +25,8 @@ namespace {
 enum class Told
 {
     ByLoginManager,
-    ByTheKernel
+    ByTheKernel,
+    ByTheNextTick, // neither: the tick after it finds the time asleep
 };
 
 // A pretended sleep as the login manager goes through one: it says the sleep
@@ -37,8 +38,8 @@ class Sleep
 public:
     Sleep(milliseconds asleep, Told told = Told::ByLoginManager)
     {
-        if (told == Told::ByTheKernel) {
-            SleepWatch::pretendSlept(asleep);
+        if (told != Told::ByLoginManager) {
+            SleepWatch::pretendSlept(asleep, told == Told::ByTheKernel);
             return;
         }
         harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
@@ -196,6 +197,8 @@ void tst_AcrossSleep::countCatchesUpOnWaking_data()
         << 3 << "3" << 5400000 << "2" << 1800000 << Told::ByLoginManager;
     QTest::newRow("10 of 30 minutes, the kernel alone")
         << 2 << "30" << 600000 << "20" << 60000 << Told::ByTheKernel;
+    QTest::newRow("10 of 30 minutes, missed by both")
+        << 2 << "30" << 600000 << "20" << 60000 << Told::ByTheNextTick;
 }
 
 void tst_AcrossSleep::countCatchesUpOnWaking()
@@ -212,6 +215,11 @@ void tst_AcrossSleep::countCatchesUpOnWaking()
     f.click(IDOK);
     const QString unitText = f.dialog().windowTitle().section(' ', 1);
     const Sleep sleep{milliseconds(sleptMs), told};
+    if (told == Told::ByTheNextTick) {
+        QTest::qWait(200);
+        QCOMPARE(f.countEdit()->text(), count); // nothing has noticed yet
+        f.tick();
+    }
 
     QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
     QCOMPARE(f.dialog().windowTitle(), left + ' ' + unitText);

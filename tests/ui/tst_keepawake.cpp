@@ -271,6 +271,9 @@ void tst_KeepAwake::letGoAheadOfZero()
     QTRY_COMPARE(standIn->reasons().size(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(standIn->letGoCount() == 1 && idleLocks().isEmpty(), 6000);
+    // Let go of 2 s ahead; seen a little later on a loaded machine, never after zero.
+    const qint64 leftMs = f.dialog().countdown().left().count();
+    QVERIFY2(leftMs > 1000 && leftMs <= 2000, qPrintable(QString::number(leftMs)));
     QVERIFY(f.powerCalls().isEmpty()); // zero has not come yet
     QVERIFY(f.counting());
 
