@@ -246,10 +246,11 @@ std::variant<Count, Refusal> readCount(const QString &text)
         const char *letter;
     };
     // The bare number, then the units from hours down.
-    static constexpr Unit Units[] = {{2, 1, 0, ""},
-                                     {3, 3600, settings::unit::Hours, "h"},
-                                     {4, 60, settings::unit::Minutes, "m"},
-                                     {5, 1, settings::unit::Seconds, "s"}};
+    static constexpr Unit Units[] = {
+        {2, 1, 0, ""},
+        {3, settings::unit::HourSeconds, settings::unit::Hours, "h"},
+        {4, settings::unit::MinuteSeconds, settings::unit::Minutes, "m"},
+        {5, 1, settings::unit::Seconds, "s"}};
 
     const QRegularExpressionMatch match = pattern.match(text);
     const Unit *smallest = nullptr;
@@ -463,7 +464,8 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
                        QCoreApplication::translate("CommandLine", "a local time that occurs")};
     // At most a day and an hour away: always within the 3000 minutes.
     run.zeroAt = std::get<QDateTime>(target);
-    run.count = int((from.msecsTo(*run.zeroAt) + 59999) / 60000);
+    constexpr qint64 MinuteMs = settings::unit::lengthMs(settings::unit::Minutes);
+    run.count = int((from.msecsTo(*run.zeroAt) + MinuteMs - 1) / MinuteMs);
     run.unitCode = settings::unit::Minutes;
     return std::nullopt;
 }
@@ -495,9 +497,8 @@ std::variant<triggers::Wish, Refusal> lasting(triggers::Standing::Kind kind, con
         return Refusal{QLatin1String(option) + QStringLiteral(": ") + refusal->problem,
                        refusal->accepted};
     const Count count = std::get<Count>(read);
-    const int periodMs = count.unitCode == settings::unit::Seconds ? 1000
-                         : count.unitCode == settings::unit::Hours ? 3600000
-                                                                   : 60000;
+    const qint64 periodMs =
+        settings::unit::lengthMs(count.unitCode ? count.unitCode : settings::unit::Minutes);
     return triggers::Wish{kind, {}, qint64(count.value) * periodMs, {}};
 }
 
