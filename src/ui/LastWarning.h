@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 

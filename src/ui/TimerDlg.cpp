@@ -265,8 +265,10 @@ void CTimerDlg::enter(Phase next)
     const Phase was = m_countdown->phase();
     if (was == next)
         return;
-    if (was == Phase::Waiting)
+    if (was == Phase::Waiting) {
         m_waiter->stop();
+        m_countdown->setWaiting({});
+    }
     if (was == Phase::Counting)
         stopCounting();
     if (next == Phase::Idle || next == Phase::NotStarted) {
@@ -275,11 +277,11 @@ void CTimerDlg::enter(Phase next)
             setOpacity(255);
     }
     m_countdown->setPhase(next);
-    showPhase();
     if (next == Phase::Waiting) {
         m_waiter->start();
-        showWaitingInCaption();
+        m_countdown->setWaiting(::waitingText(m_waiter->standing()));
     }
+    showPhase();
     if (next == Phase::Counting)
         startCounting();
 }
@@ -391,13 +393,14 @@ void CTimerDlg::startWaiting()
 
 QString CTimerDlg::waitingText() const
 {
-    return m_countdown->phase() == Phase::Waiting ? ::waitingText(m_waiter->standing()) : QString();
+    return m_countdown->waiting();
 }
 
 void CTimerDlg::showWaitingInCaption()
 {
     if (m_countdown->phase() != Phase::Waiting)
         return;
+    m_countdown->setWaiting(::waitingText(m_waiter->standing()));
     setWindowTitle(waitingText());
     showWhatComes();
 }
