@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>С&amp;он</translation>
+        <translation>Призупи&amp;нити</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
-        <translation>Прис&amp;пляння</translation>
+        <translation>Приспа&amp;ти</translation>
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Вимкнення</translation>
+        <translation>&amp;Вимкнути</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>Вихі&amp;д</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -142,6 +142,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Посібник розташовано в %1: відкрийте його у веббраузері.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>П&amp;ерезапустити</translation>
+        <translation>П&amp;ерезапуск</translation>
     </message>
     <message>
         <source>Noctavo 2</source>
@@ -748,6 +752,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Це вікно не отримало своє ім’я на сеансовій шині (можливо, його займає інша програма), тому --status і --cancel не можуть до нього дістатися. Сам зворотний відлік працює як звичайно.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -997,6 +1008,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Відлік не триває.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 зайняте процесом %2, який не є вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 не зайняте вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 відхилив запит</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
            [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
       m_earlyWord(new EarlyWord(this)),
       m_service(new CountdownService(
-          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
+                 [this](const QString &text) { messageBox(this, text); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {
@@ -361,12 +362,7 @@ void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
 {
     const bool wasWaiting = m_countdown->phase() == Phase::Waiting;
     m_wishes = wishes;
-    std::vector<std::unique_ptr<triggers::Trigger>> made;
-    for (const triggers::Wish &wish : wishes) {
-        if (std::unique_ptr<triggers::Trigger> trigger = triggers::makeTrigger(wish))
-            made.push_back(std::move(trigger));
-    }
-    m_waiter->setTriggers(std::move(made));
+    m_waiter->setWishes(wishes);
     if (wasWaiting && m_waiter->hasTriggers())
         m_waiter->start();
     else if (wasWaiting)
@@ -433,9 +429,9 @@ void CTimerDlg::keepAwakeUntilZero()
         return;
     }
     m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
-    const QString reason =
-        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
-            .arg(zerotime::timeOfDay(m_countdown->zeroTime()));
+    const QString reason = textsOf(factsOf(*chosen).action)
+                               .keepingAwake.text()
+                               .arg(zerotime::timeOfDay(m_countdown->zeroTime()));
     m_keepAwake->hold(reason.toStdString());
 }
 
@@ -455,7 +451,7 @@ void CTimerDlg::OnTimer(int timerId)
     const bool atZero = m_countdown->ticked(periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
     showCount();
-    if (settings::read(settings::Beep) == 1)
+    if (settings::beepOnTicks())
         playTone(TickToneHz, TickToneMs);
     if (atZero)
         actAtZero();
@@ -558,6 +554,7 @@ countdownbus::State CTimerDlg::countdownState() const
     state.counting =
         m_countdown->phase() == Phase::Counting || m_countdown->phase() == Phase::AtZero;
     state.waiting = waitingText().toStdString();
+    state.standing = m_waiter->standing();
     if (m_countdown->hasZero())
         state.zeroUnixTime = m_countdown->zeroTime().toSecsSinceEpoch();
     return state;
