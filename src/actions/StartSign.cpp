@@ -20,9 +20,11 @@ StartSignWatch::StartSignWatch(PowerAction action, int timeoutMs)
     const char *member = factsOf(action).startSignal;
     if (!member)
         return;
-    if (!m_system.connected())
+    m_system = std::make_unique<bus::Connection>(bus::Connection::Bus::System, 0,
+                                                 bus::Connection::Sharing::ThisThread);
+    if (!m_system->connected())
         return;
-    sd_bus *const bus = m_system.get();
+    sd_bus *const bus = m_system->get();
     // Asked all at once and answered in turn, all before the request is
     // made, so no change of owner goes unseen.
     const uint64_t deadline = platform::monotonicUsec() + bus::usecFromMs(timeoutMs);
@@ -47,7 +49,7 @@ bool StartSignWatch::waitForStart(uint64_t deadlineUsec)
 {
     // A bus that went away, or the deadline, means no sign can come.
     if (m_match)
-        platform::processUntil(m_system.get(), deadlineUsec, [this] { return m_started; });
+        platform::processUntil(m_system->get(), deadlineUsec, [this] { return m_started; });
     return m_started;
 }
 

@@ -20,8 +20,9 @@ namespace bus = platform::bus;
 class StartSignWatch
 {
 public:
-    // Subscribes on the system bus and asks who owns the login manager's
-    // name, waiting at most timeoutMs for all the answers.
+    // Subscribes on the thread's own connection to the system bus, which the
+    // request made on this thread then shares, and asks who owns the login
+    // manager's name, waiting at most timeoutMs for all the answers.
     StartSignWatch(PowerAction action, int timeoutMs);
     ~StartSignWatch();
     StartSignWatch(const StartSignWatch &) = delete;
@@ -40,7 +41,7 @@ private:
 
     void answered(bool ok);
 
-    bus::Connection m_system{bus::Connection::Bus::System};
+    std::unique_ptr<bus::Connection> m_system; // none for log off
     // Only its sign counts.
     std::unique_ptr<NameOwner> m_owner;
     sd_bus_slot *m_match = nullptr;

@@ -73,30 +73,49 @@ uint64_t usecFromMs(int timeoutMs)
     return uint64_t(timeoutMs > 0 ? timeoutMs : 1) * 1000;
 }
 
-Connection::Connection(Bus bus, uint64_t timeoutUsec)
+Connection::Connection(Bus bus, uint64_t timeoutUsec, Sharing sharing)
+    : m_shared(sharing == Sharing::ThisThread)
 {
-    // Both honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
+    // All honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
     // fail at once when nothing listens there.
-    const int r = bus == Bus::System ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus);
+    const bool system = bus == Bus::System;
+    const int r = m_shared ? (system ? sd_bus_default_system(&m_bus) : sd_bus_default_user(&m_bus))
+                           : (system ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus));
     if (r < 0) {
         m_bus = nullptr;
-        m_failure = fromErrno(bus == Bus::System ? "cannot connect to the system bus"
-                                                 : "cannot connect to the session bus",
+        m_failure = fromErrno(system ? "cannot connect to the system bus"
+                                     : "cannot connect to the session bus",
                               r, true);
         return;
     }
-    if (timeoutUsec)
-        sd_bus_set_method_call_timeout(m_bus, timeoutUsec);
-    else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
-        sd_bus_set_method_call_timeout(m_bus, AnswerTimeoutUsec);
-    sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+    setTimeout(timeoutUsec);
 }
 
 Connection::~Connection()
 {
     sd_bus_message_unref(m_reply);
-    // Not flushed: the answer is in, or the bus has stalled and flushing would wait on it.
-    sd_bus_close_unref(m_bus);
+    // Not flushed: the answer is in, or the bus has stalled and flushing
+    // would wait on it. A shared one closes with the last to let go.
+    if (m_shared)
+        sd_bus_unref(m_bus);
+    else
+        sd_bus_close_unref(m_bus);
+}
+
+void Connection::setTimeout(uint64_t timeoutUsec)
+{
+    if (!m_bus)
+        return;
+    // The bus's own setting is left alone where others use the connection
+    // too; $SYSTEMD_BUS_TIMEOUT is read from it while nobody has set it.
+    if (timeoutUsec)
+        m_timeoutUsec = timeoutUsec;
+    else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
+        m_timeoutUsec = AnswerTimeoutUsec;
+    else
+        sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+    if (!m_shared)
+        sd_bus_set_method_call_timeout(m_bus, m_timeoutUsec);
 }
 
 Reply Connection::call(const Method &method, const char *types, ...)

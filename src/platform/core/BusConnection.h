@@ -87,13 +87,24 @@ public:
         Session
     };
 
+    enum class Sharing
+    {
+        Private,
+        // The thread's own connection (sd-bus's default for the thread): the
+        // program and the module it calls on that thread share it, each
+        // holding it while it needs it, and it closes when the last lets go.
+        ThisThread
+    };
+
     // A bound of 0 keeps the request's own (60 s, or $SYSTEMD_BUS_TIMEOUT).
-    explicit Connection(Bus bus, uint64_t timeoutUsec = 0);
+    explicit Connection(Bus bus, uint64_t timeoutUsec = 0, Sharing sharing = Sharing::Private);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     bool connected() const { return m_bus; }
+    // The bound of the calls from now on; 0 the request's own.
+    void setTimeout(uint64_t timeoutUsec);
     // For calls of the caller's own making, such as several sent at once.
     sd_bus *get() const { return m_bus; }
     // The answer to the last accepted call, to read its values; null otherwise.
@@ -119,6 +130,7 @@ private:
     sd_bus *m_bus = nullptr;
     sd_bus_message *m_reply = nullptr;
     uint64_t m_timeoutUsec = 0;
+    bool m_shared = false;
     Reply m_failure;
 };
 
