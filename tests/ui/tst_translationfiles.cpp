@@ -1,3 +1,5 @@
+#include "ui/PowerActionTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -15,6 +17,8 @@ class tst_TranslationFiles : public QObject
 private slots:
     void everyTextTranslatedAndWhole_data();
     void everyTextTranslatedAndWhole();
+    void actionWordsInTheContextTheyAreShownIn_data();
+    void actionWordsInTheContextTheyAreShownIn();
 };
 
 namespace {
@@ -81,6 +85,12 @@ QSet<QString> placeholders(const QString &text)
     return found;
 }
 
+// Where a phrase is looked up when it is shown.
+template <typename Text> QString keyOf(const Text &phrase)
+{
+    return QString::fromLatin1(Text::context) + " \"" + QString::fromUtf8(phrase.source) + '"';
+}
+
 int leadingSpaces(const QString &text)
 {
     int count = 0;
@@ -89,13 +99,18 @@ int leadingSpaces(const QString &text)
     return count;
 }
 
-} // namespace
-
-void tst_TranslationFiles::everyTextTranslatedAndWhole_data()
+void addEveryFile()
 {
     QTest::addColumn<QString>("path");
     for (const QString &path : QString(NOCTAVO_TS_FILES).split('|', Qt::SkipEmptyParts))
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+} // namespace
+
+void tst_TranslationFiles::everyTextTranslatedAndWhole_data()
+{
+    addEveryFile();
 }
 
 void tst_TranslationFiles::everyTextTranslatedAndWhole()
@@ -134,6 +149,35 @@ void tst_TranslationFiles::everyTextTranslatedAndWhole()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_TranslationFiles::actionWordsInTheContextTheyAreShownIn_data()
+{
+    addEveryFile();
+}
+
+// The action words are marked in one context and shown in the one their
+// phrase carries: were the two to differ, the word would show in English.
+void tst_TranslationFiles::actionWordsInTheContextTheyAreShownIn()
+{
+    QFETCH(QString, path);
+    QString error;
+    QSet<QString> keys;
+    for (const Message &message : readMessages(path, &error))
+        keys << message.context + " \"" + message.source + '"';
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QStringList missing;
+    for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
+        const PowerActionTexts &texts = textsOf(facts.action);
+        for (const QString &key :
+             {keyOf(texts.verb), keyOf(texts.cannot), keyOf(texts.heldBack), keyOf(texts.soon),
+              keyOf(texts.forcedSoon), keyOf(texts.keepingAwake)}) {
+            if (!keys.contains(key))
+                missing << key;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(tst_TranslationFiles)

@@ -3,10 +3,10 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -106,7 +106,7 @@ void CDialog::setOpacity(int opacity)
 {
     // Qt's Wayland plugin cannot, and would say so at each change; the
     // program says it once at start.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         return;
     setWindowOpacity(qBound(0, opacity, 255) / 255.0);
 }

@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "ui/TimerDlgFixture.h"
 
 #include <QDir>
@@ -106,9 +107,7 @@ private:
     {
         const QString full = QDir(m_dir.path()).filePath(path);
         QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-            qFatal("cannot write %s", qPrintable(full));
+        writeBytes(full, text.toUtf8());
     }
 
     QTemporaryDir m_dir;
