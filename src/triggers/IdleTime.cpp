@@ -59,8 +59,8 @@ class MutterIdleTime : public BusIdleTime
 public:
     MutterIdleTime()
         : BusIdleTime(bus::Connection::Bus::Session,
-                      {"org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
-                       "org.gnome.Mutter.IdleMonitor", "GetIdletime"})
+                      {bus::MutterIdleMonitor, bus::MutterIdleMonitorPath, bus::MutterIdleMonitor,
+                       "GetIdletime"})
     {
     }
 
@@ -79,9 +79,8 @@ class ScreenSaverIdleTime : public BusIdleTime
 {
 public:
     ScreenSaverIdleTime()
-        : BusIdleTime(bus::Connection::Bus::Session,
-                      {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-                       "org.freedesktop.ScreenSaver", "GetSessionIdleTime"})
+        : BusIdleTime(bus::Connection::Bus::Session, {bus::ScreenSaver, bus::ScreenSaverPath,
+                                                      bus::ScreenSaver, "GetSessionIdleTime"})
     {
     }
 
@@ -101,15 +100,14 @@ class LoginIdleTime : public BusIdleTime
 public:
     LoginIdleTime()
         : BusIdleTime(bus::Connection::Bus::System,
-                      {bus::Login1, "/org/freedesktop/login1/session/auto",
-                       "org.freedesktop.DBus.Properties", "GetAll"})
+                      {bus::Login1, bus::Login1OwnSessionPath, bus::Properties, "GetAll"})
     {
     }
 
 protected:
     bus::Reply ask(bus::Connection &connection) override
     {
-        return connection.call(m_method, "s", "org.freedesktop.login1.Session");
+        return connection.call(m_method, "s", bus::Login1Session);
     }
 
     std::optional<long long> read(sd_bus_message *reply) override

@@ -1,5 +1,6 @@
 #include "ui/CountdownService.h"
 
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "platform/ui/EventLoopBus.h"
 
@@ -12,8 +13,6 @@ using countdownbus::State;
 
 namespace {
 
-constexpr const char *BusName = "org.freedesktop.DBus";
-constexpr const char *BusPath = "/org/freedesktop/DBus";
 // The bus answers at once; a caller waits 2 s for the whole call.
 constexpr uint64_t CallerUserTimeoutUsec = 1000000;
 
@@ -93,8 +92,9 @@ int CountdownService::Calls::hold(sd_bus_message *call, CountdownService *servic
     sd_bus *bus = sd_bus_message_get_bus(call);
     const char *sender = sd_bus_message_get_sender(call);
     sd_bus_message *question = nullptr;
-    int r = sender ? sd_bus_message_new_method_call(bus, &question, BusName, BusPath, BusName,
-                                                    "GetConnectionUnixUser")
+    int r = sender ? sd_bus_message_new_method_call(bus, &question, platform::bus::Driver,
+                                                    platform::bus::DriverPath,
+                                                    platform::bus::Driver, "GetConnectionUnixUser")
                    : -EINVAL;
     if (r >= 0)
         r = sd_bus_message_append(question, "s", sender);
@@ -120,7 +120,8 @@ int CountdownService::Calls::onCallerUser(sd_bus_message *reply, void *userData,
     CountdownService *service = pending->service;
     uint32_t uid = 0;
     // Only the bus itself says whose a connection is.
-    if (sd_bus_message_is_method_error(reply, nullptr) || !platform::isFrom(reply, BusName) ||
+    if (sd_bus_message_is_method_error(reply, nullptr) ||
+        !platform::isFrom(reply, platform::bus::Driver) ||
         sd_bus_message_read(reply, "u", &uid) < 0 || uid != service->m_owner) {
         refuse(pending->call.get());
         return 0;

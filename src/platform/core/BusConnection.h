@@ -11,13 +11,17 @@ struct sd_bus_message;
 // query, and the names the program speaks to: each spelled here only.
 namespace platform::bus {
 
-// The bus itself.
+// The bus itself, and the standard interface for an object's properties.
 inline constexpr const char *Driver = "org.freedesktop.DBus";
 inline constexpr const char *DriverPath = "/org/freedesktop/DBus";
+inline constexpr const char *Properties = "org.freedesktop.DBus.Properties";
 // The login manager.
 inline constexpr const char *Login1 = "org.freedesktop.login1";
 inline constexpr const char *Login1Path = "/org/freedesktop/login1";
 inline constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+inline constexpr const char *Login1Session = "org.freedesktop.login1.Session";
+// The caller's own session, or else the user's graphical one.
+inline constexpr const char *Login1OwnSessionPath = "/org/freedesktop/login1/session/auto";
 // The desktop session managers.
 inline constexpr const char *Gnome = "org.gnome.SessionManager";
 inline constexpr const char *GnomePath = "/org/gnome/SessionManager";
@@ -29,6 +33,14 @@ inline constexpr const char *XfcePath = "/org/xfce/SessionManager";
 inline constexpr const char *XfceManager = "org.xfce.Session.Manager";
 inline constexpr const char *Lxqt = "org.lxqt.session";
 inline constexpr const char *LxqtPath = "/LXQtSession";
+// The desktop's notifications.
+inline constexpr const char *Notifications = "org.freedesktop.Notifications";
+inline constexpr const char *NotificationsPath = "/org/freedesktop/Notifications";
+// The desktop's idle time: GNOME's monitor, and the screen saver of KDE and others.
+inline constexpr const char *MutterIdleMonitor = "org.gnome.Mutter.IdleMonitor";
+inline constexpr const char *MutterIdleMonitorPath = "/org/gnome/Mutter/IdleMonitor/Core";
+inline constexpr const char *ScreenSaver = "org.freedesktop.ScreenSaver";
+inline constexpr const char *ScreenSaverPath = "/org/freedesktop/ScreenSaver";
 // Keeping the desktop from suspending on idle.
 inline constexpr const char *Portal = "org.freedesktop.portal.Desktop";
 inline constexpr const char *PortalPath = "/org/freedesktop/portal/desktop";
@@ -41,6 +53,7 @@ inline constexpr const char *PowerManagementInhibit = "org.freedesktop.PowerMana
 inline constexpr const char *Systemd1 = "org.freedesktop.systemd1";
 inline constexpr const char *Systemd1Path = "/org/freedesktop/systemd1";
 inline constexpr const char *Systemd1Manager = "org.freedesktop.systemd1.Manager";
+inline constexpr const char *Systemd1NoSuchUnit = "org.freedesktop.systemd1.NoSuchUnit";
 // What this program calls itself to the login manager and the desktop.
 inline constexpr const char *OwnName = "noctavo2";
 
