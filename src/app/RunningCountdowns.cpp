@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,6 @@ constexpr uint64_t AnswerTimeoutUsec = 2 * 1000000ull;
 struct Asked
 {
     std::string name;
-    bool answered = false;
     std::optional<State> state;
 };
 
@@ -54,38 +54,43 @@ std::optional<std::vector<std::string>> countdownNames(platform::bus::Connection
     return names;
 }
 
-int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
+std::optional<State> stateIn(sd_bus_message *reply)
 {
-    auto *asked = static_cast<Asked *>(userData);
-    asked->answered = true;
     State state;
     const char *action = nullptr, *unit = nullptr, *waiting = nullptr;
     int forced = 0, counting = 0;
-    if (!sd_bus_message_is_method_error(reply, nullptr) &&
+    if (!reply ||
         sd_bus_message_read(reply, countdownbus::StateSignature, &action, &forced, &state.left,
-                            &unit, &state.zeroUnixTime, &counting, &waiting) >= 0) {
-        state.action = action;
-        state.forced = forced;
-        state.unit = unit;
-        state.counting = counting;
-        state.waiting = waiting;
-        asked->state = state;
-    }
-    return 0;
+                            &unit, &state.zeroUnixTime, &counting, &waiting) < 0)
+        return std::nullopt;
+    state.action = action;
+    state.forced = forced;
+    state.unit = unit;
+    state.counting = counting;
+    state.waiting = waiting;
+    return state;
 }
 
 // All asked at once; one that has not answered within the bound is left out.
 void askEach(sd_bus *bus, std::vector<Asked> &programs, const char *method)
 {
-    for (Asked &asked : programs) {
-        if (sd_bus_call_method_async(bus, nullptr, asked.name.c_str(), countdownbus::Path,
-                                     countdownbus::Interface, method, onAnswer, &asked, "") < 0)
-            asked.answered = true;
+    std::vector<std::unique_ptr<platform::bus::PendingCall>> calls;
+    for (const Asked &asked : programs) {
+        sd_bus_message *call = nullptr;
+        sd_bus_message_new_method_call(bus, &call, asked.name.c_str(), countdownbus::Path,
+                                       countdownbus::Interface, method);
+        calls.push_back(std::make_unique<platform::bus::PendingCall>(bus, call, AnswerTimeoutUsec));
+        sd_bus_message_unref(call);
     }
-    platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&programs] {
-        return std::all_of(programs.begin(), programs.end(),
-                           [](const Asked &asked) { return asked.answered; });
+    platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&calls] {
+        return std::all_of(calls.begin(), calls.end(),
+                           [](const auto &call) { return call->answered(); });
     });
+    for (size_t i = 0; i < programs.size(); ++i) {
+        sd_bus_message *answer = calls[i]->takeAnswer();
+        programs[i].state = stateIn(answer);
+        sd_bus_message_unref(answer);
+    }
 }
 
 QString actionText(const std::string &optionName)
@@ -159,7 +164,7 @@ int askRunningCountdowns(RemoteCommand command)
     }
     std::vector<Asked> programs;
     for (const std::string &name : *names)
-        programs.push_back(Asked{name, false, std::nullopt});
+        programs.push_back(Asked{name, std::nullopt});
     const bool cancel = command == RemoteCommand::Cancel;
     askEach(bus.get(), programs, cancel ? "Pause" : "Status");
 

@@ -6,6 +6,7 @@
 
 struct sd_bus;
 struct sd_bus_message;
+struct sd_bus_slot;
 
 // One private connection to the system or session bus, for one request or
 // query, and the names the program speaks to: each spelled here only.
@@ -90,6 +91,35 @@ struct Reply
 
 // A bound in milliseconds as the bus takes it; never 0, which would mean its own.
 uint64_t usecFromMs(int timeoutMs);
+
+// A call sent at once whose answer is taken later, as the connection's work
+// runs (platform::processUntil): several may be in flight together.
+class PendingCall
+{
+public:
+    // Sends the call; one the bus will not take is answered at once with that.
+    PendingCall(sd_bus *bus, sd_bus_message *call, uint64_t timeoutUsec);
+    ~PendingCall();
+    PendingCall(const PendingCall &) = delete;
+    PendingCall &operator=(const PendingCall &) = delete;
+
+    bool answered() const { return m_answered; }
+    // Accepted, or the error and its text; empty until answered.
+    const Reply &reply() const { return m_reply; }
+    // The accepted answer, to read its values; null otherwise. The caller
+    // takes it over and unrefs it.
+    sd_bus_message *takeAnswer();
+
+private:
+    // The bus's callback.
+    struct Signals;
+    friend struct Signals;
+
+    sd_bus_slot *m_slot = nullptr;
+    sd_bus_message *m_answer = nullptr;
+    Reply m_reply;
+    bool m_answered = false;
+};
 
 class Connection
 {
