@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>
@@ -517,10 +521,6 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -685,6 +685,26 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -925,6 +945,18 @@ Ki, Mi, Gi: of 1024).
         <source>No countdown is running.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>
@@ -1026,6 +1058,42 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -141,6 +141,10 @@
         <source>Failed to launch help.</source>
         <translation>도움말을 실행할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>안내서는 %1에 있습니다. 웹 브라우저에서 여십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>
@@ -584,10 +588,6 @@ Exit status:
         <translation>%1만 단독으로</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR와 동작 하나, 그리고 --force 또는 --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>--every가 둘 이상입니다 (&apos;%1&apos;)</translation>
     </message>
@@ -742,6 +742,31 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 &apos;%2&apos;을(를) 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+예약:
+  --every 하나하나가 사용자 유닛의 타이머가 되며, noctavo2를 제거해도
+  --unschedule NAME으로 지울 때까지 남습니다. 먼저 지우십시오
+  (--schedules가 목록을 보여 줍니다)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR와 --shutdown 같은 동작 하나, --force 또는 --no-force는 붙여도 됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>이 창은 세션 버스에서 자기 이름을 얻지 못했습니다(다른 프로그램이 가지고 있을 수 있습니다). 그래서 --status와 --cancel이 이 창에 닿지 못합니다. 카운트다운 자체는 평소대로 동작합니다.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +992,18 @@ Ki, Mi, Gi: of 1024).
         <source>No countdown is running.</source>
         <translation>실행 중인 카운트다운이 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1은(는) 프로세스 %2이(가) 가지고 있으며, 이는 사용자의 카운트다운이 아닙니다: 묻지 않음</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1은(는) 사용자의 카운트다운이 가지고 있지 않습니다: 묻지 않음</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1이(가) 요청을 거부했습니다</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>
@@ -1069,6 +1106,42 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>The user service manager has stopped it.</source>
         <translation>사용자 서비스 관리자가 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: 읽을 수 없습니다 (%2). --unschedule %1로 지울 수 있습니다</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>달력 시각 &apos;%1&apos;은(는) 오지 않습니다</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>%1을(를) 시작하지만 설치된 것이 아닙니다. 예약은 그 파일이 지금 자리에 있어야 동작합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot;로 지울 수 있습니다 (noctavo2를 제거하기 전에 지우십시오).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 예약이 없습니다</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>불완전함</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>타이머가 없음</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>서비스가 없음</translation>
     </message>
 </context>
 <context>

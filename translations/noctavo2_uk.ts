@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>С&amp;он</translation>
+        <translation>Призупи&amp;нити</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
-        <translation>Прис&amp;пляння</translation>
+        <translation>Приспа&amp;ти</translation>
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Вимкнення</translation>
+        <translation>&amp;Вимкнути</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>Вихі&amp;д</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -142,6 +142,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Посібник розташовано в %1: відкрийте його у веббраузері.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>П&amp;ерезапустити</translation>
+        <translation>П&amp;ерезапуск</translation>
     </message>
     <message>
         <source>Noctavo 2</source>
@@ -586,10 +590,6 @@ Exit status:
         <translation>лише %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR з однією дією та --force або --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>більше одного --every («%1»)</translation>
     </message>
@@ -745,6 +745,31 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>незрозуміле %1 «%2»</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Розклади:
+  кожне --every — це таймер серед ваших користувацьких юнітів; він
+  лишається й після вилучення noctavo2, доки його не вилучить
+  --unschedule NAME: вилучіть їх заздалегідь (--schedules їх перелічує)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR з однією дією, наприклад --shutdown; --force або --no-force можна додати</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Це вікно не отримало своє ім’я на сеансовій шині (можливо, його займає інша програма), тому --status і --cancel не можуть до нього дістатися. Сам зворотний відлік працює як звичайно.</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1023,18 @@ Ki, Mi, Gi: of 1024).
         <source>No countdown is running.</source>
         <translation>Відлік не триває.</translation>
     </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 зайняте процесом %2, який не є вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 не зайняте вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 відхилив запит</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>
@@ -1100,6 +1137,42 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>The user service manager has stopped it.</source>
         <translation>Менеджер служб користувача зупинив його.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: не читається (%2); --unschedule %1 вилучить його</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>календарний час «%1» ніколи не настане</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Він запускає %1, який не встановлено: розклад залежить від того, чи лишиться цей файл на місці.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>«noctavo2 --unschedule %1» вилучить його (зробіть це перед вилученням noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>розкладу «%1» немає</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неповний</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>немає його таймера</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>немає його служби</translation>
     </message>
 </context>
 <context>

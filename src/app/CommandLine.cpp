@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/WrapColumns.h"
+
 #include "actions/PowerActionTable.h"
 #include "app/CountText.h"
 #include "app/LocalTime.h"
@@ -118,9 +120,10 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        // A name too long for its column takes a line of its own.
+        // A name too long for its column, two spaces before it, takes a line
+        // of its own (as help2man reads it, too).
         constexpr int Column = 24;
-        text += (names.size() < Column
+        text += (names.size() <= Column - 2
                      ? names.leftJustified(Column)
                      : names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
@@ -156,6 +159,13 @@ QString helpText()
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
+        "Schedules:\n"
+        "  each --every is a timer among your user units; it stays, even after\n"
+        "  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them\n"
+        "  first (--schedules lists them)\n");
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
         "Examples:\n"
         "  noctavo2 --suspend 45m --go    suspend in 45 minutes\n"
         "  noctavo2 --shutdown 1h30m --go\n"
@@ -178,7 +188,7 @@ QString helpText()
         "  1  no display to open the window on, a schedule's work not done, or no\n"
         "     countdown running\n"
         "  2  a bad argument\n");
-    return text;
+    return wrapToColumns(text, 80);
 }
 
 CommandLine exitWith(int code, const QString &out, const QString &err = {})
@@ -535,7 +545,8 @@ std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &
         return std::nullopt;
     const QStringList calendars = given.parser.values(QStringLiteral("every"));
     const QString accepted = QCoreApplication::translate(
-        "CommandLine", "--every CALENDAR with one action, and --force or --no-force");
+        "CommandLine", "--every CALENDAR with one action, such as --shutdown; --force or "
+                       "--no-force may be added");
     if (calendars.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one --every ('%1')")
                            .arg(echoed(calendars.join(QStringLiteral("', '")))),

@@ -2,63 +2,56 @@
 
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
+#include "platform/ui/CallerCheck.h"
 #include "platform/ui/EventLoopBus.h"
 
-#include <systemd/sd-bus.h>
+#include <QCoreApplication>
 
-#include <cerrno>
-#include <memory>
+#include <systemd/sd-bus.h>
 
 using countdownbus::State;
 
 namespace {
 
-// The bus answers at once; a caller waits 2 s for the whole call.
-constexpr uint64_t CallerUserTimeoutUsec = 1000000;
-
-using Message = std::shared_ptr<sd_bus_message>;
-
-Message held(sd_bus_message *message)
-{
-    return {sd_bus_message_ref(message), sd_bus_message_unref};
-}
-
-void refuse(sd_bus_message *call)
-{
-    sd_bus_reply_method_errorf(call, SD_BUS_ERROR_ACCESS_DENIED, "%s",
-                               "only the user running this countdown may ask it");
-}
+using platform::bus::Driver;
+using platform::bus::DriverPath;
 
 void answer(sd_bus_message *call, const State &state)
 {
-    sd_bus_reply_method_return(call, countdownbus::StateSignature, state.action.c_str(),
-                               int(state.forced), state.left, state.unit.c_str(),
-                               state.zeroUnixTime, int(state.counting), state.waiting.c_str());
+    sd_bus_message *reply = nullptr;
+    int r = sd_bus_message_new_method_return(call, &reply);
+    if (r >= 0)
+        r = countdownbus::append(reply, state);
+    if (r >= 0)
+        r = sd_bus_send(nullptr, reply, nullptr);
+    sd_bus_message_unref(reply);
+    if (r < 0) // not left waiting for its bound
+        sd_bus_reply_method_errno(call, -r, nullptr);
 }
 
 } // namespace
 
 struct CountdownService::Calls
 {
-    // A call held while the bus says whose it is.
-    struct Held
-    {
-        CountdownService *service;
-        Message call;
-        bool pause;
-    };
-    static void forget(void *held) { delete static_cast<Held *>(held); }
-
     static int onStatus(sd_bus_message *call, void *self, sd_bus_error *)
     {
-        return hold(call, static_cast<CountdownService *>(self), false);
+        auto *service = static_cast<CountdownService *>(self);
+        return service->m_callers->admit(
+            call, [service](sd_bus_message *held) { answer(held, service->m_handlers.status()); });
     }
     static int onPause(sd_bus_message *call, void *self, sd_bus_error *)
     {
-        return hold(call, static_cast<CountdownService *>(self), true);
+        auto *service = static_cast<CountdownService *>(self);
+        return service->m_callers->admit(
+            call, [service](sd_bus_message *held) { answer(held, service->m_handlers.pause()); });
     }
-    static int hold(sd_bus_message *call, CountdownService *service, bool pause);
-    static int onCallerUser(sd_bus_message *reply, void *held, sd_bus_error *);
+
+    // The name is asked for in three steps, none waited on: the bus's first
+    // answer (our own unique name is known from then on), what pid the bus
+    // knows us by, and the name with that pid.
+    static int onFirstAnswer(sd_bus_message *reply, void *self, sd_bus_error *);
+    static int onOwnPid(sd_bus_message *reply, void *self, sd_bus_error *);
+    static int onName(sd_bus_message *reply, void *self, sd_bus_error *);
 
     static const sd_bus_vtable Table[];
 };
@@ -71,68 +64,76 @@ const sd_bus_vtable CountdownService::Calls::Table[] = {
 };
 
 CountdownService::CountdownService(QObject *parent, Handlers handlers, uid_t owner)
-    : QObject(parent), m_bus(new platform::EventLoopBus(this)), m_handlers(std::move(handlers)),
-      m_owner(owner)
+    : QObject(parent), m_bus(new platform::EventLoopBus(this)),
+      m_callers(new platform::CallerCheck(m_bus, owner)), m_handlers(std::move(handlers))
 {
 }
 
 void CountdownService::start()
 {
-    const std::string name = countdownbus::ownName();
-    m_bus->open([this, &name](sd_bus *bus) {
+    m_bus->open([this](sd_bus *bus) {
         return sd_bus_add_object_vtable(bus, nullptr, countdownbus::Path, countdownbus::Interface,
                                         Calls::Table, this) >= 0 &&
-               sd_bus_request_name_async(bus, nullptr, name.c_str(), 0, nullptr, nullptr) >= 0;
+               sd_bus_call_method_async(bus, nullptr, Driver, DriverPath, Driver, "GetId",
+                                        Calls::onFirstAnswer, this, "") >= 0;
     });
 }
 
-// Answered later, once the bus has said whose the call is.
-int CountdownService::Calls::hold(sd_bus_message *call, CountdownService *service, bool pause)
+int CountdownService::Calls::onFirstAnswer(sd_bus_message *reply, void *self, sd_bus_error *)
 {
-    sd_bus *bus = sd_bus_message_get_bus(call);
-    const char *sender = sd_bus_message_get_sender(call);
-    sd_bus_message *question = nullptr;
-    int r = sender ? sd_bus_message_new_method_call(bus, &question, platform::bus::Driver,
-                                                    platform::bus::DriverPath,
-                                                    platform::bus::Driver, "GetConnectionUnixUser")
-                   : -EINVAL;
-    if (r >= 0)
-        r = sd_bus_message_append(question, "s", sender);
-    auto *pending = new Held{service, held(call), pause};
-    sd_bus_slot *slot = nullptr;
-    if (r >= 0)
-        r = sd_bus_call_async(bus, &slot, question, onCallerUser, pending, CallerUserTimeoutUsec);
-    sd_bus_message_unref(question);
-    if (r < 0) {
-        delete pending;
-        refuse(call);
-        return 1;
-    }
-    sd_bus_slot_set_destroy_callback(slot, forget);
-    sd_bus_slot_set_floating(slot, 1);
-    sd_bus_slot_unref(slot);
-    return 1;
+    auto *service = static_cast<CountdownService *>(self);
+    sd_bus *bus = sd_bus_message_get_bus(reply);
+    const char *unique = nullptr;
+    if (sd_bus_message_is_method_error(reply, nullptr) ||
+        sd_bus_get_unique_name(bus, &unique) < 0 ||
+        sd_bus_call_method_async(bus, nullptr, Driver, DriverPath, Driver,
+                                 "GetConnectionUnixProcessID", onOwnPid, self, "s", unique) < 0)
+        service->tellNameNotHad();
+    return 0;
 }
 
-int CountdownService::Calls::onCallerUser(sd_bus_message *reply, void *userData, sd_bus_error *)
+int CountdownService::Calls::onOwnPid(sd_bus_message *reply, void *self, sd_bus_error *)
 {
-    const auto *pending = static_cast<Held *>(userData);
-    CountdownService *service = pending->service;
-    uint32_t uid = 0;
-    // Only the bus itself says whose a connection is.
-    if (sd_bus_message_is_method_error(reply, nullptr) ||
-        !platform::isFrom(reply, platform::bus::Driver) ||
-        sd_bus_message_read(reply, "u", &uid) < 0 || uid != service->m_owner) {
-        refuse(pending->call.get());
+    auto *service = static_cast<CountdownService *>(self);
+    uint32_t pid = 0;
+    if (sd_bus_message_is_method_error(reply, nullptr) || !platform::isFrom(reply, Driver) ||
+        sd_bus_message_read(reply, "u", &pid) < 0 || !pid) {
+        service->tellNameNotHad();
         return 0;
     }
-    // Handled once the bus is done with this answer: a pause runs the window's own path.
+    // Not queued behind an owner that holds it already: that is refused.
+    const std::string name = countdownbus::nameFor(pid);
+    if (sd_bus_request_name_async(sd_bus_message_get_bus(reply), nullptr, name.c_str(), 0, onName,
+                                  self) < 0)
+        service->tellNameNotHad();
+    return 0;
+}
+
+int CountdownService::Calls::onName(sd_bus_message *reply, void *self, sd_bus_error *)
+{
+    auto *service = static_cast<CountdownService *>(self);
+    constexpr uint32_t PrimaryOwner = 1, AlreadyOwner = 4;
+    uint32_t result = 0;
+    if (sd_bus_message_is_method_error(reply, nullptr) ||
+        sd_bus_message_read(reply, "u", &result) < 0 ||
+        (result != PrimaryOwner && result != AlreadyOwner))
+        service->tellNameNotHad();
+    return 0;
+}
+
+// Outside the bus's callbacks: telling may open a message and wait on it.
+void CountdownService::tellNameNotHad()
+{
+    if (!m_handlers.tell)
+        return;
     QMetaObject::invokeMethod(
-        service,
-        [service, call = pending->call, pause = pending->pause] {
-            answer(call.get(), pause ? service->m_handlers.pause() : service->m_handlers.status());
-            service->m_bus->rearm();
+        this,
+        [this] {
+            m_handlers.tell(QCoreApplication::translate(
+                "CountdownService",
+                "This window did not get its name on the session bus (another program may be "
+                "holding it), so --status and --cancel cannot reach it. The countdown itself "
+                "works as usual."));
         },
         Qt::QueuedConnection);
-    return 0;
 }

@@ -130,7 +130,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
       m_service(new CountdownService(
-          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
+                 [this](const QString &text) { messageBox(this, text); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {
@@ -537,6 +538,7 @@ countdownbus::State CTimerDlg::countdownState() const
     state.unit = timeunit::nameOf(m_btnUnits.text());
     state.counting = counting();
     state.waiting = waitingText().toStdString();
+    state.standing = m_waiter->standing();
     if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
         state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
     return state;

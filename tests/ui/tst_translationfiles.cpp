@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,6 +20,8 @@ private slots:
     void everyTextTranslatedAndWhole();
     void actionWordsInTheContextTheyAreShownIn_data();
     void actionWordsInTheContextTheyAreShownIn();
+    void oneSettingOneNameInEveryDialog_data();
+    void oneSettingOneNameInEveryDialog();
 };
 
 namespace {
@@ -97,6 +100,16 @@ int leadingSpaces(const QString &text)
     while (count < text.size() && text[count] == u' ')
         ++count;
     return count;
+}
+
+// A control's name as a reader sees it: without its access key, the
+// question mark or colon the control adds, or the case.
+QString controlName(QString text)
+{
+    static const QRegularExpression keyInBrackets(QStringLiteral("\\(&.\\)"));
+    text.remove(keyInBrackets).remove(u'&').replace(QChar(0xa0), u' ');
+    static const QRegularExpression marks(QStringLiteral("^[\\s¿]+|[\\s?:：]+$"));
+    return text.remove(marks).toLower();
 }
 
 void addEveryFile()
@@ -178,6 +191,47 @@ void tst_TranslationFiles::actionWordsInTheContextTheyAreShownIn()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+}
+
+void tst_TranslationFiles::oneSettingOneNameInEveryDialog_data()
+{
+    addEveryFile();
+}
+
+// One setting shown in two dialogs (the window's "Force Close?", the
+// defaults' "Force Close") bears one name in each language, so that a user
+// finds in one what was set in the other.
+void tst_TranslationFiles::oneSettingOneNameInEveryDialog()
+{
+    QFETCH(QString, path);
+    if (path.endsWith(QLatin1String("_en.ts")))
+        QSKIP("English is the sources' language");
+    QString error;
+    const QList<Message> messages = readMessages(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The English names differ in spacing alone ("Shut Down?", "Shutdown").
+    QHash<QString, QHash<QString, QString>> namesBySetting; // name -> where
+    for (const Message &message : messages) {
+        const bool control = message.context.startsWith(u'C') &&
+                             message.context.endsWith(QLatin1String("Dlg")) &&
+                             !QKeySequence::mnemonic(message.source).isEmpty();
+        if (!control || message.plural)
+            continue;
+        const QString setting = controlName(message.source).remove(u' ');
+        namesBySetting[setting][controlName(message.forms.first())] =
+            message.context + " \"" + message.source + "\"";
+    }
+    QStringList faults;
+    for (auto setting = namesBySetting.cbegin(); setting != namesBySetting.cend(); ++setting)
+        if (setting->size() > 1) {
+            QStringList names;
+            for (auto name = setting->cbegin(); name != setting->cend(); ++name)
+                names << name.value() + ": " + name.key();
+            names.sort();
+            faults << names.join(QStringLiteral("; "));
+        }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(tst_TranslationFiles)

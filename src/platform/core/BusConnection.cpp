@@ -81,13 +81,12 @@ int PendingCall::Signals::onAnswer(sd_bus_message *answer, void *self, sd_bus_er
 {
     auto *pending = static_cast<PendingCall *>(self);
     pending->m_answered = true;
+    pending->m_answer = sd_bus_message_ref(answer);
     if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
         pending->m_reply.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
         // Cut as it is read: whoever answers may say megabytes.
         pending->m_reply.text =
             error->message ? platform::shortLine(error->message, ErrorTextLength) : "";
-    } else {
-        pending->m_answer = sd_bus_message_ref(answer);
     }
     return 0;
 }
@@ -169,7 +168,8 @@ Reply Connection::await(sd_bus_message *message)
     PendingCall pending(m_bus, message, m_timeoutUsec);
     const int r = platform::processUntil(m_bus, platform::monotonicUsec() + m_timeoutUsec,
                                          [&] { return pending.answered(); });
-    m_reply = pending.takeAnswer();
+    if (pending.reply().accepted())
+        m_reply = pending.takeAnswer();
     if (r == -ETIMEDOUT)
         return {SD_BUS_ERROR_TIMEOUT,
                 "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};

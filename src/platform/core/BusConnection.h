@@ -106,8 +106,8 @@ public:
     bool answered() const { return m_answered; }
     // Accepted, or the error and its text; empty until answered.
     const Reply &reply() const { return m_reply; }
-    // The accepted answer, to read its values; null otherwise. The caller
-    // takes it over and unrefs it.
+    // The answer, an error too, to read its values and sender; null while
+    // none has come. The caller takes it over and unrefs it.
     sd_bus_message *takeAnswer();
 
 private:

@@ -7,6 +7,8 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -42,8 +44,15 @@ SystemMenu &CDialog::systemMenu() const
 void CDialog::OnHelp()
 {
     // The dialog may end while the desktop is asked: then nothing opens.
-    if (!launchHelp([this] { return !m_ended; }))
-        messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
+    const HelpOutcome help = launchHelp([this] { return !m_ended; });
+    if (help.opened)
+        return;
+    QString text = QCoreApplication::translate("CDialog", "Failed to launch help.");
+    if (!help.guide.isEmpty())
+        text += u'\n' + QCoreApplication::translate("CDialog",
+                                                    "The guide is in %1: open it in a web browser.")
+                            .arg(QDir::toNativeSeparators(help.guide));
+    messageBox(this, text);
 }
 
 void CDialog::afterFirstPaint(std::function<void()> work)
