@@ -1257,10 +1257,6 @@ Agendamentos:
         <translation>Aguardando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Aguardando: calma (processador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Aguardando: calma (rede %1)</translation>
     </message>
@@ -1279,6 +1275,14 @@ Agendamentos:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Aguardando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Aguardando: calma (processador %1 %, acima de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Aguardando: calma (processador %1 %, mais de meio núcleo)</translation>
     </message>
 </context>
 <context>
