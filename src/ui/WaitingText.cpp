@@ -1,5 +1,6 @@
 #include "ui/WaitingText.h"
 
+#include "settings/SettingCodes.h"
 #include "triggers/Processes.h"
 #include "ui/OutsideText.h"
 
@@ -25,7 +26,7 @@ QString programEnds(const QString &target)
 QString heldOfNeeded(const triggers::Standing &standing, const char *inMinutes,
                      const char *inSeconds)
 {
-    constexpr qint64 MinuteMs = 60000;
+    constexpr qint64 MinuteMs = settings::unit::lengthMs(settings::unit::Minutes);
     constexpr qint64 InMinutesFromMs = 5 * MinuteMs;
     const qint64 held = qMin(standing.heldMs, standing.neededMs);
     if (standing.neededMs % MinuteMs == 0 && standing.neededMs >= InMinutesFromMs)

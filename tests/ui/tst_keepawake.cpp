@@ -277,6 +277,10 @@ void tst_KeepAwake::letGoAheadOfZero()
     QTRY_COMPARE(standIn->reasons().size(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(standIn->letGoCount() == 1 && idleLocks().isEmpty(), 6000);
+    // Let go of 2 s ahead, seen here after the stand-in's 0.3 s and a loaded
+    // machine's delays: well before zero, where 0.2 s ahead never is.
+    const qint64 leftMs = f.dialog().countdown().left().count();
+    QVERIFY2(leftMs > 500 && leftMs <= 2000, qPrintable(QString::number(leftMs)));
     QVERIFY(f.powerCalls().isEmpty()); // zero has not come yet
     QVERIFY(f.counting());
 
