@@ -226,28 +226,38 @@ QString keyOf(const QString &section, const QString &entry)
     return section + QLatin1Char('/') + entry;
 }
 
-} // namespace
-
-int ReadSetting(QString section, QString entry, QString defaultText)
+// The text of the entry, or the default text where it is missing (or, unless
+// emptyIsText, empty); only then is the default text stored.
+QString readText(const QString &section, const QString &entry, const QString &defaultText,
+                 bool emptyIsText)
 {
     const QString fileName = storeFileName();
     const QString key = keyOf(section, entry);
     const QString why = whyUnusable(fileName);
     if (!why.isEmpty()) {
         report(why);
-        return platform::scanLeadingInteger(defaultText.toStdString()).value;
+        return defaultText;
     }
-    QString text = storedText(QSettings(fileName, QSettings::IniFormat), key);
+    const auto missing = [&](const QSettings &stored) {
+        return emptyIsText ? !stored.contains(key) : storedText(stored, key).isEmpty();
+    };
     // A present entry already holds the text read: writing it back would
     // change nothing but cost a locked, synced save on every tick.
-    if (text.isEmpty()) {
-        text = defaultText;
-        save(fileName, [&](QSettings &stored) {
-            if (storedText(stored, key).isEmpty())
-                stored.setValue(key, defaultText);
-        });
-    }
-    return platform::scanLeadingInteger(text.toStdString()).value;
+    if (const QSettings current(fileName, QSettings::IniFormat); !missing(current))
+        return storedText(current, key);
+    save(fileName, [&](QSettings &stored) {
+        if (missing(stored))
+            stored.setValue(key, defaultText);
+    });
+    return defaultText;
+}
+
+} // namespace
+
+int ReadSetting(QString section, QString entry, QString defaultText)
+{
+    return platform::scanLeadingInteger(readText(section, entry, defaultText, false).toStdString())
+        .value;
 }
 
 void WriteSetting(QString section, QString entry, QString value)
@@ -266,6 +276,11 @@ namespace settings {
 int read(const Setting &setting)
 {
     return ReadSetting(Section, setting.key, setting.defaultText);
+}
+
+QString readText(const Setting &setting)
+{
+    return ::readText(Section, setting.key, setting.defaultText, true);
 }
 
 void write(const Setting &setting, int value)

@@ -1,21 +1,15 @@
 #include "ui/CountdownService.h"
 
-#include "platform/core/BusWait.h"
+#include "platform/ui/CallerUser.h"
 #include "platform/ui/EventLoopBus.h"
 
 #include <systemd/sd-bus.h>
 
-#include <cerrno>
 #include <memory>
 
 using countdownbus::State;
 
 namespace {
-
-constexpr const char *BusName = "org.freedesktop.DBus";
-constexpr const char *BusPath = "/org/freedesktop/DBus";
-// The bus answers at once; a caller waits 2 s for the whole call.
-constexpr uint64_t CallerUserTimeoutUsec = 1000000;
 
 using Message = std::shared_ptr<sd_bus_message>;
 
@@ -41,15 +35,6 @@ void answer(sd_bus_message *call, const State &state)
 
 struct CountdownService::Calls
 {
-    // A call held while the bus says whose it is.
-    struct Held
-    {
-        CountdownService *service;
-        Message call;
-        bool pause;
-    };
-    static void forget(void *held) { delete static_cast<Held *>(held); }
-
     static int onStatus(sd_bus_message *call, void *self, sd_bus_error *)
     {
         return hold(call, static_cast<CountdownService *>(self), false);
@@ -59,7 +44,6 @@ struct CountdownService::Calls
         return hold(call, static_cast<CountdownService *>(self), true);
     }
     static int hold(sd_bus_message *call, CountdownService *service, bool pause);
-    static int onCallerUser(sd_bus_message *reply, void *held, sd_bus_error *);
 
     static const sd_bus_vtable Table[];
 };
@@ -87,51 +71,19 @@ void CountdownService::start()
     });
 }
 
-// Answered later, once the bus has said whose the call is.
+// Answered later, once the bus has said whose the call is; a pause runs the window's own path.
 int CountdownService::Calls::hold(sd_bus_message *call, CountdownService *service, bool pause)
 {
-    sd_bus *bus = sd_bus_message_get_bus(call);
-    const char *sender = sd_bus_message_get_sender(call);
-    sd_bus_message *question = nullptr;
-    int r = sender ? sd_bus_message_new_method_call(bus, &question, BusName, BusPath, BusName,
-                                                    "GetConnectionUnixUser")
-                   : -EINVAL;
-    if (r >= 0)
-        r = sd_bus_message_append(question, "s", sender);
-    auto *pending = new Held{service, held(call), pause};
-    sd_bus_slot *slot = nullptr;
-    if (r >= 0)
-        r = sd_bus_call_async(bus, &slot, question, onCallerUser, pending, CallerUserTimeoutUsec);
-    sd_bus_message_unref(question);
-    if (r < 0) {
-        delete pending;
-        refuse(call);
-        return 1;
-    }
-    sd_bus_slot_set_destroy_callback(slot, forget);
-    sd_bus_slot_set_floating(slot, 1);
-    sd_bus_slot_unref(slot);
-    return 1;
-}
-
-int CountdownService::Calls::onCallerUser(sd_bus_message *reply, void *userData, sd_bus_error *)
-{
-    const auto *pending = static_cast<Held *>(userData);
-    CountdownService *service = pending->service;
-    uint32_t uid = 0;
-    // Only the bus itself says whose a connection is.
-    if (sd_bus_message_is_method_error(reply, nullptr) || !platform::isFrom(reply, BusName) ||
-        sd_bus_message_read(reply, "u", &uid) < 0 || uid != service->m_owner) {
-        refuse(pending->call.get());
-        return 0;
-    }
-    // Handled once the bus is done with this answer: a pause runs the window's own path.
-    QMetaObject::invokeMethod(
-        service,
-        [service, call = pending->call, pause = pending->pause] {
-            answer(call.get(), pause ? service->m_handlers.pause() : service->m_handlers.status());
+    const bool asked = platform::askCallerUser(
+        call, service->m_owner, service, [service, call = held(call), pause](bool ownUser) {
+            if (!ownUser)
+                refuse(call.get());
+            else
+                answer(call.get(),
+                       pause ? service->m_handlers.pause() : service->m_handlers.status());
             service->m_bus->rearm();
-        },
-        Qt::QueuedConnection);
-    return 0;
+        });
+    if (!asked)
+        refuse(call);
+    return 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
+#include "ui/Reminders.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/ZeroTime.h"
 
@@ -38,27 +39,29 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
                                        nullptr, secondsLeft);
 }
 
-platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft,
-                                                  int postponeMinutes, const QDateTime &zero)
+} // namespace
+
+platform::DesktopNotification::Content beforeZeroContent(const QString &summary,
+                                                         const QString &when, int postponeMinutes,
+                                                         bool critical)
 {
-    return {summaryOf(entry, secondsLeft),
-            zerotime::zeroAtText(zero) + QLatin1String(". ") +
+    return {summary,
+            when + QLatin1String(". ") +
                 QCoreApplication::translate(
                     "LastWarning", "Cancel only pauses the countdown. Postpone: %n more minutes.",
                     nullptr, postponeMinutes),
             IconName,
             {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
              {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
-            true};
+            critical};
 }
-
-} // namespace
 
 LastWarning::LastWarning(platform::CDialog *window, Hooks hooks)
     : QObject(window), m_window(window), m_hooks(std::move(hooks)),
       // A coarse timer may be 5 % late: three seconds on a minute's lead.
       m_timer(new platform::PreciseTimer(this, [this] { warn(); })),
-      m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this))
+      m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this)),
+      m_reminders(new Reminders(this, m_notification))
 {
     m_prepareTimer->setSingleShot(true);
     connect(m_prepareTimer, &QTimer::timeout, m_notification,
@@ -78,10 +81,13 @@ void LastWarning::arm(milliseconds toZero, int periodMs)
     const steady_clock::time_point go = steady_clock::now();
     const steady_clock::time_point deadline = go + toZero;
     const int leadSeconds = settings::read(settings::WarnBefore);
-    if (leadSeconds <= 0 || periodMs <= 0)
+    if (periodMs <= 0)
+        return;
+    m_periodMs = periodMs;
+    m_reminders->arm(toZero, seconds(std::max(leadSeconds, 0)));
+    if (leadSeconds <= 0)
         return;
     m_lead = seconds(leadSeconds);
-    m_periodMs = periodMs;
     m_deadline = deadline;
     m_warnsAtGo = deadline - m_lead <= go;
     m_armed = true;
@@ -90,6 +96,7 @@ void LastWarning::arm(milliseconds toZero, int periodMs)
 
 void LastWarning::postpone(int periods)
 {
+    m_reminders->postpone(milliseconds(qint64(periods) * m_periodMs));
     if (!m_armed)
         return;
     m_deadline += milliseconds(qint64(periods) * m_periodMs);
@@ -100,6 +107,7 @@ void LastWarning::postpone(int periods)
 
 void LastWarning::catchUp(milliseconds left)
 {
+    m_reminders->catchUp(left);
     if (!m_armed)
         return;
     m_deadline = steady_clock::now() + left;
@@ -117,6 +125,7 @@ void LastWarning::catchUp(milliseconds left)
 void LastWarning::disarm()
 {
     m_armed = m_warned = m_warnsAtGo = false;
+    m_reminders->disarm();
     m_timer->stop();
     m_prepareTimer->stop();
     m_notification->withdraw();
@@ -158,6 +167,8 @@ void LastWarning::actionChanged()
 {
     if (m_warned)
         notify();
+    else
+        m_reminders->actionChanged();
 }
 
 void LastWarning::notify()
@@ -168,6 +179,7 @@ void LastWarning::notify()
         return;
     }
     const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
-    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000)),
-                                    m_hooks.postponeMinutes(), m_hooks.zeroTime()));
+    m_notification->show(beforeZeroContent(
+        summaryOf(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000))),
+        zerotime::zeroAtText(m_hooks.zeroTime()), m_hooks.postponeMinutes(), true));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/PowerActions.h"
+#include "platform/ui/DesktopNotification.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,18 +11,25 @@
 #include <optional>
 
 class QTimer;
+class Reminders;
 
 namespace platform {
 class CDialog;
-class DesktopNotification;
 class PreciseTimer;
 } // namespace platform
+
+// A notification before zero: the summary, then what is left (or when zero
+// falls), what Cancel and Postpone do, and the two buttons.
+platform::DesktopNotification::Content beforeZeroContent(const QString &summary,
+                                                         const QString &when, int postponeMinutes,
+                                                         bool critical);
 
 // The warning a fixed lead before zero: the window comes back from the task
 // bar (unless the warning falls at Go), a desktop notification offers Cancel
 // and Postpone, a beep. The lead is
 // measured against the deadline itself, not the ticks, so it comes on time
-// whatever the unit.
+// whatever the unit. The reminders before it follow the same countdown and
+// share its notification, which the warning then replaces.
 class LastWarning : public QObject
 {
 public:
@@ -38,6 +46,8 @@ public:
     };
 
     LastWarning(platform::CDialog *window, Hooks hooks);
+
+    const Hooks &hooks() const { return m_hooks; }
 
     // At Go: zero is toZero from now, counted in periods of periodMs. Reads
     // the lead ("WarnBefore").
@@ -62,6 +72,7 @@ private:
     platform::PreciseTimer *m_timer;
     QTimer *m_prepareTimer;
     platform::DesktopNotification *m_notification;
+    Reminders *m_reminders;
     std::chrono::steady_clock::time_point m_deadline;
     std::chrono::milliseconds m_lead{0};
     int m_periodMs = 0;

@@ -11,6 +11,7 @@
 #include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
+#include "ui/CountdownText.h"
 #include "ui/CountdownService.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/EarlyWord.h"
@@ -20,6 +21,7 @@
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/StartWhenDlg.h"
+#include "ui/StatusItem.h"
 #include "ui/TimeUnit.h"
 #include "ui/WaitingText.h"
 #include "ui/ZeroTime.h"
@@ -131,6 +133,14 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
       m_earlyWord(new EarlyWord(this)),
       m_service(new CountdownService(
           this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
+      // Paused from the panel, the window shows: the item goes, and Go is there.
+      m_statusItem(new StatusItem(this, m_hIcon,
+                                  {[this] { bringToFront(); },
+                                   [this] {
+                                       pauseIfCounting();
+                                       bringToFront();
+                                   },
+                                   [this] { postpone(); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {
@@ -200,6 +210,10 @@ bool CTimerDlg::OnInitDialog()
     // first (even a tick at zero before the first paint) binds it then.
     afterFirstPaint(&bindPowerActions);
     afterFirstPaint([this] { m_service->start(); });
+    afterFirstPaint([this] {
+        m_painted = true;
+        showOnPanel();
+    });
 
     SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
@@ -299,6 +313,7 @@ void CTimerDlg::stopWaiting()
     m_waiter->stop();
     m_btnGo.setText(goText());
     setWindowTitle(idleCaption());
+    showOnPanel();
 }
 
 QString CTimerDlg::waitingText() const
@@ -310,6 +325,7 @@ void CTimerDlg::showWaitingInCaption()
 {
     if (m_waiter->waiting())
         setWindowTitle(waitingText());
+    showOnPanel();
 }
 
 // As after Go: the count, its warning and the action, as the window shows them now.
@@ -518,11 +534,31 @@ void CTimerDlg::showZeroTime(bool zeroToCome)
     const QString tip = comes ? zerotime::zeroAtText(zeroTime()) : QString();
     setToolTip(tip);
     item(IDC_COUNT)->setToolTip(tip);
+    showOnPanel();
 }
 
 void CTimerDlg::showCountInCaption()
 {
     setWindowTitle(QString::number(m_nCount) + nameText(m_btnUnits.text()));
+    showOnPanel();
+}
+
+void CTimerDlg::showOnPanel()
+{
+    const bool counts = counting() && m_nCount > 0;
+    if (!m_painted || (!counts && !m_waiter->waiting())) {
+        m_statusItem->hide();
+        return;
+    }
+    if (!counts) {
+        m_statusItem->show({waitingText(), {}, false});
+        return;
+    }
+    const bool zeroComes = !m_countRefused && timeunit::periodMs(m_btnUnits.text());
+    m_statusItem->show(
+        {countdowntext::whatAndWhen(zeroComes ? chosenEntry() : std::nullopt, zeroTime()),
+         countdowntext::left(m_nCount, timeunit::codeForName(timeunit::nameOf(m_btnUnits.text()))),
+         true});
 }
 
 // Cancel on the warning, and --cancel, are Pause.
@@ -666,6 +702,7 @@ void CTimerDlg::OnBnClickedClose()
     m_waiter->stop();
     stopTimer(CountdownTimer);
     m_lastWarning->disarm();
+    m_statusItem->hide();
     letGoOfLocks();
     stopListeningForWake();
     endDialog(IDCANCEL);
@@ -682,6 +719,7 @@ void CTimerDlg::OnBnClickedAction(int id)
         checkChosenAction();
         m_lastWarning->actionChanged();
         keepAwakeUntilZero();
+        showOnPanel();
     }
 }
 

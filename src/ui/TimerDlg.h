@@ -21,6 +21,7 @@
 class CountdownService;
 class EarlyWord;
 class LastWarning;
+class StatusItem;
 class QTimer;
 
 namespace platform {
@@ -58,6 +59,8 @@ private:
     void startCounting();
     void pauseCounting();
     void showCountInCaption();
+    // The panel's item follows the caption: shown while counting or waiting.
+    void showOnPanel();
     QDateTime zeroTime() const;
     void showZeroTime(bool zeroToCome);
     bool counting() const;
@@ -135,6 +138,8 @@ private:
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     CountdownService *m_service;
+    StatusItem *m_statusItem;
+    bool m_painted = false; // the panel's item waits for the window's first paint
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
     platform::EventLoopBus *m_wakeBus;
