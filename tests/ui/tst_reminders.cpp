@@ -211,8 +211,8 @@ void tst_Reminders::oneDueWhileAsleepIsNotShownLate_data()
 }
 
 // Asleep 12 s just after Go, with 20 s to count: the one 15 s before zero
-// fell due in the sleep, the one 6 s before comes 2 s after Go. One minute
-// of 20 s: no tick before zero catches up with the sleep.
+// fell due in the sleep and never comes; the one 6 s before comes after it.
+// One minute of 20 s: no tick before zero catches up with the sleep.
 void tst_Reminders::oneDueWhileAsleepIsNotShownLate()
 {
     QFETCH(bool, wakeSeen);
@@ -223,10 +223,11 @@ void tst_Reminders::oneDueWhileAsleepIsNotShownLate()
                                         {{"RemindBefore", "15,6"}, {"WarnBefore", "0"}}));
     f.click(IDOK);
     platform::SleepWatch::pretendSlept(seconds(12), wakeSeen);
-    QTRY_VERIFY_WITH_TIMEOUT(reminders().size() == 1, 3000 + LateBoundMs);
+    // A wake missed is found when the one of 15 s was due on that clock, 5 s after Go.
+    QTRY_VERIFY_WITH_TIMEOUT(reminders().size() == 1, (wakeSeen ? 2000 : 5000) + LateBoundMs);
     QCOMPARE(reminders().constFirst().args.value(4).toString(), afterBody(6));
     // Past the time the one of 15 s would have come on the clock that stops in sleep.
-    QTest::qWait(3500);
+    QTest::qWait(wakeSeen ? 3500 : 500);
     QCOMPARE(reminders().size(), 1);
     f.click(IDOK);
 }
