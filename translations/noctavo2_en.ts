@@ -1069,6 +1069,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>

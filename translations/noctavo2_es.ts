@@ -1127,6 +1127,13 @@ Ki, Mi, Gi: de 1024).
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation>Mostrar la ventana</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>

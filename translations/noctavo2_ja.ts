@@ -1110,6 +1110,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>

@@ -1130,6 +1130,13 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation>Venster tonen</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>

@@ -1141,6 +1141,13 @@ tysiące; Ki, Mi, Gi: po 1024).
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation>Pokaż okno</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>

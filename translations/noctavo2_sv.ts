@@ -1129,6 +1129,13 @@ av 1024).
     </message>
 </context>
 <context>
+    <name>StatusItem</name>
+    <message>
+        <source>Show the window</source>
+        <translation>Visa fönstret</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About noctavo2...</source>
