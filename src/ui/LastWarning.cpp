@@ -5,8 +5,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
-#include "ui/Reminders.h"
 #include "ui/PowerActionTexts.h"
+#include "ui/Reminders.h"
 #include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
@@ -41,9 +41,8 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
 
 } // namespace
 
-platform::DesktopNotification::Content beforeZeroContent(const QString &summary,
-                                                         const QString &when, int postponeMinutes,
-                                                         bool critical)
+platform::DesktopNotification::Content
+beforeZeroContent(const QString &summary, const QString &when, int postponeMinutes, bool critical)
 {
     return {summary,
             when + QLatin1String(". ") +

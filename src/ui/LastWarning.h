@@ -20,9 +20,8 @@ class PreciseTimer;
 
 // A notification before zero: the summary, then what is left (or when zero
 // falls), what Cancel and Postpone do, and the two buttons.
-platform::DesktopNotification::Content beforeZeroContent(const QString &summary,
-                                                         const QString &when, int postponeMinutes,
-                                                         bool critical);
+platform::DesktopNotification::Content
+beforeZeroContent(const QString &summary, const QString &when, int postponeMinutes, bool critical);
 
 // The warning a fixed lead before zero: the window comes back from the task
 // bar (unless the warning falls at Go), a desktop notification offers Cancel

@@ -218,7 +218,8 @@ void tst_Reminders::oneDueWhileAsleepIsNotShownLate()
     QFETCH(bool, wakeSeen);
 
     timeunit::setPeriodForTests(settings::unit::Minutes, 20000);
-    const auto restore = qScopeGuard([] { timeunit::setPeriodForTests(settings::unit::Minutes, 0); });
+    const auto restore =
+        qScopeGuard([] { timeunit::setPeriodForTests(settings::unit::Minutes, 0); });
     TimerDlgFixture f(countdownSettings("1", settings::unit::Minutes, settings::mode::Suspend, "0",
                                         {{"RemindBefore", "15,6"}, {"WarnBefore", "0"}}));
     f.click(IDOK);
