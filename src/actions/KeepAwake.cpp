@@ -1,6 +1,6 @@
 #include "actions/KeepAwake.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 
 #include <systemd/sd-bus.h>
 
@@ -15,6 +15,8 @@
 #include <thread>
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 namespace {
 

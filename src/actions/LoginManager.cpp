@@ -12,6 +12,8 @@
 
 namespace actions::login1 {
 
+namespace bus = platform::bus;
+
 namespace {
 
 // logind's flags for the *WithFlags methods.

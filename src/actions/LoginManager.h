@@ -1,12 +1,14 @@
 #pragma once
 
-#include "actions/BusConnection.h"
 #include "actions/PowerRequest.h"
+#include "platform/core/BusConnection.h"
 
 #include <vector>
 
 // The login manager's side of the requests and queries (logind on the system bus).
 namespace actions::login1 {
+
+namespace bus = platform::bus;
 
 // Suspend, hibernate, power off or reboot, by the newest call this logind knows.
 bus::Reply shutDownOrSleep(const PowerActionFacts &facts, bool force);

@@ -1,6 +1,6 @@
 #include "actions/NameOwner.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
 #include <systemd/sd-bus.h>
@@ -8,6 +8,8 @@
 #include <string_view>
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 struct NameOwner::Signals
 {

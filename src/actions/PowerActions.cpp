@@ -1,7 +1,7 @@
 #include "actions/PowerActions.h"
 
-#include "actions/BusConnection.h"
 #include "actions/StartSign.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ ZeroOutcome performPowerAction(ModuleEntry entry)
     const platform::EntryPoint entryPoint = powerActions()[entry];
     const actions::PowerAction action = factsOf(entry).action;
     const uint64_t deadline =
-        platform::monotonicUsec() + actions::bus::usecFromMs(actionStartTimeoutMs());
+        platform::monotonicUsec() + platform::bus::usecFromMs(actionStartTimeoutMs());
     actions::StartSignWatch watch(action, SubscribeTimeoutMs);
     outcome.kind = ZeroOutcome::Kind::NotStarted;
     if (entryPoint) {

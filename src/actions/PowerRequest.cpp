@@ -1,8 +1,8 @@
 #include "actions/PowerRequest.h"
 
-#include "actions/BusConnection.h"
 #include "actions/LoginManager.h"
 #include "actions/SessionManagers.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/PrintableText.h"
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 namespace actions::sessions {
 
+namespace bus = platform::bus;
+
 namespace {
 
 // Long enough for a busy desktop to say which names it has.

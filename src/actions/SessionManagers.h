@@ -1,8 +1,8 @@
 #pragma once
 
-#include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
 #include "actions/PowerRequest.h"
+#include "platform/core/BusConnection.h"
 
 #include <optional>
 #include <vector>
@@ -12,6 +12,8 @@
 // own log-out choice, minus the confirmation, so that the programs of the
 // session may save or object; KDE's and Xfce's then shut down or reboot.
 namespace actions::sessions {
+
+namespace bus = platform::bus;
 
 // Asks the desktop's own to carry out the action, where it offers a request
 // for it that goes ahead without its confirmation dialog; nothing when it

@@ -1,11 +1,13 @@
 #include "actions/StartSign.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
 #include <systemd/sd-bus.h>
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 struct StartSignWatch::Signals
 {

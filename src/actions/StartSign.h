@@ -1,8 +1,8 @@
 #pragma once
 
-#include "actions/BusConnection.h"
 #include "actions/NameOwner.h"
 #include "actions/PowerActionTable.h"
+#include "platform/core/BusConnection.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,8 @@ struct sd_bus;
 struct sd_bus_slot;
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 // Watches the login manager for the sign that an action has begun (its
 // start signal, saying true). Subscribe before asking for the action, so

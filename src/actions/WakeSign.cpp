@@ -1,11 +1,13 @@
 #include "actions/WakeSign.h"
 
-#include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
+#include "platform/core/BusConnection.h"
 
 #include <systemd/sd-bus.h>
 
 namespace actions {
+
+namespace bus = platform::bus;
 
 struct WakeSign::Signals
 {

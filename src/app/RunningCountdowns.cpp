@@ -1,7 +1,7 @@
 #include "app/RunningCountdowns.h"
 
-#include "actions/BusConnection.h"
 #include "actions/PowerActionTable.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "ui/CountdownBus.h"
 #include "ui/CountdownText.h"
@@ -41,7 +41,7 @@ void printLine(FILE *stream, const QString &line)
 }
 
 // The names on the bus that a running program of ours answers under.
-std::optional<std::vector<std::string>> countdownNames(actions::bus::Connection &bus)
+std::optional<std::vector<std::string>> countdownNames(platform::bus::Connection &bus)
 {
     std::vector<std::string> names;
     if (!bus.listNames("ListNames", names).accepted())
@@ -140,7 +140,7 @@ QString describe(const std::string &name, const State &state)
 
 int askRunningCountdowns(RemoteCommand command)
 {
-    actions::bus::Connection bus(actions::bus::Connection::Bus::Session, AnswerTimeoutUsec);
+    platform::bus::Connection bus(platform::bus::Connection::Bus::Session, AnswerTimeoutUsec);
     const std::optional<std::vector<std::string>> names =
         bus.connected() ? countdownNames(bus) : std::nullopt;
     if (!names) {

@@ -1,12 +1,12 @@
 #include "app/UserManager.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 
 namespace schedules {
 
 namespace {
 
-namespace bus = actions::bus;
+namespace bus = platform::bus;
 
 // A reload reads every unit of the user's again: it may take a moment.
 constexpr int AnswerTimeoutMs = 10000;

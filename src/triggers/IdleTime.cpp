@@ -1,6 +1,6 @@
 #include "triggers/IdleTime.h"
 
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
 #include <X11/Xlib.h>
@@ -14,7 +14,7 @@ namespace triggers {
 
 namespace {
 
-namespace bus = actions::bus;
+namespace bus = platform::bus;
 
 // Each question on a bus waits no longer than this: a stalled desktop
 // service costs the next poll, never the window.

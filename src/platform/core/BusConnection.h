@@ -8,9 +8,8 @@ struct sd_bus;
 struct sd_bus_message;
 
 // One private connection to the system or session bus, for one request or
-// query, and the names the login-manager client speaks to: each spelled here
-// only.
-namespace actions::bus {
+// query, and the names the program speaks to: each spelled here only.
+namespace platform::bus {
 
 // The bus itself.
 inline constexpr const char *Driver = "org.freedesktop.DBus";
@@ -123,4 +122,4 @@ private:
     Reply m_failure;
 };
 
-} // namespace actions::bus
+} // namespace platform::bus

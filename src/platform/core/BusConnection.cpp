@@ -1,4 +1,4 @@
-#include "actions/BusConnection.h"
+#include "platform/core/BusConnection.h"
 
 #include "platform/core/BusWait.h"
 #include "platform/core/PrintableText.h"
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace actions::bus {
+namespace platform::bus {
 
 namespace {
 
@@ -174,4 +174,4 @@ std::string Connection::readString(const char *type)
     return sd_bus_message_read(m_reply, type, &text) >= 0 && text ? text : "";
 }
 
-} // namespace actions::bus
+} // namespace platform::bus
