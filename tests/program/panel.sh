@@ -1,5 +1,6 @@
 # A real panel that shows status items, for scripts run under Xvfb on a
-# private session bus: start_panel DIR starts Xfce's panel with its
+# private session bus (pids: the array of processes the script ends):
+# start_panel DIR starts Xfce's panel with its
 # notification area alone, a 32-pixel strip across the top of the screen
 # (the item's icon at 16,16), its settings under DIR, and waits until its
 # watcher of status items is on the session bus.
@@ -28,7 +29,11 @@ start_panel() {
   </property>
 </channel>
 XML
-  # Its settings service is started by the session bus on demand.
+  # Its settings service, started here: a private bus starts nothing on demand.
+  local xfconfd
+  xfconfd=$(dpkg -L xfconf | grep '/xfconfd$' | head -n 1)
+  XDG_CONFIG_HOME=$dir "$xfconfd" >"$dir/xfconfd.log" 2>&1 &
+  pids+=($!)
   XDG_CONFIG_HOME=$dir NO_AT_BRIDGE=1 xfce4-panel --disable-wm-check >"$dir/panel.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 1 200); do
