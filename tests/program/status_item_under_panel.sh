@@ -2,7 +2,8 @@
 # Runs the program counting under Xvfb beside a real panel on a private
 # session bus: its item shows on the panel, and Pause from the item's menu,
 # chosen as a person would (right-click, the second entry), pauses the
-# countdown and takes the item away.
+# countdown and takes the item away; a countdown ended by SIGTERM leaves
+# nothing on the panel either.
 set -euo pipefail
 source "$(dirname "$0")/panel.sh"
 program=$1
@@ -39,4 +40,20 @@ for _ in $(seq 1 50); do
 done
 [ -z "$(panel_items)" ] || { echo "the item is still on the panel"; exit 1; }
 xdotool search --sync --name '^Noctavo 2$' >/dev/null
-echo "shown on the panel, paused from its menu"
+
+XDG_CONFIG_HOME=$scratch/program "$program" --go 2>>"$scratch/stderr" &
+ended=$!
+pids+=($ended)
+for _ in $(seq 1 200); do
+  [ -n "$(panel_items)" ] && break
+  sleep 0.05
+done
+[ -n "$(panel_items)" ] || { echo "the second countdown's item never reached the panel"; exit 1; }
+kill -TERM "$ended"
+wait "$ended" || true
+for _ in $(seq 1 100); do
+  [ -z "$(panel_items)" ] && break
+  sleep 0.05
+done
+[ -z "$(panel_items)" ] || { echo "an item outlived its program"; exit 1; }
+echo "shown on the panel, paused from its menu, gone with a program ended"
