@@ -219,6 +219,7 @@ int main(int argc, char *argv[])
 
         const Seen seen = runner.watch(program, warnSettings, untilZero);
         const QList<double> stamps = takeStamps(stampFile);
+        takeStamps(itemStampFile); // its item is no figure here
         const double tick = seen.captions.value(QStringLiteral("1 Seconds"), -1);
         if (stamps.size() != 1 || tick < 0)
             fail(QStringLiteral("expected one notification and the tick, saw %1 notifications")
