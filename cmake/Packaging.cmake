@@ -5,12 +5,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quillfern <noctavo2@quillfern.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Countdown timer that suspends, hibernates, shuts down, logs off or reboots")
 set(CPACK_PACKAGE_DESCRIPTION "\
-A small window that counts down from up to 3000 seconds, minutes or hours
-and then asks the login manager to suspend, hibernate, shut down, log off
-or reboot, plain (held off by programs that ask) or forced. While it
-counts it stays on top, can be translucent or minimised, and may beep on
-every tick. Per-user defaults, a command line for one run and a user
-guide (F1) are included.")
+A small window that counts down from up to 3000 seconds, minutes or hours,
+or to a time of day, and then asks the login manager to suspend,
+hibernate, shut down, log off or reboot, plain (held off by programs that
+ask) or forced. It gives a last warning a minute before zero, and can
+first wait for a job to be done: a program to end, nobody at the keyboard,
+or the machine to go quiet (a finished download or render). Schedules
+repeat an action at set times through systemd's user timers, and
+--status and --cancel list and pause the running countdowns from a
+terminal. Per-user defaults and a user guide (F1) are included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>M&amp;inimize</source>
-        <translation>Minimalizov&amp;at</translation>
+        <translation>Minimaliz&amp;ace</translation>
     </message>
     <message>
         <source>&amp;AutoStart</source>
@@ -142,6 +142,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Nápovědu se nepodařilo spustit.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Příručka je v %1: otevřete ji ve webovém prohlížeči.</translation>
     </message>
 </context>
 <context>

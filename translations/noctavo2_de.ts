@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>Die Hilfe konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Die Anleitung liegt in %1: Öffnen Sie sie in einem Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

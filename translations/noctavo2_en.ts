@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>No se pudo abrir la ayuda.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>La guía está en %1: ábrala en un navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>Impossible d’ouvrir l’aide.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Le guide se trouve dans %1 : ouvrez-le dans un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>Impossibile aprire la guida.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>La guida si trova in %1: apritela in un browser web.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

@@ -141,6 +141,10 @@
         <source>Failed to launch help.</source>
         <translation>ヘルプを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>ガイドは %1 にあります。Web ブラウザーで開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

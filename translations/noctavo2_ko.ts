@@ -141,6 +141,10 @@
         <source>Failed to launch help.</source>
         <translation>도움말을 실행할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>안내서는 %1에 있습니다. 웹 브라우저에서 여십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

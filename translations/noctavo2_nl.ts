@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>M&amp;inimize</source>
-        <translation>Minimal&amp;iseren</translation>
+        <translation>Verkle&amp;inen</translation>
     </message>
     <message>
         <source>&amp;AutoStart</source>
@@ -141,6 +141,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>De hulp kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>De handleiding staat in %1: open deze in een webbrowser.</translation>
     </message>
 </context>
 <context>

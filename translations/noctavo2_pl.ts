@@ -143,6 +143,10 @@
         <source>Failed to launch help.</source>
         <translation>Nie udało się uruchomić pomocy.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Przewodnik jest w %1: otwórz go w przeglądarce internetowej.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

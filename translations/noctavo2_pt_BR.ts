@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>Não foi possível abrir a ajuda.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>O guia está em %1: abra-o em um navegador da web.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

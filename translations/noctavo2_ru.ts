@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&amp;Force Close</source>
-        <translation>Не &amp;ждать</translation>
+        <translation>Пр&amp;инудить</translation>
     </message>
     <message>
         <source>Default &amp;Value:</source>
@@ -142,6 +142,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не удалось открыть справку.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Руководство находится в %1: откройте его в веб-браузере.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +215,7 @@
     </message>
     <message>
         <source>&amp;Force Close?</source>
-        <translation>Пр&amp;инудительно?</translation>
+        <translation>Пр&amp;инудить?</translation>
     </message>
     <message>
         <source>S&amp;uspend?</source>
@@ -808,7 +812,7 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>Check Force Close? to override it.</source>
-        <translation>Отметьте «Принудительно?», чтобы обойти это.</translation>
+        <translation>Отметьте «Принудить?», чтобы обойти это.</translation>
     </message>
     <message>
         <source>Nothing will be done at zero: %1.</source>

@@ -142,6 +142,10 @@
         <source>Failed to launch help.</source>
         <translation>Hjälpen kunde inte startas.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Guiden finns i %1: öppna den i en webbläsare.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

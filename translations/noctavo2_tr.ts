@@ -141,6 +141,10 @@
         <source>Failed to launch help.</source>
         <translation>Yardım başlatılamadı.</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Kılavuz %1 konumunda: bir web tarayıcısında açın.</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>
@@ -325,7 +329,7 @@
     </message>
     <message>
         <source>&amp;Logoff?</source>
-        <translation>&amp;Oturumu Kapat</translation>
+        <translation>&amp;Çıkış Yap</translation>
     </message>
     <message>
         <source>&amp;Reboot?</source>

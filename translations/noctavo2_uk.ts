@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>Sus&amp;pend</source>
-        <translation>С&amp;он</translation>
+        <translation>Призупи&amp;нити</translation>
     </message>
     <message>
         <source>&amp;Hibernate</source>
-        <translation>Прис&amp;пляння</translation>
+        <translation>Приспа&amp;ти</translation>
     </message>
     <message>
         <source>Shut&amp;down</source>
-        <translation>&amp;Вимкнення</translation>
+        <translation>&amp;Вимкнути</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation>Вихі&amp;д</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -142,6 +142,10 @@
     <message>
         <source>Failed to launch help.</source>
         <translation>Не вдалося відкрити довідку.</translation>
+    </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>Посібник розташовано в %1: відкрийте його у веббраузері.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Reboot?</source>
-        <translation>П&amp;ерезапустити</translation>
+        <translation>П&amp;ерезапуск</translation>
     </message>
     <message>
         <source>Noctavo 2</source>

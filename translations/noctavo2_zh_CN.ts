@@ -141,6 +141,10 @@
         <source>Failed to launch help.</source>
         <translation>无法打开帮助。</translation>
     </message>
+    <message>
+        <source>The guide is in %1: open it in a web browser.</source>
+        <translation>指南位于 %1：请在网页浏览器中打开。</translation>
+    </message>
 </context>
 <context>
     <name>CStartWhenDlg</name>

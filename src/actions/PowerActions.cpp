@@ -1,13 +1,12 @@
 #include "actions/PowerActions.h"
 
+#include "actions/ModuleAccount.h"
 #include "actions/StartSign.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -61,38 +60,7 @@ std::optional<actions::RequestOutcome> accountOfLastRequest()
     result.size = sizeof result;
     if (!ask || ask(&result) != 1)
         return std::nullopt;
-    using Kind = actions::RequestOutcome::Kind;
-    actions::RequestOutcome outcome;
-    switch (result.kind) {
-    case SHUTDOWN_REQUEST_ACCEPTED:
-        return outcome;
-    case SHUTDOWN_REQUEST_REFUSED:
-        outcome.kind = Kind::Refused;
-        break;
-    case SHUTDOWN_REQUEST_HELD_BACK:
-        outcome.kind = Kind::HeldBack;
-        break;
-    case SHUTDOWN_REQUEST_NO_BUS:
-        outcome.kind = Kind::NoBus;
-        break;
-    case SHUTDOWN_REQUEST_NO_ANSWER:
-        outcome.kind = Kind::NoAnswer;
-        break;
-    default: // a kind this program does not know: as if untold
-        return std::nullopt;
-    }
-    // Only what lies within the arrays counts, terminated or not.
-    const auto text = [](const auto &field) {
-        return std::string(field, strnlen(field, sizeof field));
-    };
-    outcome.errorName = text(result.errorName);
-    outcome.errorText = text(result.errorText);
-    const std::size_t listed =
-        std::min<std::size_t>(result.blockerCount, SHUTDOWN_REQUEST_MAX_BLOCKERS);
-    for (std::size_t i = 0; i < listed; ++i)
-        outcome.blockers.push_back({text(result.blockers[i].who), text(result.blockers[i].why)});
-    outcome.unlistedBlockers = result.blockerCount - listed;
-    return outcome;
+    return actions::readAccount(result);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "actions/PowerActionTable.h"
 #include "actions/PowerRequest.h"
+#include "actions/RequestResult.h"
 #include "platform/core/Library.h"
-#include "power/RequestResult.h"
 
 #include <array>
 #include <cstddef>

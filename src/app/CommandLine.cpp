@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "app/WrapColumns.h"
+
 #include "actions/PowerActionTable.h"
+#include "app/CountText.h"
+#include "app/LocalTime.h"
 #include "platform/core/PrintableText.h"
 #include "settings/Settings.h"
 #include "triggers/Processes.h"
@@ -15,8 +19,6 @@
 #include <variant>
 
 namespace {
-
-constexpr int MaxCount = settings::MaxTimeValue;
 
 // The options, in the order --help lists them; action names the power action
 // an option chooses, none for the others.
@@ -118,9 +120,10 @@ QString helpText()
                             ? QStringLiteral("  -%1, ").arg(QLatin1String(option.shortName))
                             : QStringLiteral("      ");
         names += spelling(option);
-        // A name too long for its column takes a line of its own.
+        // A name too long for its column, two spaces before it, takes a line
+        // of its own (as help2man reads it, too).
         constexpr int Column = 24;
-        text += (names.size() < Column
+        text += (names.size() <= Column - 2
                      ? names.leftJustified(Column)
                      : names + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))) +
                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
@@ -178,7 +181,7 @@ QString helpText()
         "  1  no display to open the window on, a schedule's work not done, or no\n"
         "     countdown running\n"
         "  2  a bad argument\n");
-    return text;
+    return wrapToColumns(text, 80);
 }
 
 CommandLine exitWith(int code, const QString &out, const QString &err = {})
@@ -190,104 +193,13 @@ CommandLine exitWith(int code, const QString &out, const QString &err = {})
     return result;
 }
 
-// What a rule finds wrong: the problem, naming the argument, and what is accepted.
-struct Refusal
-{
-    QString problem;
-    QString accepted;
-};
-
 using Verdict = std::optional<Refusal>;
-
-// An argument as a refusal quotes it: short, since the whole problem is one line.
-QString echoed(const QString &argument)
-{
-    return QString::fromStdString(platform::shortLine(argument.toStdString()));
-}
 
 // The problem echoes the user's argument: a control or format character in it
 // must neither break the one line nor steer the terminal.
 CommandLine refuse(const Refusal &refusal)
 {
     return exitWith(ExitBadArguments, {}, refusalLine(refusal.problem, refusal.accepted));
-}
-
-// The whole text, not a line of it: "$" would also match before a final newline.
-QRegularExpression whole(const char *pattern)
-{
-    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
-}
-
-struct Count
-{
-    int value;
-    int unitCode; // 0: the stored unit
-};
-
-QString countsAccepted()
-{
-    return QCoreApplication::translate(
-        "CommandLine",
-        "a whole number from 0 to 3000, with s, m or h for its unit (45s, 10m, 2h, 1h30m)");
-}
-
-// A bare number, or parts from hours down to seconds, each unit at most once,
-// counted in the smallest unit given. A minus sign is read only to say that a
-// count cannot be negative.
-std::variant<Count, Refusal> readCount(const QString &text)
-{
-    static const QRegularExpression pattern =
-        whole("(-?)(?:([0-9]+)|(?:([0-9]+)h)?(?:([0-9]+)m)?(?:([0-9]+)s)?)");
-    struct Unit
-    {
-        int group;
-        qint64 seconds;
-        int unitCode;
-        const char *letter;
-    };
-    // The bare number, then the units from hours down.
-    static constexpr Unit Units[] = {{2, 1, 0, ""},
-                                     {3, 3600, settings::unit::Hours, "h"},
-                                     {4, 60, settings::unit::Minutes, "m"},
-                                     {5, 1, settings::unit::Seconds, "s"}};
-
-    const QRegularExpressionMatch match = pattern.match(text);
-    const Unit *smallest = nullptr;
-    qint64 seconds = 0;
-    bool partBeyond = false;
-    for (const Unit &unit : Units) {
-        if (!match.hasCaptured(unit.group))
-            continue;
-        bool fits = false;
-        const qulonglong value = match.captured(unit.group).toULongLong(&fits);
-        // Too many digits for any integer is as far out of range as 3001.
-        if (!fits || value > qulonglong(MaxCount))
-            partBeyond = true;
-        else
-            seconds += qint64(value) * unit.seconds;
-        smallest = &unit;
-    }
-    if (!smallest)
-        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' not understood")
-                           .arg(echoed(text)),
-                       countsAccepted()};
-    if (!match.captured(1).isEmpty())
-        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' cannot be negative")
-                           .arg(echoed(text)),
-                       countsAccepted()};
-    const QString range = QCoreApplication::translate("CommandLine", "0 to 3000");
-    if (partBeyond)
-        return Refusal{QCoreApplication::translate("CommandLine", "count '%1' is beyond 3000")
-                           .arg(echoed(text)),
-                       range};
-    // Exact: each larger unit is a whole number of the smaller ones.
-    const qint64 value = seconds / smallest->seconds;
-    if (value > MaxCount)
-        return Refusal{
-            QCoreApplication::translate("CommandLine", "count '%1' comes to %2, beyond 3000")
-                .arg(echoed(text), QString::number(value) + QLatin1String(smallest->letter)),
-            range};
-    return Count{int(value), smallest->unitCode};
 }
 
 // An option given as "--name" whose value is the next argument.
@@ -313,39 +225,6 @@ Verdict negativeCount(const QStringList &arguments)
             return std::get<Refusal>(readCount(argument));
     }
     return std::nullopt;
-}
-
-// The moments at which the local clock shows time on day: none where the
-// clock skips it, two where it goes back over it.
-QList<QDateTime> momentsShowing(QDate day, QTime time)
-{
-    QList<QDateTime> moments;
-    const QDateTime face(day, time, Qt::UTC);
-    for (const QDateTime &edge : {day.startOfDay(), day.addDays(1).startOfDay()}) {
-        const QDateTime moment = face.addSecs(-edge.offsetFromUtc()).toLocalTime();
-        if (moment.date() == day && moment.time() == time && !moments.contains(moment))
-            moments << moment;
-    }
-    std::sort(moments.begin(), moments.end());
-    return moments;
-}
-
-// The next moment the local clock shows time, or the day on which it does
-// not: tonight's skipped time is not quietly tomorrow's, once passed it is.
-std::variant<QDateTime, QDate> nextShowing(const QDateTime &from, QTime time)
-{
-    const QList<QDateTime> today = momentsShowing(from.date(), time);
-    for (const QDateTime &moment : today) {
-        if (moment > from)
-            return moment;
-    }
-    if (today.isEmpty() && from.time() < time)
-        return from.date();
-    const QDate tomorrow = from.date().addDays(1);
-    const QList<QDateTime> next = momentsShowing(tomorrow, time);
-    if (next.isEmpty())
-        return tomorrow;
-    return next.first();
 }
 
 // What the rules read: the parsed options, the arguments in their order and
@@ -446,24 +325,11 @@ Verdict minutesToLocalTime(const Given &given, RunOverrides &run)
 {
     if (given.ats().isEmpty())
         return std::nullopt;
-    const QString text = given.ats().first();
-    static const QRegularExpression pattern = whole("([01]?[0-9]|2[0-3]):([0-5][0-9])");
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return Refusal{QCoreApplication::translate("CommandLine", "--at '%1' not understood")
-                           .arg(echoed(text)),
-                       QCoreApplication::translate("CommandLine", "HH:MM, from 00:00 to 23:59")};
-    const QDateTime from = given.now.toLocalTime();
-    const std::variant<QDateTime, QDate> target =
-        nextShowing(from, QTime(match.captured(1).toInt(), match.captured(2).toInt()));
-    if (const QDate *day = std::get_if<QDate>(&target))
-        return Refusal{QCoreApplication::translate(
-                           "CommandLine", "--at %1 does not occur on %2: the clock skips it")
-                           .arg(echoed(text), day->toString(Qt::ISODate)),
-                       QCoreApplication::translate("CommandLine", "a local time that occurs")};
-    // At most a day and an hour away: always within the 3000 minutes.
-    run.zeroAt = std::get<QDateTime>(target);
-    run.count = int((from.msecsTo(*run.zeroAt) + 59999) / 60000);
+    const std::variant<LocalZero, Refusal> zero = zeroAtLocalTime(given.ats().first(), given.now);
+    if (const Refusal *refusal = std::get_if<Refusal>(&zero))
+        return *refusal;
+    run.zeroAt = std::get<LocalZero>(zero).zeroAt;
+    run.count = std::get<LocalZero>(zero).minutes;
     run.unitCode = settings::unit::Minutes;
     return std::nullopt;
 }

@@ -94,7 +94,7 @@ QString actionText(const std::string &optionName)
         return QCoreApplication::translate("RunningCountdowns", "no action");
     for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
         if (optionName == facts.optionName)
-            return QCoreApplication::translate("CTimerDlg", textsOf(facts.action).verb);
+            return textsOf(facts.action).verb.text();
     }
     return outsideText(optionName);
 }

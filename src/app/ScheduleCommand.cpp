@@ -27,8 +27,7 @@ QString timerOf(const Schedule &schedule)
 
 QString actionText(const Schedule &schedule)
 {
-    const QString verb =
-        QCoreApplication::translate("CTimerDlg", textsOf(schedule.action->action).verb);
+    const QString verb = textsOf(schedule.action->action).verb.text();
     if (!schedule.force)
         return verb;
     return (*schedule.force ? QCoreApplication::translate("Schedules", "%1, forced")

@@ -5,6 +5,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
 #include "platform/ui/Translations.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <QApplication>
 
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
     const platform::Translations translations(QStringLiteral("noctavo2"));
     // Names the desktop entry, from which Wayland desktops take the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.noctavo2"));
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (platform::onWayland())
         std::fprintf(
             stderr, "noctavo2: %s\n",
             qPrintable(QCoreApplication::translate(

@@ -288,6 +288,16 @@ void write(const Setting &setting, int value)
     WriteSetting(Section, setting.key, IntToText(value));
 }
 
+bool beepOnTicks()
+{
+    return read(Beep) == 1;
+}
+
+bool beepAtLastWarning()
+{
+    return read(Beep) != 0;
+}
+
 bool writeAll(std::initializer_list<std::pair<Setting, int>> values)
 {
     return save(storeFileName(), [&](QSettings &stored) {

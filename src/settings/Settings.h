@@ -40,6 +40,7 @@ inline constexpr Setting TimeUnits{"TimeUnits", "2"};
 inline constexpr Setting ShutdownMode{"ShutdownMode", "3"};
 inline constexpr Setting ForceClose{"ForceClose", "1"};
 inline constexpr Setting AutoStart{"AutoStart", "0"};
+// Read through its two uses below, each at the moment it is heard.
 inline constexpr Setting Beep{"Beep", "1"};
 inline constexpr Setting Minimize{"Minimize", "0"};
 inline constexpr Setting Transparency{"Transparency", "170"};
@@ -64,5 +65,10 @@ void write(const Setting &setting, int value);
 // all the new values or all the old ones, and two saves at once never mix.
 // False when they could not be saved.
 bool writeAll(std::initializer_list<std::pair<Setting, int>> values);
+
+// The two uses of "Beep": a tone on every tick of the countdown, only when it
+// is 1; and the last warning's beep, unless it is 0.
+bool beepOnTicks();
+bool beepAtLastWarning();
 
 } // namespace settings

@@ -17,7 +17,7 @@ constexpr int EndWaitMs = 2000;
 class Waiter::Worker : public QObject
 {
 public:
-    explicit Worker(Waiter *waiter) : m_waiter(waiter)
+    Worker(Waiter *waiter, TriggerMaker make) : m_waiter(waiter), m_make(std::move(make))
     {
         m_timer.setInterval(PollMs);
         m_timer.setTimerType(Qt::CoarseTimer);
@@ -29,12 +29,16 @@ public:
         });
     }
 
-    void take(std::vector<std::unique_ptr<Trigger>> triggers)
+    void take(const std::vector<Wish> &wishes)
     {
         end();
-        m_triggers = std::move(triggers);
-        for (auto &trigger : m_triggers) {
+        m_triggers.clear();
+        for (const Wish &wish : wishes) {
+            std::unique_ptr<Trigger> trigger = m_make(wish);
+            if (!trigger)
+                continue; // a kind no trigger is made for
             QObject::connect(trigger.get(), &Trigger::changed, this, [this] { look(); });
+            m_triggers.push_back(std::move(trigger));
         }
     }
 
@@ -63,6 +67,8 @@ private:
 
     void startCurrent()
     {
+        if (!current())
+            return;
         current()->start();
         look();
     }
@@ -102,13 +108,15 @@ private:
     }
 
     Waiter *m_waiter;
+    TriggerMaker m_make;
     QTimer m_timer{this};
     std::vector<std::unique_ptr<Trigger>> m_triggers;
     int m_index = -1;
     int m_generation = 0;
 };
 
-Waiter::Waiter(QObject *parent) : QObject(parent), m_worker(new Worker(this))
+Waiter::Waiter(QObject *parent, TriggerMaker make)
+    : QObject(parent), m_worker(new Worker(this, std::move(make)))
 {
     m_thread->setObjectName(QStringLiteral("triggers"));
     m_worker->moveToThread(m_thread);
@@ -131,21 +139,14 @@ Waiter::~Waiter()
         delete m_thread;
 }
 
-void Waiter::setTriggers(std::vector<std::unique_ptr<Trigger>> triggers)
+void Waiter::setWishes(const std::vector<Wish> &wishes)
 {
     stop();
-    m_count = int(triggers.size());
-    // Moved from here: only the thread an object is on can move it.
-    for (auto &trigger : triggers) {
-        trigger->setParent(nullptr);
-        trigger->moveToThread(m_thread);
-    }
-    // Started with the first triggers: a window that waits for none has no thread for them.
-    if (!triggers.empty() && !m_thread->isRunning())
+    m_count = int(wishes.size());
+    // Started with the first wishes: a window that waits for none has no thread for them.
+    if (!wishes.empty() && !m_thread->isRunning())
         m_thread->start();
-    auto handed = std::make_shared<std::vector<std::unique_ptr<Trigger>>>(std::move(triggers));
-    QMetaObject::invokeMethod(m_worker,
-                              [worker = m_worker, handed] { worker->take(std::move(*handed)); });
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, wishes] { worker->take(wishes); });
 }
 
 void Waiter::start()

@@ -1,28 +1,34 @@
 #pragma once
 
 #include "triggers/Trigger.h"
+#include "triggers/Wish.h"
 
 #include <QObject>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace triggers {
 
-// Waits for the triggers given, in their order, each starting to wait when
-// the one before has fired, on a thread of its own: the window only hears
-// how the current one stands and when the last has fired.
+// Makes the trigger a wish asks for, on the waiting thread.
+using TriggerMaker = std::function<std::unique_ptr<Trigger>(const Wish &wish)>;
+
+// Waits for the triggers wished for, in their order, each starting to wait
+// when the one before has fired, on a thread of its own that makes them and
+// is the only one to touch them: the window only hears how the current one
+// stands and when the last has fired.
 class Waiter : public QObject
 {
     Q_OBJECT
 public:
-    explicit Waiter(QObject *parent = nullptr);
+    explicit Waiter(QObject *parent = nullptr, TriggerMaker make = makeTrigger);
     ~Waiter() override;
 
-    // Replaces the triggers; waiting, if it was, stops.
-    void setTriggers(std::vector<std::unique_ptr<Trigger>> triggers);
+    // Replaces the triggers with those wished for; waiting, if it was, stops.
+    void setWishes(const std::vector<Wish> &wishes);
     bool hasTriggers() const { return m_count > 0; }
 
     // Waits from the first trigger again.

@@ -18,16 +18,8 @@ using actions::PowerAction;
 
 namespace {
 
-constexpr const char *Context = "EarlyWord";
-
 // Each query waits at most this long; Go does not wait at all.
 constexpr int QueryTimeoutMs = 1000;
-
-// A text of the action texts, in this part's context.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate(Context, text);
-}
 
 bool cannot(Availability availability)
 {
@@ -50,7 +42,7 @@ QString cannotMessage(PowerAction action, Availability availability)
             ? QCoreApplication::translate("EarlyWord",
                                           "The login manager says it is not available here.")
             : QCoreApplication::translate("EarlyWord", "The login manager says you may not do it.");
-    return translated(textsOf(action).cannot) + QLatin1Char(' ') + reason + goesOn();
+    return textsOf(action).cannot.text() + QLatin1Char(' ') + reason + goesOn();
 }
 
 QString missingMessage(ModuleEntry entry, const MissingEntry &missing)
@@ -67,7 +59,7 @@ QString heldBackMessage(PowerAction action, const std::vector<actions::Inhibitor
                                    : QCoreApplication::translate("EarlyWord", "%1: %2")
                                          .arg(blockerName(blocker), outsideText(blocker.why));
     };
-    QStringList lines{translated(textsOf(action).heldBack)};
+    QStringList lines{textsOf(action).heldBack.text()};
     lines << namedBlockers(blockers, name) << QString()
           << QCoreApplication::translate("EarlyWord", "Check Force Close? to override it.");
     return lines.join(QLatin1Char('\n'));

@@ -20,8 +20,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr const char *Context = "LastWarning";
-
 // A timer's wait is an int of milliseconds; a longer one (3000 hours) is waited in parts.
 constexpr milliseconds LongestWait = hours(24);
 // The bus is connected this long before the warning, not at start-up, so the
@@ -35,8 +33,7 @@ const QString IconName = QStringLiteral("noctavo2");
 QString summaryOf(ModuleEntry entry, int secondsLeft)
 {
     const PowerActionTexts &texts = textsOf(factsOf(entry).action);
-    return QCoreApplication::translate(Context, isForced(entry) ? texts.forcedSoon : texts.soon,
-                                       nullptr, secondsLeft);
+    return (isForced(entry) ? texts.forcedSoon : texts.soon).text(secondsLeft);
 }
 
 } // namespace
@@ -158,7 +155,7 @@ void LastWarning::warn()
     // Pause is right there once the window is back; it is on top already.
     if (!atGo && m_window->isMinimized())
         m_window->bringToFront();
-    if (settings::read(settings::Beep) != 0)
+    if (settings::beepAtLastWarning())
         platform::messageBeep();
 }
 

@@ -114,8 +114,7 @@ QString reasonFor(const ZeroOutcome &outcome, const QString &verb)
 
 QString notStartedMessage(const ZeroOutcome &outcome)
 {
-    const QString verb =
-        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(outcome.entry).action).verb);
+    const QString verb = textsOf(factsOf(outcome.entry).action).verb.text();
     return QCoreApplication::translate("CTimerDlg", "Could not %1: %2.")
         .arg(verb, reasonFor(outcome, verb));
 }

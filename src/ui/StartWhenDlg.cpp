@@ -12,24 +12,25 @@ using triggers::Standing;
 
 namespace {
 
-// One row a choice, its radio button's and its field's; a further choice is
-// a row here and one in Choices below.
+// A row a choice, its field on the row below it, so that a long text in any
+// language has the dialog's width; a further choice is two rows here and one
+// in Choices below.
 // clang-format off
 constexpr ControlTemplate Controls[] = {
-    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Wait"), 123, 79, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Cancel"), 7, 79, 50, 14},
-    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start counting:"), 7, 7, 166, 66},
-    {IDC_WHEN_GO, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "At &Go"), 14, 18, 90, 10, StartsGroup | NoTabStop},
-    {IDC_WHEN_EXIT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After a &program ends:"), 14, 31, 90, 10, NoTabStop},
-    {IDC_WHEN_PROGRAM, ControlKind::Edit, "", 104, 30, 62, 12, Bordered},
-    {IDC_WHEN_IDLE, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &idle (minutes):"), 14, 44, 90, 10, NoTabStop},
-    {IDC_WHEN_MINUTES, ControlKind::Edit, "", 104, 43, 30, 12, DigitsOnly | Centred | Bordered},
-    {IDC_WHEN_QUIET, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &quiet (minutes):"), 14, 57, 90, 10, NoTabStop},
-    {IDC_WHEN_QUIET_MINUTES, ControlKind::Edit, "", 104, 56, 30, 12, DigitsOnly | Centred | Bordered},
+    {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Wait"), 123, 123, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "&Cancel"), 7, 123, 50, 14},
+    {NoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start counting:"), 7, 7, 166, 110},
+    {IDC_WHEN_GO, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "At &Go"), 14, 18, 152, 10, StartsGroup | NoTabStop},
+    {IDC_WHEN_EXIT, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After a &program ends:"), 14, 31, 152, 10, NoTabStop},
+    {IDC_WHEN_PROGRAM, ControlKind::Edit, "", 26, 43, 140, 12, Bordered},
+    {IDC_WHEN_IDLE, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &idle (minutes):"), 14, 59, 152, 10, NoTabStop},
+    {IDC_WHEN_MINUTES, ControlKind::Edit, "", 26, 71, 30, 12, DigitsOnly | Centred | Bordered},
+    {IDC_WHEN_QUIET, ControlKind::AutoRadioButton, QT_TRANSLATE_NOOP("CStartWhenDlg", "After &quiet (minutes):"), 14, 87, 152, 10, NoTabStop},
+    {IDC_WHEN_QUIET_MINUTES, ControlKind::Edit, "", 26, 99, 30, 12, DigitsOnly | Centred | Bordered},
 };
 
 constexpr DialogTemplate Template{IDD_STARTWHEN, QT_TRANSLATE_NOOP("CStartWhenDlg", "Start When"),
-                                  180, 100, ModalFrame, Controls, "CStartWhenDlg"};
+                                  180, 144, ModalFrame, Controls, "CStartWhenDlg"};
 // clang-format on
 
 // The choices in the order of their radio buttons; the first waits for nothing.

@@ -276,12 +276,7 @@ void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
 {
     const bool wasWaiting = m_waiter->waiting();
     m_wishes = wishes;
-    std::vector<std::unique_ptr<triggers::Trigger>> made;
-    for (const triggers::Wish &wish : wishes) {
-        if (std::unique_ptr<triggers::Trigger> trigger = triggers::makeTrigger(wish))
-            made.push_back(std::move(trigger));
-    }
-    m_waiter->setTriggers(std::move(made));
+    m_waiter->setWishes(wishes);
     if (wasWaiting && m_waiter->hasTriggers())
         m_waiter->start();
     else if (wasWaiting)
@@ -405,9 +400,9 @@ void CTimerDlg::keepAwakeUntilZero()
         return;
     }
     m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
-    const QString reason =
-        QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*chosen).action).keepingAwake)
-            .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
+    const QString reason = textsOf(factsOf(*chosen).action)
+                               .keepingAwake.text()
+                               .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
     m_keepAwake->hold(reason.toStdString());
 }
 
@@ -443,7 +438,7 @@ void CTimerDlg::OnTimer(int timerId)
     m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
     showCountInCaption();
-    if (settings::read(settings::Beep) == 1)
+    if (settings::beepOnTicks())
         playTone(TickToneHz, TickToneMs);
     updateData(false);
     if (m_nCount == 0) {

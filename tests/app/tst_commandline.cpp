@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "settings/SettingCodes.h"
+#include "support/SleepingChild.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -543,11 +544,8 @@ RunOverrides waiting(std::vector<Wish> wishes, int count = 1, int unit = setting
 // A program of this user's that runs for the whole test, found by its name.
 QProcess &sleeper()
 {
-    static QProcess process;
-    if (process.state() == QProcess::NotRunning) {
-        process.start(QStringLiteral("sleep"), {QStringLiteral("300")});
-        process.waitForStarted();
-    }
+    static SleepingChild process;
+    process.waitForStarted();
     return process;
 }
 

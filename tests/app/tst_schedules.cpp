@@ -4,6 +4,7 @@
 #include "harness/DBusMock.h"
 #include "harness/PrivateBus.h"
 #include "settings/SettingCodes.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,16 +100,13 @@ QString weekdayName()
 
 QString readAll(const QString &file)
 {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    return QString::fromUtf8(readBytes(file));
 }
 
 void writeText(const QString &file, const QString &text)
 {
     QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(text.toUtf8());
+    writeBytes(file, text.toUtf8());
 }
 
 const QString Foreign = QStringLiteral("[Unit]\nDescription=the user's own\n");

@@ -1,6 +1,7 @@
 #include "harness/SoundSink.h"
 
 #include "harness/Processes.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,8 +148,7 @@ QByteArray SoundSink::stopRecording()
     signalProcess(m_recorder, SIGINT);
     if (!m_recorder.waitForFinished(5000))
         endProcess(m_recorder);
-    QFile file(recordingPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readBytes(recordingPath());
 }
 
 } // namespace harness

@@ -1,7 +1,7 @@
+#include "actions/RequestResult.h"
 #include "harness/PowerTestBed.h"
 #include "harness/SoundSink.h"
 #include "harness/ToneMeasure.h"
-#include "power/RequestResult.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 #include "program/ProgramCopy.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +36,6 @@ QByteArray stubBytes()
     if (!module.open(QIODevice::ReadOnly))
         qFatal("cannot read the stand-in module");
     return module.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
 }
 
 void startSuspendInOneSecond(ProgramCopy &run)

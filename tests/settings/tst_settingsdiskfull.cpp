@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "support/FileBytes.h"
 #include "support/StderrCapture.h"
 #include "support/StoreInFolder.h"
 
@@ -107,10 +108,10 @@ private:
     int m_fd = -1;
 };
 
-QByteArray readBytes(const QString &path)
+// A missing file reads as none, never as an empty one.
+QByteArray bytesOf(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    return readBytes(path, "(none)");
 }
 
 void save(Save kind)
@@ -188,14 +189,14 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
         QFile stored(file);
         QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(old) == old.size());
     }
-    const QByteArray before = readBytes(file);
+    const QByteArray before = bytesOf(file);
     Filler filler(m_mountPoint.path() + "/filler");
     QVERIFY(filler.filled());
     filler.freePages(freePages);
 
     StderrCapture said;
     save(kind);
-    QCOMPARE(readBytes(file), before);
+    QCOMPARE(bytesOf(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              old.isEmpty() ? QStringList() : QStringList{storeFileName()});
     QVERIFY2(said.text().contains("cannot save the settings in " + file), qPrintable(said.text()));
@@ -203,10 +204,10 @@ void tst_SettingsDiskFull::saveThatDoesNotFitLeavesTheFile()
     // The same save once there is room: it would have changed the file.
     filler.freeAll();
     save(kind);
-    QVERIFY(readBytes(file) != before);
-    QVERIFY2(readBytes(file).contains(kind == Save::DefaultOfAMissingKey ? "TimeValue=60\n"
-                                                                         : "TimeValue=7\n"),
-             readBytes(file).constData());
+    QVERIFY(bytesOf(file) != before);
+    QVERIFY2(bytesOf(file).contains(kind == Save::DefaultOfAMissingKey ? "TimeValue=60\n"
+                                                                       : "TimeValue=7\n"),
+             bytesOf(file).constData());
 }
 
 int main(int argc, char *argv[])

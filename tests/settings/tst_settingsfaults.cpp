@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 #include "settings/StoreFile.h"
+#include "support/FileBytes.h"
 #include "support/OrdinaryPermissions.h"
 #include "support/ScratchSettings.h"
 #include "support/StderrCapture.h"
@@ -77,20 +78,6 @@ using StoredLines = QMap<QString, QString>;
 namespace {
 
 const QByteArray StoredText = "[Settings]\nTimeValue=5\n";
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Everything under a folder, each file with its bytes, so a change shows.
 QMap<QString, QByteArray> contentsOf(const QString &folder)

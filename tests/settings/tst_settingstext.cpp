@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "support/FileBytes.h"
 #include "support/ScratchSettings.h"
 #include "support/StderrCapture.h"
 
@@ -49,19 +50,6 @@ QByteArray replaced(QByteArray text, const QByteArray &before, const QByteArray 
     if (!text.contains(before))
         qFatal("fixture lacks %s", before.constData());
     return text.replace(before, after);
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool save(Save kind)

@@ -50,7 +50,7 @@ ENTRY(Reboot_Force)
 #endif
 
 #ifdef TELLS_RESULT
-#include "power/RequestResult.h"
+#include "actions/RequestResult.h"
 
 #include <string.h>
 

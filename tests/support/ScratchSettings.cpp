@@ -1,5 +1,6 @@
 #include "support/ScratchSettings.h"
 
+#include "support/FileBytes.h"
 #include "support/StoreInFolder.h"
 
 #include <QDir>
@@ -23,10 +24,7 @@ QString ScratchSettings::filePath() const
 void ScratchSettings::writeFile(const QString &text) const
 {
     QDir().mkpath(storeFolder());
-    QFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(filePath()));
-    file.write(text.toUtf8());
+    writeBytes(filePath(), text.toUtf8());
 }
 
 void ScratchSettings::writeSettings(const QMap<QString, QString> &values) const
@@ -39,10 +37,7 @@ void ScratchSettings::writeSettings(const QMap<QString, QString> &values) const
 
 QString ScratchSettings::fileText() const
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(readBytes(filePath()));
 }
 
 QMap<QString, QString> ScratchSettings::storedLines() const

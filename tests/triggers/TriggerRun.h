@@ -1,7 +1,6 @@
 #pragma once
 
 #include "triggers/Waiter.h"
-#include "triggers/Wish.h"
 
 #include <QSignalSpy>
 
@@ -12,10 +11,7 @@ struct TriggerRun
 
     explicit TriggerRun(const std::vector<triggers::Wish> &wishes)
     {
-        std::vector<std::unique_ptr<triggers::Trigger>> made;
-        for (const triggers::Wish &wish : wishes)
-            made.push_back(triggers::makeTrigger(wish));
-        waiter.setTriggers(std::move(made));
+        waiter.setWishes(wishes);
         waiter.start();
     }
 

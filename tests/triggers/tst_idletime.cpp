@@ -1,9 +1,9 @@
 #include "TriggerRun.h"
+#include "support/SleepingChild.h"
 
 #include "harness/PrivateBus.h"
 #include "harness/StandIns.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <ctime>
@@ -101,8 +101,7 @@ void tst_IdleTime::idleAfterAProgramWaitsForItsEndFirst()
     QString error;
     QVERIFY2(monitor.start(&error), qPrintable(error));
     monitor.setIdleMs(TenMinutesMs);
-    QProcess program;
-    program.start("sleep", {"300"});
+    SleepingChild program;
     QVERIFY(program.waitForStarted());
 
     TriggerRun run({Wish{Standing::Kind::ProgramEnds, QString::number(program.processId()), 0, {}},

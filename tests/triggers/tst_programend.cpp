@@ -1,4 +1,5 @@
 #include "TriggerRun.h"
+#include "support/SleepingChild.h"
 
 #include "triggers/Processes.h"
 
@@ -20,20 +21,9 @@ constexpr int FiresWithinMs = 5000;
 // Two polls, in which a trigger that should wait on must not have fired.
 constexpr int TwoPollsMs = 2200;
 
-// Ended with the test that started it.
-struct Child : QProcess
-{
-    ~Child() override
-    {
-        kill();
-        waitForFinished();
-    }
-};
-
 std::unique_ptr<QProcess> started(const QString &program)
 {
-    auto process = std::make_unique<Child>();
-    process->start(program, {QStringLiteral("300")});
+    auto process = std::make_unique<SleepingChild>(program);
     if (!process->waitForStarted())
         qFatal("cannot start %s", qPrintable(program));
     return process;

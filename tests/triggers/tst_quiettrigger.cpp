@@ -84,11 +84,13 @@ private slots:
 void tst_QuietTrigger::waitsOffTheWindowsThreadAndFiresOnceQuietForTheTime()
 {
     Download download;
-    Waiter waiter;
-    std::vector<std::unique_ptr<Trigger>> triggers;
-    triggers.push_back(
-        std::make_unique<Quiet>(2000, noSound(), download.counters(QThread::currentThread())));
-    waiter.setTriggers(std::move(triggers));
+    QThread *const window = QThread::currentThread();
+    std::atomic<QThread *> madeOn{nullptr};
+    Waiter waiter(nullptr, [&](const Wish &wish) {
+        madeOn = QThread::currentThread();
+        return std::make_unique<Quiet>(wish.durationMs, wish.quiet, download.counters(window));
+    });
+    waiter.setWishes({Wish{Standing::Kind::Quiet, {}, 2000, noSound()}});
     QSignalSpy fired(&waiter, &Waiter::fired);
     waiter.start();
 
@@ -104,6 +106,9 @@ void tst_QuietTrigger::waitsOffTheWindowsThreadAndFiresOnceQuietForTheTime()
     QVERIFY2(download.readings - readingsAtEnd >= 2,
              qPrintable(QString::number(download.readings)));
     QVERIFY(!download.readOnWindowThread);
+    // Made where it is waited on, never on the window's thread.
+    QVERIFY(madeOn.load());
+    QVERIFY(madeOn.load() != window);
 }
 
 void tst_QuietTrigger::standsByWhatKeepsItFromQuiet()

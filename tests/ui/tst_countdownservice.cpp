@@ -1,3 +1,4 @@
+#include "support/SleepingChild.h"
 #include "ui/CountdownService.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -8,7 +9,6 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDateTime>
-#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -192,10 +192,9 @@ void tst_CountdownService::pauseIsThePauseButton()
 // as Pause does.
 void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
 {
-    QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    SleepingChild child;
     QVERIFY(child.waitForStarted());
-    const QString pid = QString::number(child.processId());
+    const QString pid = child.pidText();
     RunOverrides run;
     run.count = 1;
     run.triggers = {triggers::Wish{triggers::Standing::Kind::ProgramEnds, pid, 0, {}}};

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ private slots:
     void noTextIsClipped();
     void everyControlStaysInsideItsFrame_data() { noTextIsClipped_data(); }
     void everyControlStaysInsideItsFrame();
+    void noTextRunsUnderAnotherControl_data() { noTextIsClipped_data(); }
+    void noTextRunsUnderAnotherControl();
     void everyCharacterHasAGlyph_data();
     void everyCharacterHasAGlyph();
 };
@@ -82,6 +85,17 @@ std::unique_ptr<platform::CDialog> shown(const DialogMaker &make, int pointSize)
     dialog->show();
     return dialog;
 }
+
+// Where a static text's wrapped lines land, in whole lines (the bounding box
+// may round a line up by a pixel), however many the label has room for.
+QRect usedByText(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10 * label->height()),
+                                               Qt::TextWordWrap, label->text());
+    const int lines = qRound(double(wrapped.height()) / metrics.lineSpacing());
+    return {label->pos(), QSize(wrapped.width(), lines * metrics.height())};
+}
 } // namespace
 
 void tst_DialogLayout::noTextIsClipped()
@@ -111,11 +125,8 @@ void tst_DialogLayout::noTextIsClipped()
             needed = control->sizeHint().width();
         else if (auto *label = qobject_cast<QLabel *>(control)) {
             const QFontMetrics metrics = label->fontMetrics();
-            const QRect wrapped = metrics.boundingRect(
-                QRect(0, 0, label->width(), 10 * label->height()), Qt::TextWordWrap, label->text());
-            // In whole lines: the bounding box may round a line up by a pixel.
-            const int lines = qRound(double(wrapped.height()) / metrics.lineSpacing());
-            const QRect used(label->pos(), QSize(wrapped.width(), lines * metrics.height()));
+            const QRect used = usedByText(label);
+            const int lines = used.height() / metrics.height();
             QVERIFY2(used.height() <= label->height(),
                      qPrintable(QString("%1 needs %2 lines, has room for %3")
                                     .arg(label->text())
@@ -163,6 +174,62 @@ void tst_DialogLayout::everyControlStaysInsideItsFrame()
                                .arg(frame.right())));
         }
     }
+}
+
+namespace {
+// Where a control's own text is drawn: a label's wrapped lines, a check box's
+// or radio button's box and text; none for a control that draws no text
+// beside itself.
+QRect textArea(const QWidget *control)
+{
+    if (qobject_cast<const QGroupBox *>(control) || qobject_cast<const QPushButton *>(control))
+        return {};
+    if (qobject_cast<const QAbstractButton *>(control)) {
+        // One line, centred in the button's height (rows of the same group
+        // may share a unit of their boxes).
+        const int line = control->fontMetrics().height();
+        return {QPoint(control->x(), control->y() + (control->height() - line) / 2),
+                QSize(std::min(control->sizeHint().width(), control->width()), line)};
+    }
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return usedByText(label);
+    return {};
+}
+} // namespace
+
+// A control drawn over the text beside it hides part of that text (and
+// perhaps its access key), however wide the text's own box was made.
+void tst_DialogLayout::noTextRunsUnderAnotherControl()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(int, pointSize);
+    QFETCH(QString, language);
+
+    ScratchSettings scratch;
+    const platform::Translations translations("noctavo2", QLocale(language));
+    const auto dialog = shown(make, pointSize);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QList<QWidget *> controls;
+    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(dialog.get()) && !qobject_cast<QGroupBox *>(control))
+            controls << control;
+    QStringList faults;
+    for (const QWidget *control : std::as_const(controls)) {
+        const QRect text = textArea(control);
+        if (text.isEmpty())
+            continue;
+        for (const QWidget *other : std::as_const(controls)) {
+            // What the other control draws: a text's box beyond it is bare.
+            const QRect drawn = textArea(other).isEmpty() ? other->geometry() : textArea(other);
+            if (other != control && text.intersects(drawn))
+                faults << QString("%1 (%2) runs under %3 (%4 px of %5)")
+                              .arg(control->objectName(), control->property("text").toString(),
+                                   other->objectName())
+                              .arg(text.intersected(drawn).width())
+                              .arg(text.width());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void tst_DialogLayout::everyCharacterHasAGlyph_data()

@@ -1,5 +1,8 @@
+#include "ui/PowerActionTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +18,10 @@ class tst_TranslationFiles : public QObject
 private slots:
     void everyTextTranslatedAndWhole_data();
     void everyTextTranslatedAndWhole();
+    void actionWordsInTheContextTheyAreShownIn_data();
+    void actionWordsInTheContextTheyAreShownIn();
+    void oneSettingOneNameInEveryDialog_data();
+    void oneSettingOneNameInEveryDialog();
 };
 
 namespace {
@@ -81,6 +88,12 @@ QSet<QString> placeholders(const QString &text)
     return found;
 }
 
+// Where a phrase is looked up when it is shown.
+template <typename Text> QString keyOf(const Text &phrase)
+{
+    return QString::fromLatin1(Text::context) + " \"" + QString::fromUtf8(phrase.source) + '"';
+}
+
 int leadingSpaces(const QString &text)
 {
     int count = 0;
@@ -89,13 +102,28 @@ int leadingSpaces(const QString &text)
     return count;
 }
 
-} // namespace
+// A control's name as a reader sees it: without its access key, the
+// question mark or colon the control adds, or the case.
+QString controlName(QString text)
+{
+    static const QRegularExpression keyInBrackets(QStringLiteral("\\(&.\\)"));
+    text.remove(keyInBrackets).remove(u'&').replace(QChar(0xa0), u' ');
+    static const QRegularExpression marks(QStringLiteral("^[\\s¿]+|[\\s?:：]+$"));
+    return text.remove(marks).toLower();
+}
 
-void tst_TranslationFiles::everyTextTranslatedAndWhole_data()
+void addEveryFile()
 {
     QTest::addColumn<QString>("path");
     for (const QString &path : QString(NOCTAVO_TS_FILES).split('|', Qt::SkipEmptyParts))
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+} // namespace
+
+void tst_TranslationFiles::everyTextTranslatedAndWhole_data()
+{
+    addEveryFile();
 }
 
 void tst_TranslationFiles::everyTextTranslatedAndWhole()
@@ -133,6 +161,76 @@ void tst_TranslationFiles::everyTextTranslatedAndWhole()
                 faults << where + "access key lost or added";
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_TranslationFiles::actionWordsInTheContextTheyAreShownIn_data()
+{
+    addEveryFile();
+}
+
+// The action words are marked in one context and shown in the one their
+// phrase carries: were the two to differ, the word would show in English.
+void tst_TranslationFiles::actionWordsInTheContextTheyAreShownIn()
+{
+    QFETCH(QString, path);
+    QString error;
+    QSet<QString> keys;
+    for (const Message &message : readMessages(path, &error))
+        keys << message.context + " \"" + message.source + '"';
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QStringList missing;
+    for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
+        const PowerActionTexts &texts = textsOf(facts.action);
+        for (const QString &key :
+             {keyOf(texts.verb), keyOf(texts.cannot), keyOf(texts.heldBack), keyOf(texts.soon),
+              keyOf(texts.forcedSoon), keyOf(texts.keepingAwake)}) {
+            if (!keys.contains(key))
+                missing << key;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+}
+
+void tst_TranslationFiles::oneSettingOneNameInEveryDialog_data()
+{
+    addEveryFile();
+}
+
+// One setting shown in two dialogs (the window's "Force Close?", the
+// defaults' "Force Close") bears one name in each language, so that a user
+// finds in one what was set in the other.
+void tst_TranslationFiles::oneSettingOneNameInEveryDialog()
+{
+    QFETCH(QString, path);
+    if (path.endsWith(QLatin1String("_en.ts")))
+        QSKIP("English is the sources' language");
+    QString error;
+    const QList<Message> messages = readMessages(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The English names differ in spacing alone ("Shut Down?", "Shutdown").
+    QHash<QString, QHash<QString, QString>> namesBySetting; // name -> where
+    for (const Message &message : messages) {
+        const bool control = message.context.startsWith(u'C') &&
+                             message.context.endsWith(QLatin1String("Dlg")) &&
+                             !QKeySequence::mnemonic(message.source).isEmpty();
+        if (!control || message.plural)
+            continue;
+        const QString setting = controlName(message.source).remove(u' ');
+        namesBySetting[setting][controlName(message.forms.first())] =
+            message.context + " \"" + message.source + "\"";
+    }
+    QStringList faults;
+    for (auto setting = namesBySetting.cbegin(); setting != namesBySetting.cend(); ++setting)
+        if (setting->size() > 1) {
+            QStringList names;
+            for (auto name = setting->cbegin(); name != setting->cend(); ++name)
+                names << name.value() + ": " + name.key();
+            names.sort();
+            faults << names.join(QStringLiteral("; "));
+        }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

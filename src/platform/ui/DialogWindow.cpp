@@ -3,9 +3,11 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -42,8 +44,15 @@ SystemMenu &CDialog::systemMenu() const
 void CDialog::OnHelp()
 {
     // The dialog may end while the desktop is asked: then nothing opens.
-    if (!launchHelp([this] { return !m_ended; }))
-        messageBox(this, QCoreApplication::translate("CDialog", "Failed to launch help."));
+    const HelpOutcome help = launchHelp([this] { return !m_ended; });
+    if (help.opened)
+        return;
+    QString text = QCoreApplication::translate("CDialog", "Failed to launch help.");
+    if (!help.guide.isEmpty())
+        text += u'\n' + QCoreApplication::translate("CDialog",
+                                                    "The guide is in %1: open it in a web browser.")
+                            .arg(QDir::toNativeSeparators(help.guide));
+    messageBox(this, text);
 }
 
 void CDialog::afterFirstPaint(std::function<void()> work)
@@ -106,7 +115,7 @@ void CDialog::setOpacity(int opacity)
 {
     // Qt's Wayland plugin cannot, and would say so at each change; the
     // program says it once at start.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         return;
     setWindowOpacity(qBound(0, opacity, 255) / 255.0);
 }

@@ -36,11 +36,22 @@ bool desktopHandles(const QString &mimeType)
     });
 }
 
-bool helpPagesInstalled(const QString &name)
+// The program's own data folder: a build tree's, or that of the prefix it
+// was installed to, which the desktop's data folders may not name.
+QDir ownData()
 {
-    return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QStringLiteral("help/C/%1/index.page").arg(name))
-                .isEmpty();
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+}
+
+// The data folder that holds the pages for the help viewer: the program's
+// own or one of the desktop's; empty when there are none.
+QString helpPagesFolder(const QString &name)
+{
+    const QString index = QStringLiteral("help/C/%1/index.page").arg(name);
+    if (QFileInfo(ownData().filePath(index)).isFile())
+        return ownData().canonicalPath();
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, index);
+    return installed.isEmpty() ? QString() : installed.left(installed.size() - index.size() - 1);
 }
 
 // The folders of the copy to try, best first: each of the user's languages
@@ -62,11 +73,10 @@ QStringList htmlLanguages()
 // desktop's data folders, in the user's language where there is one.
 QString htmlCopy(const QString &name)
 {
-    const QDir own(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
     for (const QString &language : htmlLanguages()) {
         const QString relative = QStringLiteral("%1/help/%2/index.html").arg(name, language);
-        if (QFileInfo(own.filePath(relative)).isFile())
-            return QFileInfo(own.filePath(relative)).canonicalFilePath();
+        if (QFileInfo(ownData().filePath(relative)).isFile())
+            return QFileInfo(ownData().filePath(relative)).canonicalFilePath();
         const QString installed =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
         if (!installed.isEmpty())
@@ -75,34 +85,48 @@ QString htmlCopy(const QString &name)
     return {};
 }
 
-bool open(const QString &address)
+// Hands the address to the desktop's opener; dataFolder goes first among the
+// data folders it and the help viewer search, so that a viewer started for
+// it finds pages the desktop's folders do not hold.
+bool open(const QString &address, const QString &dataFolder = {})
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {address});
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({address});
+    if (!dataFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString folders = environment.value(QStringLiteral("XDG_DATA_DIRS"),
+                                                  QStringLiteral("/usr/local/share:/usr/share"));
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataFolder + u':' + folders);
+        opener.setProcessEnvironment(environment);
+    }
+    return opener.startDetached();
 }
 
-bool openHelp(const std::function<bool()> &wanted)
+bool openHelp(const std::function<bool()> &wanted, const QString &name, const QString &html)
 {
-    const QString name = QCoreApplication::applicationName();
-    if (helpPagesInstalled(name) && desktopHandles(QStringLiteral("x-scheme-handler/help")) &&
-        wanted() && open(QStringLiteral("help:") + name))
+    const QString pages = helpPagesFolder(name);
+    if (!pages.isEmpty() && desktopHandles(QStringLiteral("x-scheme-handler/help")) && wanted() &&
+        open(QStringLiteral("help:") + name, pages))
         return true;
-    const QString html = htmlCopy(name);
     return wanted() && !html.isEmpty() && desktopHandles(QStringLiteral("text/html")) && wanted() &&
            open(QUrl::fromLocalFile(html).toString());
 }
 
 } // namespace
 
-bool launchHelp(const std::function<bool()> &wanted)
+HelpOutcome launchHelp(const std::function<bool()> &wanted)
 {
     // F1 again while the desktop is still being asked: the first press opens it.
     static bool underway = false;
     if (underway)
-        return true;
+        return {true, {}};
     underway = true;
-    const bool opened = openHelp(wanted);
+    const QString name = QCoreApplication::applicationName();
+    const QString html = htmlCopy(name);
+    const bool opened = openHelp(wanted, name, html);
     underway = false;
-    return opened;
+    return {opened, opened ? QString() : html};
 }
 
 } // namespace platform

@@ -1,8 +1,11 @@
+#include "support/FileBytes.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +20,8 @@ private slots:
     void f1Opens();
     void htmlCopyInTheUsersLanguage_data();
     void htmlCopyInTheUsersLanguage();
+    void pagesOfTheProgramsOwnDataFolderGoToTheViewer();
+    void messageNamesTheGuideInTheUsersLanguage();
     void stuckHandlerLookupIsBoundedAndWindowAnswers();
     void actionBeginningWhileTheDesktopIsAskedEndsIt_data();
     void actionBeginningWhileTheDesktopIsAskedEndsIt();
@@ -26,6 +31,11 @@ namespace {
 
 const QString Failed = QStringLiteral("Failed to launch help.");
 
+QString failedWithGuide(const QString &path)
+{
+    return Failed + "\nThe guide is in " + path + ": open it in a web browser.";
+}
+
 struct DesktopSetup
 {
     QStringList handled;   // types the handler lookup names a program for
@@ -34,6 +44,7 @@ struct DesktopSetup
     bool html = false;     // the HTML copy installed
     int lookupSeconds = 0; // how long the handler lookup takes to answer
     QStringList languages; // languages of the copy besides English
+    bool ownPages = false; // the viewer's pages in the program's own data folder only
 };
 
 // Far beyond the lookup's bound.
@@ -56,7 +67,11 @@ public:
                         .arg(setup.handled.join(' ')));
         if (setup.opener)
             writeScript("bin/xdg-open",
-                        QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(log("opened.log")));
+                        QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n"
+                                       "printf '%s\\n' \"$XDG_DATA_DIRS\" >> '%2'\n")
+                            .arg(log("opened.log"), log("datadirs.log")));
+        if (setup.ownPages)
+            writeOwnPages();
         if (setup.pages)
             writeFile("system/help/C/noctavo2/index.page");
         if (setup.html)
@@ -70,6 +85,8 @@ public:
     }
     ~StandInDesktop()
     {
+        if (m_ownPages)
+            QDir(ownData() + "/help").removeRecursively();
         qputenv("PATH", m_saved[0]);
         qputenv("XDG_DATA_HOME", m_saved[1]);
         qputenv("XDG_DATA_DIRS", m_saved[2]);
@@ -79,7 +96,18 @@ public:
     {
         return "file://" + QDir(m_dir.path()).filePath(htmlPath(language));
     }
+    QString htmlFile(const QString &language = "C") const
+    {
+        return QDir(m_dir.path()).filePath(htmlPath(language));
+    }
     QStringList opened() const { return linesOf("opened.log"); }
+    // The data folders the opener was given, one line an opening.
+    QStringList openersDataFolders() const { return linesOf("datadirs.log"); }
+    // The program's own data folder: the test's build tree, as a program's.
+    static QString ownData()
+    {
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share");
+    }
     // The types the handler lookup was asked about.
     QStringList lookedUp() const { return linesOf("lookups.log"); }
 
@@ -96,6 +124,17 @@ private:
             return {};
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
+    void writeOwnPages()
+    {
+        const QString index = ownData() + "/help/C/noctavo2/index.page";
+        if (QFileInfo::exists(index))
+            qFatal("%s is there already: a test left it, or a real guide", qPrintable(index));
+        QDir().mkpath(QFileInfo(index).path());
+        QFile file(index);
+        if (!file.open(QIODevice::WriteOnly) || file.write("<page/>\n") < 0)
+            qFatal("cannot write %s", qPrintable(index));
+        m_ownPages = true;
+    }
     void writeScript(const QString &path, const QString &body)
     {
         writeFile(path, "#!/bin/sh\n" + body);
@@ -106,13 +145,12 @@ private:
     {
         const QString full = QDir(m_dir.path()).filePath(path);
         QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-            qFatal("cannot write %s", qPrintable(full));
+        writeBytes(full, text.toUtf8());
     }
 
     QTemporaryDir m_dir;
     QList<QByteArray> m_saved;
+    bool m_ownPages = false;
 };
 
 } // namespace
@@ -123,6 +161,7 @@ void tst_Help::f1Opens_data()
 {
     QTest::addColumn<DesktopSetup>("setup");
     QTest::addColumn<QString>("opened"); // "help", "html" or "" for nothing
+    // Without one: the message says where the HTML copy is, when there is one.
 
     const QStringList both{"x-scheme-handler/help", "text/html"};
     QTest::newRow("help viewer and pages")
@@ -150,7 +189,8 @@ void tst_Help::f1Opens()
 
     QTest::keyClick(&f.dialog(), Qt::Key_F1);
     if (opened.isEmpty()) {
-        QCOMPARE(f.messages().texts, QStringList{Failed});
+        QCOMPARE(f.messages().texts,
+                 QStringList{setup.html ? failedWithGuide(desktop.htmlFile()) : Failed});
         QTest::qWait(200); // an opener started by mistake would have written by now
         QCOMPARE(desktop.opened(), QStringList{});
     } else {
@@ -195,6 +235,39 @@ void tst_Help::htmlCopyInTheUsersLanguage()
     QCOMPARE(f.messages().texts, QStringList{});
 }
 
+// A build tree (or a private prefix) holds the viewer's pages where the
+// desktop does not look: the viewer is started with that folder first among
+// its data folders, and the desktop's after it.
+void tst_Help::pagesOfTheProgramsOwnDataFolderGoToTheViewer()
+{
+    TimerDlgFixture f;
+    DesktopSetup setup{{"x-scheme-handler/help", "text/html"}, true, false, true, 0, {}};
+    setup.ownPages = true;
+    StandInDesktop desktop(setup);
+    const QString desktops = qEnvironmentVariable("XDG_DATA_DIRS");
+
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+    QTRY_COMPARE(desktop.opened(), QStringList{"help:noctavo2"});
+    QTRY_COMPARE(
+        desktop.openersDataFolders(),
+        QStringList{QFileInfo(StandInDesktop::ownData()).canonicalFilePath() + ":" + desktops});
+    QCOMPARE(f.messages().texts, QStringList{});
+}
+
+// Nothing can show the guide: the message names the copy a user can read,
+// in their language.
+void tst_Help::messageNamesTheGuideInTheUsersLanguage()
+{
+    TimerDlgFixture f;
+    DesktopSetup setup{{}, true, true, true, 0, {"de"}};
+    StandInDesktop desktop(setup);
+    const QLocale saved;
+    QLocale::setDefault(QLocale("de_DE"));
+    QTest::keyClick(&f.dialog(), Qt::Key_F1);
+    QLocale::setDefault(saved);
+    QCOMPARE(f.messages().texts, QStringList{failedWithGuide(desktop.htmlFile("de"))});
+}
+
 void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
 {
     TimerDlgFixture f;
@@ -209,7 +282,7 @@ void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
     // Two lookups of 2 s each, with room for a loaded machine.
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(answered >= 5, qPrintable(QString::number(answered)));
-    QCOMPARE(f.messages().texts, QStringList{Failed});
+    QCOMPARE(f.messages().texts, QStringList{failedWithGuide(desktop.htmlFile())});
     QCOMPARE(desktop.opened(), QStringList{});
 }
 

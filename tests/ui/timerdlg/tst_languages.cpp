@@ -225,9 +225,9 @@ void tst_Languages::englishCountsOneSecondInTheSingular()
 {
     QFETCH(QString, language);
     const platform::Translations translations("noctavo2", QLocale(language));
-    const char *soon = textsOf(actions::PowerAction::Suspend).soon;
-    QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 1), "Suspend in 1 second");
-    QCOMPARE(QCoreApplication::translate("LastWarning", soon, nullptr, 2), "Suspend in 2 seconds");
+    const auto &soon = textsOf(actions::PowerAction::Suspend).soon;
+    QCOMPARE(soon.text(1), "Suspend in 1 second");
+    QCOMPARE(soon.text(2), "Suspend in 2 seconds");
 }
 
 QTEST_MAIN(tst_Languages)

@@ -1,3 +1,4 @@
+#include "support/ToneRecorder.h"
 #include "support/ValidationTexts.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
@@ -62,7 +63,10 @@ void tst_OddSettings::everyKeyHoldingOddText()
     if (value >= 0 && value <= 3000) {
         QVERIFY(f.messages().texts.isEmpty());
         QVERIFY(f.counting());
+        ToneRecorder recorder;
         f.tick();
+        // A tick sounds only for a "Beep" of 1, and none of these reads 1.
+        QCOMPARE(recorder.tones, 0);
         f.click(IDOK);
     } else {
         QCOMPARE(f.messages().texts, {CountRangeMessage});

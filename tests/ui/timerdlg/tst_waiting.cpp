@@ -1,11 +1,11 @@
 #include "harness/StandIns.h"
+#include "support/SleepingChild.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -84,10 +84,9 @@ int tst_Waiting::notifications() const
 
 void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
 {
-    QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    SleepingChild child;
     QVERIFY(child.waitForStarted());
-    const QString pid = QString::number(child.processId());
+    const QString pid = child.pidText();
     TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::ProgramEnds, pid, 0, {}}));
 
     QTRY_COMPARE_WITH_TIMEOUT(f.dialog().windowTitle(), "Waiting: process " + pid + " ends",

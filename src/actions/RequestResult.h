@@ -1,10 +1,11 @@
 #pragma once
 
-/* How the module's last request went: its one export beyond the six entry
-   points, whose 1 says nothing. Plain C with fixed sizes, so that a module
-   built elsewhere can fill it too; later fields only ever go at the end, and
-   the caller says in size how much it knows. Texts are UTF-8, NUL-terminated,
-   cut at a character's edge where too long; they come from other programs. */
+/* The program's contract with a power module, beyond the six entry points
+   whose 1 says nothing: how the module's last request went. Any module may
+   implement it, ours or one built elsewhere, so it is plain C with fixed
+   sizes; later fields only ever go at the end, and the caller says in size
+   how much it knows. Texts are UTF-8, NUL-terminated, cut at a character's
+   edge where too long; they come from other programs. */
 
 #include <stdint.h>
 
