@@ -12,7 +12,8 @@ QString whatAndWhen(const std::optional<ModuleEntry> &action, const QDateTime &z
 {
     if (!action)
         return QCoreApplication::translate("CTimerDlg", "Noctavo 2");
-    return QCoreApplication::translate("CTimerDlg", textsOf(factsOf(*action).action).keepingAwake)
+    return textsOf(factsOf(*action).action)
+        .keepingAwake.text()
         .arg(QLocale().toString(zero.time(), QLocale::ShortFormat));
 }
 
