@@ -750,6 +750,13 @@ tisíce; Ki, Mi, Gi: po 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Toto okno nezískalo svůj název na sběrnici sezení (možná jej drží jiný program), takže --status a --cancel se k němu nedostanou. Samotný odpočet funguje jako obvykle.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -999,6 +1006,18 @@ tisíce; Ki, Mi, Gi: po 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Neběží žádný odpočet.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 drží proces %2, který není vaším odpočtem: nedotázáno</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 nedrží žádný váš odpočet: nedotázáno</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 žádost odmítl</translation>
     </message>
 </context>
 <context>

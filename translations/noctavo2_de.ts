@@ -751,6 +751,13 @@ Ki, Mi, Gi: 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Dieses Fenster hat seinen Namen auf dem Sitzungsbus nicht erhalten (vielleicht hält ihn ein anderes Programm), daher können --status und --cancel es nicht erreichen. Der Countdown selbst funktioniert wie gewohnt.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -986,6 +993,18 @@ Ki, Mi, Gi: 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Es läuft kein Countdown.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 gehört Prozess %2, der kein Countdown von Ihnen ist: nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 gehört keinem Countdown von Ihnen: nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 hat die Anfrage abgelehnt</translation>
     </message>
 </context>
 <context>

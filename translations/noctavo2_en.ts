@@ -693,6 +693,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The login manager says it is not available here.</source>
@@ -927,6 +934,18 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>No countdown is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

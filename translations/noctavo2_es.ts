@@ -751,6 +751,13 @@ Ki, Mi, Gi: de 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Esta ventana no obtuvo su nombre en el bus de sesión (quizá otro programa lo tiene), así que --status y --cancel no pueden llegar a ella. La cuenta atrás en sí funciona como siempre.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -986,6 +993,18 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>No hay ninguna cuenta atrás en curso.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 pertenece al proceso %2, que no es una cuenta atrás suya: no se le preguntó</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 no pertenece a ninguna cuenta atrás suya: no se le preguntó</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 rechazó la petición</translation>
     </message>
 </context>
 <context>

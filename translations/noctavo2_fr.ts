@@ -751,6 +751,13 @@ Ki, Mi, Gi&#xa0;: de 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Cette fenêtre n&apos;a pas obtenu son nom sur le bus de session (un autre programme le détient peut-être) : --status et --cancel ne peuvent donc pas l&apos;atteindre. Le compte à rebours lui-même fonctionne comme d&apos;habitude.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -986,6 +993,18 @@ Ki, Mi, Gi&#xa0;: de 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Aucun compte à rebours en cours.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 est détenu par le processus %2, qui n&apos;est pas l&apos;un de vos comptes à rebours : pas interrogé</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 n&apos;est détenu par aucun de vos comptes à rebours : pas interrogé</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 a refusé la demande</translation>
     </message>
 </context>
 <context>

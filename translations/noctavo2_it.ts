@@ -750,6 +750,13 @@ Ki, Mi, Gi: di 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Questa finestra non ha ottenuto il suo nome sul bus di sessione (forse lo tiene un altro programma), quindi --status e --cancel non possono raggiungerla. Il conto alla rovescia in sé funziona come sempre.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -985,6 +992,18 @@ Ki, Mi, Gi: di 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Nessun conto alla rovescia in corso.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 è tenuto dal processo %2, che non è un tuo conto alla rovescia: non interpellato</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 non è tenuto da un tuo conto alla rovescia: non interpellato</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 ha rifiutato la richiesta</translation>
     </message>
 </context>
 <context>

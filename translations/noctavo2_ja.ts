@@ -748,6 +748,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>このウィンドウはセッションバス上で自分の名前を取得できませんでした（別のプログラムが保持している可能性があります）。そのため --status と --cancel からは届きません。カウントダウン自体は通常どおり動作します。</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -969,6 +976,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>実行中のカウントダウンはありません。</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 はプロセス %2 が保持していますが、これはあなたのカウントダウンではありません: 問い合わせませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 はあなたのカウントダウンが保持していません: 問い合わせませんでした</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 が要求を拒否しました</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>이 창은 세션 버스에서 자기 이름을 얻지 못했습니다(다른 프로그램이 가지고 있을 수 있습니다). 그래서 --status와 --cancel이 이 창에 닿지 못합니다. 카운트다운 자체는 평소대로 동작합니다.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -970,6 +977,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>실행 중인 카운트다운이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1은(는) 프로세스 %2이(가) 가지고 있으며, 이는 사용자의 카운트다운이 아닙니다: 묻지 않음</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1은(는) 사용자의 카운트다운이 가지고 있지 않습니다: 묻지 않음</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1이(가) 요청을 거부했습니다</translation>
     </message>
 </context>
 <context>

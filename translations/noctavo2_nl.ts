@@ -754,6 +754,13 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Dit venster heeft zijn naam op de sessiebus niet gekregen (misschien houdt een ander programma hem vast), dus --status en --cancel kunnen het niet bereiken. De aftelling zelf werkt zoals gewoonlijk.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -989,6 +996,18 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
     <message>
         <source>No countdown is running.</source>
         <translation>Er loopt geen aftelling.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 is in handen van proces %2, dat geen aftelling van u is: niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 is niet in handen van een aftelling van u: niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 weigerde het verzoek</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,13 @@ tysiące; Ki, Mi, Gi: po 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>To okno nie otrzymało swojej nazwy na magistrali sesji (być może trzyma ją inny program), więc --status i --cancel nie mogą do niego dotrzeć. Samo odliczanie działa jak zwykle.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -1000,6 +1007,18 @@ tysiące; Ki, Mi, Gi: po 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Żadne odliczanie nie trwa.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 należy do procesu %2, który nie jest Twoim odliczaniem: nie zapytano</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 nie należy do żadnego Twojego odliczania: nie zapytano</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 odrzucił żądanie</translation>
     </message>
 </context>
 <context>

@@ -752,6 +752,13 @@ Ki, Mi, Gi: de 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Esta janela não obteve seu nome no barramento de sessão (talvez outro programa o esteja segurando), então --status e --cancel não conseguem alcançá-la. A contagem regressiva em si funciona normalmente.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -987,6 +994,18 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Nenhuma contagem regressiva em andamento.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 pertence ao processo %2, que não é uma contagem regressiva sua: não consultado</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 não pertence a uma contagem regressiva sua: não consultado</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 recusou o pedido</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Это окно не получило своё имя на сеансовой шине (возможно, его занимает другая программа), поэтому --status и --cancel не могут до него достучаться. Сам обратный отсчёт работает как обычно.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -1002,6 +1009,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Отсчёт не идёт.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 занято процессом %2, который не является вашим обратным отсчётом: не опрошено</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 не занято вашим обратным отсчётом: не опрошено</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 отклонил запрос</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,13 @@ av 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Det här fönstret fick inte sitt namn på sessionsbussen (kanske håller ett annat program det), så --status och --cancel kan inte nå det. Själva nedräkningen fungerar som vanligt.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>This system cannot suspend.</source>
@@ -988,6 +995,18 @@ av 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Ingen nedräkning pågår.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 hålls av process %2, som inte är en nedräkning av dina: inte tillfrågad</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 hålls inte av någon nedräkning av dina: inte tillfrågad</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 avvisade begäran</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,13 @@ Ki, Mi, Gi: 1024&apos;ler).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Bu pencere oturum veri yolunda adını alamadı (başka bir program tutuyor olabilir), bu yüzden --status ve --cancel ona ulaşamaz. Geri sayımın kendisi her zamanki gibi çalışır.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -972,6 +979,18 @@ Ki, Mi, Gi: 1024&apos;ler).
     <message>
         <source>No countdown is running.</source>
         <translation>Süren geri sayım yok.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1, sizin geri sayımınız olmayan %2 işlemine ait: sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 sizin geri sayımlarınızdan birine ait değil: sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 isteği reddetti</translation>
     </message>
 </context>
 <context>

@@ -752,6 +752,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>Це вікно не отримало своє ім’я на сеансовій шині (можливо, його займає інша програма), тому --status і --cancel не можуть до нього дістатися. Сам зворотний відлік працює як звичайно.</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -1001,6 +1008,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>Відлік не триває.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 зайняте процесом %2, який не є вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 не зайняте вашим зворотним відліком: не опитано</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 відхилив запит</translation>
     </message>
 </context>
 <context>

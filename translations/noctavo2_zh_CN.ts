@@ -740,6 +740,13 @@ Ki, Mi, Gi: of 1024).
     </message>
 </context>
 <context>
+    <name>CountdownService</name>
+    <message>
+        <source>This window did not get its name on the session bus (another program may be holding it), so --status and --cancel cannot reach it. The countdown itself works as usual.</source>
+        <translation>此窗口未能在会话总线上取得自己的名称（可能被另一个程序占用），因此 --status 和 --cancel 无法连接到它。倒计时本身照常工作。</translation>
+    </message>
+</context>
+<context>
     <name>EarlyWord</name>
     <message>
         <source>The countdown goes on: you may choose another action while it counts.</source>
@@ -961,6 +968,18 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>No countdown is running.</source>
         <translation>没有正在运行的倒计时。</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2, which is not a countdown of yours: not asked</source>
+        <translation>%1 由进程 %2 占用，它不是您的倒计时：未询问</translation>
+    </message>
+    <message>
+        <source>%1 is not held by a countdown of yours: not asked</source>
+        <translation>%1 不属于您的倒计时：未询问</translation>
+    </message>
+    <message>
+        <source>%1 refused the request</source>
+        <translation>%1 拒绝了请求</translation>
     </message>
 </context>
 <context>

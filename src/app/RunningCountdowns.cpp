@@ -1,6 +1,7 @@
 #include "app/RunningCountdowns.h"
 
 #include "actions/PowerActionTable.h"
+#include "app/CountdownOwner.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "ui/CountdownBus.h"
@@ -8,6 +9,7 @@
 #include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/TimeUnit.h"
+#include "ui/WaitingText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,8 +33,10 @@ constexpr uint64_t AnswerTimeoutUsec = 2 * 1000000ull;
 struct Asked
 {
     std::string name;
+    CountdownOwner owner;
     bool answered = false;
     std::optional<State> state;
+    bool refused = false;
 };
 
 void printLine(FILE *stream, const QString &line)
@@ -58,28 +62,27 @@ int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
 {
     auto *asked = static_cast<Asked *>(userData);
     asked->answered = true;
-    State state;
-    const char *action = nullptr, *unit = nullptr, *waiting = nullptr;
-    int forced = 0, counting = 0;
-    if (!sd_bus_message_is_method_error(reply, nullptr) &&
-        sd_bus_message_read(reply, countdownbus::StateSignature, &action, &forced, &state.left,
-                            &unit, &state.zeroUnixTime, &counting, &waiting) >= 0) {
-        state.action = action;
-        state.forced = forced;
-        state.unit = unit;
-        state.counting = counting;
-        state.waiting = waiting;
-        asked->state = state;
+    // From the owner checked, or a refusal by the bus itself.
+    if (!platform::isFrom(reply, asked->owner.connection) &&
+        !platform::isFrom(reply, platform::bus::Driver))
+        return 0;
+    if (sd_bus_message_is_method_error(reply, nullptr)) {
+        asked->refused = sd_bus_message_is_method_error(reply, SD_BUS_ERROR_ACCESS_DENIED);
+        return 0;
     }
+    if (State state; countdownbus::read(reply, state) >= 0)
+        asked->state = state;
     return 0;
 }
 
-// All asked at once; one that has not answered within the bound is left out.
+// All asked at once, each at the owner checked; one that has not answered
+// within the bound is left out.
 void askEach(sd_bus *bus, std::vector<Asked> &programs, const char *method)
 {
     for (Asked &asked : programs) {
-        if (sd_bus_call_method_async(bus, nullptr, asked.name.c_str(), countdownbus::Path,
-                                     countdownbus::Interface, method, onAnswer, &asked, "") < 0)
+        if (sd_bus_call_method_async(bus, nullptr, asked.owner.connection.c_str(),
+                                     countdownbus::Path, countdownbus::Interface, method, onAnswer,
+                                     &asked, "") < 0)
             asked.answered = true;
     }
     platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&programs] {
@@ -120,15 +123,15 @@ QString zeroText(int64_t zeroUnixTime)
 
 // "4242: shut down, forced; 42 minutes left, zero at 23:30", or what it
 // waits for: "4242: shut down, forced; Waiting: firefox ends"
-QString describe(const std::string &name, const State &state)
+QString describe(uint32_t busPid, const State &state)
 {
-    const QString pid = outsideText(name.substr(std::string_view(countdownbus::NamePrefix).size()));
+    const QString pid = QString::number(busPid);
     const QString action = actionText(state.action);
     const QString force = state.forced ? QCoreApplication::translate("RunningCountdowns", "forced")
                                        : QCoreApplication::translate("RunningCountdowns", "plain");
     if (!state.waiting.empty())
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
-            .arg(pid, action, force, outsideText(state.waiting));
+            .arg(pid, action, force, waitingText(state.standing));
     if (!state.zeroUnixTime)
         return QCoreApplication::translate("RunningCountdowns", "%1: %2, %3; %4")
             .arg(pid, action, force, leftText(state));
@@ -149,21 +152,48 @@ int askRunningCountdowns(RemoteCommand command)
                                                           "no session bus to find countdowns on"));
         return 1;
     }
+    // Only a countdown of this user's is asked at all: what another program
+    // holding such a name would answer counts for nothing.
     std::vector<Asked> programs;
-    for (const std::string &name : *names)
-        programs.push_back(Asked{name, false, std::nullopt});
+    for (const std::string &name : *names) {
+        const CountdownOwner owner = ownerOf(bus, name);
+        if (owner.ours) {
+            programs.push_back(Asked{name, owner, false, std::nullopt, false});
+            continue;
+        }
+        const QString shown = outsideText(name);
+        printLine(
+            stderr,
+            QStringLiteral("noctavo2: ") +
+                (owner.pid
+                     ? QCoreApplication::translate("RunningCountdowns",
+                                                   "%1 is held by process %2, which is not a "
+                                                   "countdown of yours: not asked")
+                           .arg(shown)
+                           .arg(owner.pid)
+                     : QCoreApplication::translate(
+                           "RunningCountdowns", "%1 is not held by a countdown of yours: not asked")
+                           .arg(shown)));
+    }
     const bool cancel = command == RemoteCommand::Cancel;
     askEach(bus.get(), programs, cancel ? "Pause" : "Status");
 
     int found = 0;
+    bool unknown = false; // one did not say whether it counts
     for (const Asked &asked : programs) {
         if (!asked.state) {
+            unknown = true;
+            const QString shown = outsideText(asked.name);
             printLine(stderr,
                       QStringLiteral("noctavo2: ") +
-                          QCoreApplication::translate("RunningCountdowns", "%1 did not answer")
-                              .arg(outsideText(asked.name)));
+                          (asked.refused ? QCoreApplication::translate("RunningCountdowns",
+                                                                       "%1 refused the request")
+                                               .arg(shown)
+                                         : QCoreApplication::translate("RunningCountdowns",
+                                                                       "%1 did not answer")
+                                               .arg(shown)));
         } else if (asked.state->counting || !asked.state->waiting.empty()) {
-            const QString line = describe(asked.name, *asked.state);
+            const QString line = describe(asked.owner.pid, *asked.state);
             printLine(stdout,
                       cancel
                           ? QCoreApplication::translate("RunningCountdowns", "Paused %1").arg(line)
@@ -171,7 +201,7 @@ int askRunningCountdowns(RemoteCommand command)
             ++found;
         }
     }
-    if (!found)
+    if (!found && !unknown)
         printLine(
             stdout,
             cancel ? QCoreApplication::translate("RunningCountdowns",

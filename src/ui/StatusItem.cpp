@@ -1,7 +1,8 @@
 #include "ui/StatusItem.h"
 
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
-#include "platform/ui/CallerUser.h"
+#include "platform/ui/CallerCheck.h"
 #include "platform/ui/EventLoopBus.h"
 #include "settings/Settings.h"
 
@@ -23,7 +24,6 @@ constexpr const char *MenuPath = "/MenuBar";
 constexpr const char *MenuInterface = "com.canonical.dbusmenu";
 constexpr const char *WatcherName = "org.kde.StatusNotifierWatcher";
 constexpr const char *WatcherPath = "/StatusNotifierWatcher";
-constexpr const char *BusName = "org.freedesktop.DBus";
 constexpr const char *WatcherComes =
     "type='signal',sender='org.freedesktop.DBus',path='/org/freedesktop/DBus',"
     "interface='org.freedesktop.DBus',member='NameOwnerChanged',"
@@ -126,19 +126,32 @@ struct StatusItem::Calls
 {
     static StatusItem *self(void *userData) { return static_cast<StatusItem *>(userData); }
 
-    // Answered at once; acted on once the bus says the caller is this user's.
-    static void actFor(sd_bus_message *call, StatusItem *item, std::vector<int32_t> ids)
+    // Answered, and acted on, once the bus says the caller is this user's;
+    // any other is refused. Hidden meanwhile, there is nothing to act on.
+    static int admit(sd_bus_message *call, StatusItem *item, std::vector<int32_t> ids,
+                     std::vector<int32_t> unknown = {}, bool group = false)
     {
-        if (ids.empty())
-            return;
-        platform::askCallerUser(call, item->m_owner, item,
-                                [item, ids, epoch = item->m_epoch](bool ownUser) {
-                                    for (const int32_t id : ids) {
-                                        if (!ownUser || epoch != item->m_epoch)
-                                            return; // hidden meanwhile: nothing to act on
-                                        item->act(id);
-                                    }
-                                });
+        return item->m_callers->admit(
+            call, [item, ids, unknown, group, epoch = item->m_epoch](sd_bus_message *call) {
+                if (group)
+                    replyWithIds(call, unknown);
+                else
+                    sd_bus_reply_method_return(call, "");
+                for (const int32_t id : ids) {
+                    if (epoch != item->m_epoch)
+                        return;
+                    item->act(id);
+                }
+            });
+    }
+
+    static void replyWithIds(sd_bus_message *call, const std::vector<int32_t> &ids)
+    {
+        sd_bus_message *reply = nullptr;
+        if (sd_bus_message_new_method_return(call, &reply) >= 0 &&
+            sd_bus_message_append_array(reply, 'i', ids.data(), ids.size() * sizeof(int32_t)) >= 0)
+            sd_bus_send(nullptr, reply, nullptr);
+        sd_bus_message_unref(reply);
     }
 
     static int onActivate(sd_bus_message *call, void *userData, sd_bus_error *)
@@ -146,9 +159,7 @@ struct StatusItem::Calls
         int32_t x = 0, y = 0;
         if (sd_bus_message_read(call, "ii", &x, &y) < 0)
             return -EINVAL;
-        sd_bus_reply_method_return(call, "");
-        actFor(call, self(userData), {ShowWindow});
-        return 1;
+        return admit(call, self(userData), {ShowWindow});
     }
     static int onIgnored(sd_bus_message *call, void *, sd_bus_error *)
     {
@@ -347,10 +358,9 @@ struct StatusItem::Calls
         bool clicked = false;
         if (!readEvent(call, &id, &clicked))
             return -EINVAL;
-        sd_bus_reply_method_return(call, "");
-        if (clicked)
-            actFor(call, self(userData), {id});
-        return 1;
+        if (!clicked)
+            return sd_bus_reply_method_return(call, "");
+        return admit(call, self(userData), {id});
     }
 
     static int onEventGroup(sd_bus_message *call, void *userData, sd_bus_error *)
@@ -371,16 +381,11 @@ struct StatusItem::Calls
         }
         if (r < 0 || sd_bus_message_exit_container(call) < 0)
             return -EINVAL;
-        sd_bus_message *reply = nullptr;
-        r = sd_bus_message_new_method_return(call, &reply);
-        if (r >= 0)
-            r = sd_bus_message_append_array(reply, 'i', unknown.data(),
-                                            unknown.size() * sizeof(int32_t));
-        if (r >= 0)
-            r = sd_bus_send(nullptr, reply, nullptr);
-        sd_bus_message_unref(reply);
-        actFor(call, self(userData), clicked);
-        return r < 0 ? r : 1;
+        if (clicked.empty()) {
+            replyWithIds(call, unknown);
+            return 1;
+        }
+        return admit(call, self(userData), clicked, unknown, true);
     }
 
     static int onAboutToShow(sd_bus_message *call, void *, sd_bus_error *)
@@ -410,7 +415,7 @@ struct StatusItem::Calls
     {
         const char *name = nullptr, *before = nullptr, *after = nullptr;
         // Only the bus says who owns a name.
-        if (!platform::isFrom(signal, BusName) ||
+        if (!platform::isFrom(signal, platform::bus::Driver) ||
             sd_bus_message_read(signal, "sss", &name, &before, &after) < 0 ||
             std::string_view(name) != WatcherName || !*after)
             return 0;
@@ -469,8 +474,9 @@ const sd_bus_vtable StatusItem::Calls::MenuTable[] = {
 // clang-format on
 
 StatusItem::StatusItem(QObject *parent, QIcon icon, Hooks hooks, uid_t owner)
-    : QObject(parent), m_bus(new platform::EventLoopBus(this)), m_icon(std::move(icon)),
-      m_hooks(std::move(hooks)), m_owner(owner)
+    : QObject(parent), m_bus(new platform::EventLoopBus(this)),
+      m_callers(new platform::CallerCheck(m_bus, owner)), m_icon(std::move(icon)),
+      m_hooks(std::move(hooks))
 {
 }
 

@@ -12,8 +12,9 @@ struct sd_bus;
 struct sd_bus_message;
 
 namespace platform {
+class CallerCheck;
 class EventLoopBus;
-}
+} // namespace platform
 
 // The countdown's item on the desktop's panel, as a status notifier item on
 // the session bus with its menu: Show the window, Pause, Postpone. It is
@@ -57,9 +58,9 @@ private:
     void act(int menuId);
 
     platform::EventLoopBus *m_bus;
+    platform::CallerCheck *m_callers;
     QIcon m_icon;
     Hooks m_hooks;
-    uid_t m_owner;
     Shown m_shown;
     bool m_visible = false; // between show() and hide(), "Tray" allowing
     bool m_off = false;     // "Tray" was 0 at this show

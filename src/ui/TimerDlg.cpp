@@ -132,7 +132,8 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                  [this] { return zeroTime(); }})),
       m_earlyWord(new EarlyWord(this)),
       m_service(new CountdownService(
-          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); }})),
+          this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
+                 [this](const QString &text) { messageBox(this, text); }})),
       // Paused from the panel, the window shows: the item goes, and Go is there.
       m_statusItem(new StatusItem(this, m_hIcon,
                                   {[this] { bringToFront(); },
@@ -573,6 +574,7 @@ countdownbus::State CTimerDlg::countdownState() const
     state.unit = timeunit::nameOf(m_btnUnits.text());
     state.counting = counting();
     state.waiting = waitingText().toStdString();
+    state.standing = m_waiter->standing();
     if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
         state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
     return state;

@@ -1,16 +1,23 @@
 #include "harness/PowerTestBed.h"
 #include "program/ProgramCopy.h"
+#include "support/SleepingChild.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <set>
+#include <unistd.h>
 #include <vector>
 
 using harness::PowerTestBed;
@@ -34,6 +41,73 @@ QStringList linesOf(const QByteArray &bytes)
     return QString::fromLocal8Bit(bytes).split('\n', Qt::SkipEmptyParts);
 }
 
+// Another program under a countdown's name, answering as a countdown would
+// that is counting to a forced shut down.
+class Squatter : public QDBusVirtualObject
+{
+public:
+    explicit Squatter(const QString &address)
+        : m_bus(QDBusConnection::connectToBus(address, "squatter"))
+    {
+    }
+    ~Squatter() override
+    {
+        m_bus.unregisterObject("/org/quillfern/noctavo2");
+        if (!m_name.isEmpty())
+            m_bus.unregisterService(m_name);
+        QDBusConnection::disconnectFromBus("squatter");
+    }
+
+    bool take(const QString &name)
+    {
+        m_name = name;
+        return m_bus.registerVirtualObject("/org/quillfern/noctavo2", this) &&
+               m_bus.registerService(name);
+    }
+    void release()
+    {
+        m_bus.unregisterService(m_name);
+        m_name.clear();
+    }
+
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        ++calls;
+        connection.send(
+            message.createReply({QStringLiteral("shutdown"), true, 45, QStringLiteral("minutes"),
+                                 qlonglong(QDateTime::currentSecsSinceEpoch() + 45 * 60), true,
+                                 QString(), QVariant::fromValue(QVariantMap())}));
+        return true;
+    }
+
+    int calls = 0;
+
+private:
+    QDBusConnection m_bus;
+    QString m_name;
+};
+
+// Whether this process can start a program with unshare's options.
+bool canUnshare(const QStringList &options)
+{
+    QProcess probe;
+    probe.start("unshare", options + QStringList{"true"});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+// The parent's pid, from /proc/<pid>/stat; 0 when it cannot be read.
+qint64 parentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
 } // namespace
 
 // noctavo2 --status and --cancel against real copies of the program, counting
@@ -52,10 +126,18 @@ private slots:
     void noneCountingIsStatusOne();
     void cancelPausesEachAndSaysWhat();
     void copyThatDoesNotAnswerIsSkipped();
+    void waitingWindowIsListedAndPaused();
+    void squatterIsNotBelieved_data();
+    void squatterIsNotBelieved();
+    void countdownsInPidNamespacesAreEachReached();
+    void refusalIsSaidAsSuch();
 
 private:
     // A copy started with these arguments, once it answers on the bus.
-    ProgramCopy &startCopy(const QStringList &arguments);
+    ProgramCopy &startCopy(const QStringList &arguments,
+                           const QProcessEnvironment &environment = {});
+    // The countdown names on the bus now.
+    QStringList countdownNames();
     Asked ask(const QString &option);
     QString nameOf(const ProgramCopy &copy) const;
     // "pid: shut down, forced; 45 minutes left, zero at 05:30", zero checked
@@ -85,10 +167,24 @@ QString tst_RunningCountdowns::nameOf(const ProgramCopy &copy) const
     return QStringLiteral("org.quillfern.noctavo2.p%1").arg(copy.process.processId());
 }
 
-ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments)
+QStringList tst_RunningCountdowns::countdownNames()
+{
+    const QDBusConnection bus = QDBusConnection::connectToBus(m_bed.sessionBus().address(), "test");
+    return bus.interface()->registeredServiceNames().value().filter(
+        QRegularExpression("^org\\.quillfern\\.noctavo2\\.p"));
+}
+
+ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
+                                              const QProcessEnvironment &environment)
 {
     // The bed's buses are in this process's environment, which the copy takes.
     auto copy = std::make_unique<ProgramCopy>(QString());
+    if (!environment.isEmpty()) {
+        QProcessEnvironment merged = copy->process.processEnvironment();
+        for (const QString &key : environment.keys())
+            merged.insert(key, environment.value(key));
+        copy->process.setProcessEnvironment(merged);
+    }
     if (!m_bed.ownBusesIn(copy->process.processEnvironment()))
         qFatal("a copy would run off the private buses");
     copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
@@ -122,7 +218,9 @@ Asked tst_RunningCountdowns::ask(const QString &option)
     timer.start();
     process.start(NOCTAVO_PROGRAM, {option});
     Asked asked;
-    if (!process.waitForFinished(AskLimitMs)) {
+    // This thread's event loop runs meanwhile: a squatter here may be asked.
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; },
+                         AskLimitMs)) {
         process.kill();
         process.waitForFinished();
         return asked;
@@ -235,6 +333,168 @@ void tst_RunningCountdowns::copyThatDoesNotAnswerIsSkipped()
     QCOMPARE(asked.err, QStringList{"noctavo2: " + nameOf(stopped) + " did not answer"});
     // The bound, not the bus's default of 25 s.
     QVERIFY2(asked.elapsedMs < 10000, qPrintable(QString::number(asked.elapsedMs)));
+}
+
+// A window that waits for a trigger counts for --status and --cancel, and is
+// told in the asker's language, whatever the window's.
+void tst_RunningCountdowns::waitingWindowIsListedAndPaused()
+{
+    SleepingChild child;
+    const QString pid = child.pidText();
+    QProcessEnvironment german;
+    german.insert("LANGUAGE", "de");
+    ProgramCopy &waiting = startCopy({"--shutdown", "--force", "--after-exit", pid, "5m"}, german);
+    const QString line = QStringLiteral("%1: shut down, forced; Waiting: process %2 ends")
+                             .arg(waiting.process.processId())
+                             .arg(pid);
+
+    Asked asked;
+    // It says how it stands once the trigger has told; "Waiting…" before.
+    QTRY_COMPARE_WITH_TIMEOUT((asked = ask("--status")).out, QStringList{line}, 20000);
+    QCOMPARE(asked.exitCode, 0);
+    const Asked cancelled = ask("--cancel");
+    QCOMPARE(cancelled.exitCode, 0);
+    QCOMPARE(cancelled.out, QStringList{"Paused " + line});
+    QCOMPARE(ask("--status").exitCode, 1);
+}
+
+void tst_RunningCountdowns::squatterIsNotBelieved_data()
+{
+    QTest::addColumn<QString>("whose");
+    QTest::newRow("under its own pid") << "own";
+    QTest::newRow("under the pid of a process that is no countdown") << "other";
+    QTest::newRow("under a countdown's pid, taken before it started") << "countdown";
+}
+
+// A program of the same user holding a countdown's name is not asked: what
+// it would say is neither listed nor taken for a pause.
+void tst_RunningCountdowns::squatterIsNotBelieved()
+{
+    QFETCH(QString, whose);
+
+    std::optional<SleepingChild> other;
+    Squatter squatter(m_bed.sessionBus().address());
+    qint64 pid = QCoreApplication::applicationPid();
+    if (whose == "other")
+        pid = other.emplace().processId();
+    ProgramCopy *late = nullptr;
+    if (whose == "countdown") {
+        // Started, but held before it runs the program, whose pid it keeps.
+        auto copy = std::make_unique<ProgramCopy>(QString());
+        copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
+        copy->process.setArguments({"-c", "read go; exec \"$0\" \"$@\"", copy->program(),
+                                    "--shutdown", "--force", "45m", "--go"});
+        copy->process.setProgram("sh");
+        copy->process.start();
+        QVERIFY(copy->process.waitForStarted());
+        pid = copy->process.processId();
+        late = copy.get();
+        m_copies.push_back(std::move(copy));
+    }
+    const QString name = QStringLiteral("org.quillfern.noctavo2.p%1").arg(pid);
+    QVERIFY(squatter.take(name));
+    if (late) {
+        late->process.write("\n");
+        // On the bus, and so asking for its name, which is held already.
+        const QDBusConnection bus =
+            QDBusConnection::connectToBus(m_bed.sessionBus().address(), "test");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QStringList names = bus.interface()->registeredServiceNames().value();
+                return std::any_of(names.begin(), names.end(), [&](const QString &connection) {
+                    return connection.startsWith(':') &&
+                           bus.interface()->servicePid(connection).value() == uint(pid);
+                });
+            }(),
+            StartLimitMs);
+    }
+
+    const QString notAsked =
+        QStringLiteral("noctavo2: %1 is held by process %2, which is not a countdown of yours: "
+                       "not asked")
+            .arg(name)
+            .arg(QCoreApplication::applicationPid());
+    const Asked status = ask("--status");
+    QCOMPARE(status.exitCode, 1);
+    QCOMPARE(status.out, QStringList{"No countdown is running."});
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(status.err), QStringList{notAsked});
+    const Asked cancel = ask("--cancel");
+    QCOMPARE(cancel.exitCode, 1);
+    QCOMPARE(cancel.out, QStringList{"No countdown is running: nothing was paused."});
+    QCOMPARE(squatter.calls, 0);
+    if (late)
+        QCOMPARE(late->process.state(), QProcess::Running);
+    squatter.release();
+}
+
+// Sandboxed programs may each be pid 1 in a namespace of their own: each
+// still has a name, and is listed and paused.
+void tst_RunningCountdowns::countdownsInPidNamespacesAreEachReached()
+{
+    if (!canUnshare({"--pid", "--fork", "--mount-proc", "--kill-child"}))
+        QSKIP("this process cannot start programs in pid namespaces of their own");
+    std::vector<ProgramCopy *> sandboxed;
+    for (const QString &action : {"--reboot", "--hibernate"}) {
+        auto copy = std::make_unique<ProgramCopy>(QString());
+        copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
+        if (!m_bed.ownBusesIn(copy->process.processEnvironment()))
+            qFatal("a copy would run off the private buses");
+        copy->process.setArguments({"--pid", "--fork", "--mount-proc", "--kill-child",
+                                    copy->program(), action, "30m", "--go"});
+        copy->process.setProgram("unshare");
+        copy->process.start();
+        sandboxed.push_back(copy.get());
+        m_copies.push_back(std::move(copy));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(countdownNames().size(), 2, StartLimitMs);
+
+    const Asked asked = ask("--status");
+    QCOMPARE(asked.exitCode, 0);
+    QCOMPARE(asked.out.size(), 2);
+    // Each line is one of the two, by the pid the session knows it by.
+    std::set<qint64> parents;
+    for (const QString &line : asked.out)
+        parents.insert(parentOf(line.section(':', 0, 0).toLongLong()));
+    QCOMPARE(parents, (std::set<qint64>{sandboxed[0]->process.processId(),
+                                        sandboxed[1]->process.processId()}));
+
+    const Asked cancelled = ask("--cancel");
+    QCOMPARE(cancelled.exitCode, 0);
+    QCOMPARE(cancelled.out.size(), 2);
+    for (const QString &line : cancelled.out)
+        QVERIFY2(line.startsWith("Paused "), qPrintable(line));
+    QCOMPARE(ask("--status").exitCode, 1);
+}
+
+// A countdown of this user's that refuses the asker is said to refuse, not
+// to be silent, and not taken for none: here one in a user namespace of its
+// own, where it knows itself by another user than the bus knows it by.
+void tst_RunningCountdowns::refusalIsSaidAsSuch()
+{
+    const QStringList asAnother = {"--user", "--map-user=" + QString::number(getuid() + 1000),
+                                   "--map-group=" + QString::number(getgid() + 1000)};
+    if (!canUnshare(asAnother))
+        QSKIP("this process cannot start programs in user namespaces of their own");
+    auto copy = std::make_unique<ProgramCopy>(QString());
+    copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
+    if (!m_bed.ownBusesIn(copy->process.processEnvironment()))
+        qFatal("a copy would run off the private buses");
+    copy->process.setArguments(asAnother +
+                               QStringList{copy->program(), "--shutdown", "45m", "--go"});
+    copy->process.setProgram("unshare");
+    copy->process.start();
+    const ProgramCopy &refusing = *copy;
+    m_copies.push_back(std::move(copy));
+    // unshare runs the program in its own place: the pid stays.
+    QTRY_COMPARE_WITH_TIMEOUT(countdownNames(), QStringList{nameOf(refusing)}, StartLimitMs);
+
+    const QStringList refused{"noctavo2: " + nameOf(refusing) + " refused the request"};
+    for (const QString &option : {"--status", "--cancel"}) {
+        const Asked asked = ask(option);
+        QCOMPARE(asked.exitCode, 1);
+        QCOMPARE(asked.out, QStringList());
+        QCOMPARE(ProgramCopy::withoutPlatformNotes(asked.err), refused);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RunningCountdowns)

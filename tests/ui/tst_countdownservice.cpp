@@ -1,8 +1,10 @@
+#include "platform/ui/CallerCheck.h"
 #include "support/SleepingChild.h"
 #include "ui/CountdownService.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <unistd.h>
+#include <vector>
 
 using platform::IDOK;
 
@@ -28,7 +31,11 @@ struct Answer
     qint64 zero = 0;
     bool counting = false;
     QString waiting;
+    QVariantMap standing;
 };
+
+const QString AccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
+const QString LimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
 
 QDBusConnection client()
 {
@@ -36,17 +43,22 @@ QDBusConnection client()
                                          "countdown client");
 }
 
+// This process's pid is the one the bus knows it by.
 QString ownName()
 {
-    return QString::fromStdString(countdownbus::ownName());
+    return QString::fromStdString(countdownbus::nameFor(getpid()));
+}
+
+QDBusMessage question(const QString &method)
+{
+    return QDBusMessage::createMethodCall(ownName(), countdownbus::Path, countdownbus::Interface,
+                                          method);
 }
 
 // Asked without blocking this thread: the service answers on it.
 Answer call(const QString &method)
 {
-    const QDBusMessage message = QDBusMessage::createMethodCall(ownName(), countdownbus::Path,
-                                                                countdownbus::Interface, method);
-    QDBusPendingCall pending = client().asyncCall(message, 5000);
+    QDBusPendingCall pending = client().asyncCall(question(method), 5000);
     Answer answer;
     if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000)) {
         answer.error = "no answer";
@@ -58,7 +70,7 @@ Answer call(const QString &method)
         return answer;
     }
     const QList<QVariant> args = reply.arguments();
-    if (args.size() != 7 || reply.signature() != countdownbus::StateSignature) {
+    if (args.size() != 8 || reply.signature() != countdownbus::StateSignature) {
         answer.error = "signature " + reply.signature();
         return answer;
     }
@@ -69,6 +81,7 @@ Answer call(const QString &method)
     answer.zero = args[4].toLongLong();
     answer.counting = args[5].toBool();
     answer.waiting = args[6].toString();
+    answer.standing = qdbus_cast<QVariantMap>(args[7]);
     return answer;
 }
 
@@ -93,6 +106,9 @@ private slots:
     void waitingWindowSaysWhatItWaitsFor();
     void onlyItsOwnUserIsAnswered_data();
     void onlyItsOwnUserIsAnswered();
+    void floodOfForeignCallsIsBounded();
+    void nameHeldByAnotherIsSaid_data();
+    void nameHeldByAnotherIsSaid();
 };
 
 void tst_CountdownService::statusSaysWhatCounts_data()
@@ -146,6 +162,7 @@ void tst_CountdownService::statusSaysWhatCounts()
              qPrintable(QString::number(answer.zero - before - length)));
     QVERIFY(answer.counting);
     QCOMPARE(answer.waiting, QString());
+    QCOMPARE(answer.standing, QVariantMap());
     QVERIFY(f.counting()); // asking changed nothing
 }
 
@@ -209,15 +226,21 @@ void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
     QCOMPARE(status.error, QString());
     QVERIFY(!status.counting);
     QCOMPARE(status.waiting, waiting);
+    // And as data, for the asker to word in its own language.
+    QCOMPARE(status.standing.value("kind").toString(), "program-ends");
+    QCOMPARE(status.standing.value("subject").toString(), pid);
     QCOMPARE(status.action, "shutdown");
     QCOMPARE(status.zero, 0);
 
     const Answer paused = call("Pause");
     QCOMPARE(paused.waiting, waiting); // what it paused
+    QCOMPARE(paused.standing.value("kind").toString(), "program-ends");
     QVERIFY(f.dialog().waitingText().isEmpty());
     QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
     QCOMPARE(f.shownText(IDOK), "Go");
-    QCOMPARE(call("Status").waiting, QString());
+    const Answer after = call("Status");
+    QCOMPARE(after.waiting, QString());
+    QCOMPARE(after.standing, QVariantMap());
     child.kill();
     child.waitForFinished();
 }
@@ -251,7 +274,8 @@ void tst_CountdownService::onlyItsOwnUserIsAnswered()
                               [&] {
                                   ++pauseCalls;
                                   return counting;
-                              }},
+                              },
+                              {}},
                              owner);
     service.start();
     QTRY_VERIFY(answering());
@@ -264,6 +288,86 @@ void tst_CountdownService::onlyItsOwnUserIsAnswered()
     QCOMPARE(statusCalls, expected);
     QCOMPARE(pauseCalls, expected);
     QCOMPARE(status.counting, error.isEmpty());
+}
+
+// Calls of another user come faster than the bus says whose they are: a few
+// are looked up at a time, the rest refused at once, and none is answered.
+void tst_CountdownService::floodOfForeignCallsIsBounded()
+{
+    TimerDlgFixture::testBed();
+    int answered = 0;
+    const auto answer = [&answered] {
+        ++answered;
+        return countdownbus::State{};
+    };
+    CountdownService service(nullptr, {answer, answer, {}}, uid_t(getuid() + 1));
+    service.start();
+    QTRY_VERIFY(answering());
+
+    constexpr int Bound = platform::CallerCheck::MaxLookUps;
+    constexpr int Burst = 3 * Bound;
+    QDBusConnection flooder = client();
+    std::vector<QDBusPendingCall> pending;
+    for (int i = 0; i < Burst; ++i)
+        pending.push_back(flooder.asyncCall(question(i % 2 ? "Pause" : "Status"), 20000));
+    // The bus has passed the burst on once it answers this, and the service,
+    // on this thread, has read none of it yet: it reads them all before any
+    // look-up's answer, which come after them.
+    const QDBusMessage fence =
+        flooder.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                    "org.freedesktop.DBus", "GetId"),
+                     QDBus::Block);
+    QCOMPARE(fence.type(), QDBusMessage::ReplyMessage);
+    QVERIFY(QTest::qWaitFor(
+        [&pending] {
+            return std::all_of(pending.begin(), pending.end(),
+                               [](const QDBusPendingCall &call) { return call.isFinished(); });
+        },
+        30000));
+
+    QStringList errors;
+    for (const QDBusPendingCall &call : pending)
+        errors << call.reply().errorName();
+    QCOMPARE(errors.count(AccessDenied), Bound);
+    QCOMPARE(errors.count(LimitsExceeded), Burst - Bound);
+    QCOMPARE(answered, 0);
+    // Each look-up ended with its answer: the next caller is looked up again.
+    QCOMPARE(call("Status").error, AccessDenied);
+}
+
+void tst_CountdownService::nameHeldByAnotherIsSaid_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the name free") << false;
+    QTest::newRow("the name held by another") << true;
+}
+
+// A program that took the window's name first keeps it, and the window says
+// that --status cannot reach it.
+void tst_CountdownService::nameHeldByAnotherIsSaid()
+{
+    QFETCH(bool, held);
+
+    QDBusConnection squatter = QDBusConnection::connectToBus(
+        TimerDlgFixture::testBed().sessionBus().address(), "squatter");
+    if (held)
+        QVERIFY(squatter.registerService(ownName()));
+    {
+        TimerDlgFixture f(countdownSettings("5", settings::unit::Minutes, settings::mode::Shutdown,
+                                            "1", {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
+        if (held) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 15000);
+            QVERIFY2(f.messages().texts[0].contains("--status"), qPrintable(f.messages().texts[0]));
+            QCOMPARE(client().interface()->serviceOwner(ownName()).value(), squatter.baseService());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(answering(), 15000);
+            // Its answer comes after the bus's word on the name.
+            QCOMPARE(call("Status").error, QString());
+            QCOMPARE(f.messages().texts, QStringList());
+        }
+    }
+    squatter.unregisterService(ownName());
+    QDBusConnection::disconnectFromBus("squatter");
 }
 
 QTEST_MAIN(tst_CountdownService)

@@ -386,7 +386,11 @@ void tst_StatusItem::onlyThisUsersCallersCount()
     item.show({"Counting", "5 minutes left", true});
     QTRY_VERIFY(onTheBus());
 
-    QCOMPARE(callItem("Activate", "ii", {"0", "0"}), QJsonValue(QJsonValue::Null));
+    const QJsonValue activated = callItem("Activate", "ii", {"0", "0"});
+    if (owner == getuid())
+        QCOMPARE(activated, QJsonValue(QJsonValue::Null));
+    else // refused: the caller is told so
+        QVERIFY2(activated.toString().contains("Access denied"), qPrintable(activated.toString()));
     for (const int id : {2, 3})
         callMenu("Event", "isvu", {QString::number(id), event, "s", "", "0"});
     // As EventGroup sends them too.
