@@ -159,6 +159,13 @@ QString helpText()
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
+        "Schedules:\n"
+        "  each --every is a timer among your user units; it stays, even after\n"
+        "  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them\n"
+        "  first (--schedules lists them)\n");
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
         "Examples:\n"
         "  noctavo2 --suspend 45m --go    suspend in 45 minutes\n"
         "  noctavo2 --shutdown 1h30m --go\n"
@@ -538,7 +545,8 @@ std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &
         return std::nullopt;
     const QStringList calendars = given.parser.values(QStringLiteral("every"));
     const QString accepted = QCoreApplication::translate(
-        "CommandLine", "--every CALENDAR with one action, and --force or --no-force");
+        "CommandLine", "--every CALENDAR with one action, such as --shutdown; --force or "
+                       "--no-force may be added");
     if (calendars.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one --every ('%1')")
                            .arg(echoed(calendars.join(QStringLiteral("', '")))),

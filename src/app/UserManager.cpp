@@ -23,7 +23,7 @@ ManagerReply fromReply(const bus::Reply &reply)
     if (reply.noBus || reply.unowned())
         return {ManagerReply::Outcome::NoManager, {}};
     return {
-        ManagerReply::Outcome::Failed,
+        reply.timedOut() ? ManagerReply::Outcome::NoAnswer : ManagerReply::Outcome::Failed,
         QString::fromStdString(reply.name.empty() ? reply.text : reply.name + ": " + reply.text)};
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -86,6 +87,9 @@ int main(int argc, char *argv[])
                            *commandLine.exitCode);
         }
         if (commandLine.schedule) {
+            // Past a file-size limit a write fails and is said, rather than
+            // the signal ending the program halfway through its files.
+            std::signal(SIGXFSZ, SIG_IGN);
             const ScheduleOutcome outcome =
                 runSchedule(*commandLine.schedule, QCoreApplication::applicationFilePath());
             return printed(outcome.standardOutput, outcome.standardError, outcome.exitCode);
