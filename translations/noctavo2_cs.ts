@@ -1276,10 +1276,6 @@ Plány:
         <translation>Čekání…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Čekání: klid (procesor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Čekání: klid (síť %1)</translation>
     </message>
@@ -1298,6 +1294,14 @@ Plány:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Čekání: klid %1 z %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Čekání: klid (procesor %1 %, nad %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Čekání: klid (procesor %1 %, nad polovinou jádra)</translation>
     </message>
 </context>
 <context>

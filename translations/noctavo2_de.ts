@@ -1263,10 +1263,6 @@ Zeitpläne:
         <translation>Wartet…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Wartet: Ruhe (Prozessor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Wartet: Ruhe (Netzwerk %1)</translation>
     </message>
@@ -1285,6 +1281,14 @@ Zeitpläne:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Wartet: Ruhe %1 von %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Wartet: Ruhe (Prozessor %1 %, über %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Wartet: Ruhe (Prozessor %1 %, über einem halben Kern)</translation>
     </message>
 </context>
 <context>

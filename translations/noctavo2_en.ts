@@ -1200,10 +1200,6 @@ Schedules:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1221,6 +1217,14 @@ Schedules:
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1263,10 +1263,6 @@ Programaciones:
         <translation>Esperando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Esperando: calma (procesador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Esperando: calma (red %1)</translation>
     </message>
@@ -1285,6 +1281,14 @@ Programaciones:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Esperando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Esperando: calma (procesador %1 %, por encima del %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Esperando: calma (procesador %1 %, más de medio núcleo)</translation>
     </message>
 </context>
 <context>

@@ -1263,10 +1263,6 @@ Planifications :
         <translation>En attente…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>En attente&#xa0;: calme (processeur %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>En attente&#xa0;: calme (réseau %1)</translation>
     </message>
@@ -1285,6 +1281,14 @@ Planifications :
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>En attente&#xa0;: calme %1 sur %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, au-dessus de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, plus d’un demi-cœur)</translation>
     </message>
 </context>
 <context>

@@ -1262,10 +1262,6 @@ Pianificazioni:
         <translation>In attesa…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>In attesa: calma (processore %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>In attesa: calma (rete %1)</translation>
     </message>
@@ -1284,6 +1280,14 @@ Pianificazioni:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>In attesa: calma %1 di %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>In attesa: calma (processore %1 %, oltre il %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>In attesa: calma (processore %1 %, oltre mezzo core)</translation>
     </message>
 </context>
 <context>

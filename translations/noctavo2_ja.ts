@@ -1246,10 +1246,6 @@ Schedules:
         <translation>待機中…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>待機中: 静か (プロセッサー %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>待機中: 静か (ネットワーク %1)</translation>
     </message>
@@ -1268,6 +1264,14 @@ Schedules:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>待機中: 静か %1/%2 秒</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>待機中: 静か (プロセッサー %1 %、上限 %2 % を超過)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>待機中: 静か (プロセッサー %1 %、コア 1 個の半分を超過)</translation>
     </message>
 </context>
 <context>

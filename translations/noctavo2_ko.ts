@@ -1247,10 +1247,6 @@ Schedules:
         <translation>기다리는 중…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>기다리는 중: 조용함 (프로세서 %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>기다리는 중: 조용함 (네트워크 %1)</translation>
     </message>
@@ -1269,6 +1265,14 @@ Schedules:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>기다리는 중: 조용함 %1/%2초</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, %2 % 초과)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, 코어 절반 초과)</translation>
     </message>
 </context>
 <context>

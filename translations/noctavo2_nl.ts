@@ -1266,10 +1266,6 @@ Schema&apos;s:
         <translation>Wachten…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Wachten: rust (processor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Wachten: rust (netwerk %1)</translation>
     </message>
@@ -1288,6 +1284,14 @@ Schema&apos;s:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Wachten: rust %1 van %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Wachten: rust (processor %1 %, boven %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Wachten: rust (processor %1 %, meer dan een halve kern)</translation>
     </message>
 </context>
 <context>

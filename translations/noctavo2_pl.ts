@@ -1277,10 +1277,6 @@ Harmonogramy:
         <translation>Oczekiwanie…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Oczekiwanie: spokój (procesor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Oczekiwanie: spokój (sieć %1)</translation>
     </message>
@@ -1299,6 +1295,14 @@ Harmonogramy:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Oczekiwanie: spokój %1 z %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Oczekiwanie: spokój (procesor %1 %, ponad %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Oczekiwanie: spokój (procesor %1 %, ponad pół rdzenia)</translation>
     </message>
 </context>
 <context>

@@ -1264,10 +1264,6 @@ Agendamentos:
         <translation>Aguardando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Aguardando: calma (processador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Aguardando: calma (rede %1)</translation>
     </message>
@@ -1286,6 +1282,14 @@ Agendamentos:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Aguardando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Aguardando: calma (processador %1 %, acima de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Aguardando: calma (processador %1 %, mais de meio núcleo)</translation>
     </message>
 </context>
 <context>

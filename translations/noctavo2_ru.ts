@@ -1279,10 +1279,6 @@ Schedules:
         <translation>Ожидание…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Ожидание покоя (процессор %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Ожидание покоя (сеть %1)</translation>
     </message>
@@ -1301,6 +1297,14 @@ Schedules:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Ожидание: покой %1 из %2 с</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Ожидание покоя (процессор %1 %, выше %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Ожидание покоя (процессор %1 %, больше половины ядра)</translation>
     </message>
 </context>
 <context>

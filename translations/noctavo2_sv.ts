@@ -1265,10 +1265,6 @@ Scheman:
         <translation>Väntar…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Väntar: lugn (processor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Väntar: lugn (nätverk %1)</translation>
     </message>
@@ -1287,6 +1283,14 @@ Scheman:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Väntar: lugn %1 av %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Väntar: lugn (processor %1 %, över %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Väntar: lugn (processor %1 %, mer än en halv kärna)</translation>
     </message>
 </context>
 <context>

@@ -1249,10 +1249,6 @@ Zamanlamalar:
         <translation>Bekleniyor…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Bekleniyor: sakinlik (işlemci %%1)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Bekleniyor: sakinlik (ağ %1)</translation>
     </message>
@@ -1271,6 +1267,14 @@ Zamanlamalar:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Bekleniyor: sakin %1 / %2 sn</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Bekleniyor: sakinlik (işlemci %%1, %%2 üzerinde)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Bekleniyor: sakinlik (işlemci %%1, yarım çekirdeğin üzerinde)</translation>
     </message>
 </context>
 <context>

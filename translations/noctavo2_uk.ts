@@ -1278,10 +1278,6 @@ Schedules:
         <translation>Очікування…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Очікування спокою (процесор %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Очікування спокою (мережа %1)</translation>
     </message>
@@ -1300,6 +1296,14 @@ Schedules:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Очікування: спокій %1 з %2 с</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Очікування спокою (процесор %1 %, понад %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Очікування спокою (процесор %1 %, понад половину ядра)</translation>
     </message>
 </context>
 <context>

@@ -1238,10 +1238,6 @@ Schedules:
         <translation>正在等待…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>正在等待：安静（处理器 %1 %）</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>正在等待：安静（网络 %1）</translation>
     </message>
@@ -1260,6 +1256,14 @@ Schedules:
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>正在等待：安静 %1/%2 秒</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>正在等待：安静（处理器 %1 %，超过 %2 %）</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>正在等待：安静（处理器 %1 %，超过半个核心）</translation>
     </message>
 </context>
 <context>

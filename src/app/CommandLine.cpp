@@ -368,9 +368,8 @@ std::variant<triggers::Wish, Refusal> lasting(triggers::Standing::Kind kind, con
         return Refusal{QLatin1String(option) + QStringLiteral(": ") + refusal->problem,
                        refusal->accepted};
     const Count count = std::get<Count>(read);
-    const int periodMs = count.unitCode == settings::unit::Seconds ? 1000
-                         : count.unitCode == settings::unit::Hours ? 3600000
-                                                                   : 60000;
+    const qint64 periodMs =
+        settings::unit::lengthMs(count.unitCode ? count.unitCode : settings::unit::Minutes);
     return triggers::Wish{kind, {}, qint64(count.value) * periodMs, {}};
 }
 

@@ -4,12 +4,14 @@
 #include "app/CountdownOwner.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
+#include "platform/ui/SleepWatch.h"
 #include "ui/CountdownBus.h"
 #include "ui/CountdownText.h"
 #include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/TimeUnit.h"
 #include "ui/WaitingText.h"
+#include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -115,10 +117,9 @@ QString leftText(const State &state)
 QString zeroText(int64_t zeroUnixTime)
 {
     const QDateTime zero = QDateTime::fromSecsSinceEpoch(zeroUnixTime);
-    const QLocale locale;
-    if (zero.date() == QDate::currentDate())
-        return locale.toString(zero.time(), QLocale::ShortFormat);
-    return locale.toString(zero, QLocale::ShortFormat);
+    if (zero.date() == platform::SleepWatch::wallNow().date())
+        return zerotime::timeOfDay(zero);
+    return QLocale().toString(zero, QLocale::ShortFormat);
 }
 
 // "4242: shut down, forced; 42 minutes left, zero at 23:30", or what it

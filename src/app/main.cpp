@@ -4,6 +4,7 @@
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
+#include "platform/ui/SleepWatch.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/WindowSystem.h"
 
@@ -54,7 +55,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 // clock to read, both of which would delay the window.
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    return arguments.size() > 1 ? parseCommandLine(arguments, QDateTime::currentDateTime())
+    return arguments.size() > 1 ? parseCommandLine(arguments, platform::SleepWatch::wallNow())
                                 : CommandLine{};
 }
 

@@ -1,8 +1,8 @@
 #include "ui/Reminders.h"
 
 #include "platform/ui/DesktopNotification.h"
-#include "platform/ui/SleepWatch.h"
 #include "settings/Settings.h"
+#include "ui/Countdown.h"
 #include "ui/CountdownText.h"
 #include "ui/LastWarning.h"
 
@@ -13,7 +13,6 @@
 #include <utility>
 
 using namespace std::chrono;
-using platform::SleepWatch;
 
 namespace {
 
@@ -41,8 +40,10 @@ std::vector<seconds> storedTimes()
 
 } // namespace
 
-Reminders::Reminders(LastWarning *warning, platform::DesktopNotification *notification)
-    : QObject(warning), m_warning(warning), m_notification(notification), m_timer(new QTimer(this))
+Reminders::Reminders(LastWarning *warning, const Countdown &countdown,
+                     platform::DesktopNotification *notification)
+    : QObject(warning), m_warning(warning), m_countdown(countdown), m_notification(notification),
+      m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     // A coarse timer may be 5 % late: over a minute on half an hour's wait.
@@ -50,41 +51,41 @@ Reminders::Reminders(LastWarning *warning, platform::DesktopNotification *notifi
     connect(m_timer, &QTimer::timeout, this, [this] { fire(); });
 }
 
-void Reminders::arm(milliseconds toZero, milliseconds lead)
+void Reminders::arm()
 {
     disarm();
+    if (!m_countdown.hasZero())
+        return;
     m_times = storedTimes();
+    const milliseconds lead = m_countdown.lead();
     // Those not before the last warning are its to give.
     m_times.erase(std::remove_if(m_times.begin(), m_times.end(),
                                  [lead](seconds time) { return time <= lead; }),
                   m_times.end());
     if (m_times.empty())
         return;
-    m_zero = SleepWatch::sinceBoot() + toZero;
-    m_below = toZero; // one at Go itself would only repeat what Go did
+    m_below = m_countdown.left(); // one at Go itself would only repeat what Go did
     m_armed = true;
     schedule();
 }
 
-void Reminders::postpone(milliseconds added)
+void Reminders::postpone()
 {
     if (!m_armed)
         return;
-    m_zero += added;
-    m_below = left();
+    m_below = m_countdown.left();
     // What it said is left is no longer so.
     if (std::exchange(m_shown, false))
         m_notification->withdraw();
     schedule();
 }
 
-void Reminders::catchUp(milliseconds left)
+void Reminders::catchUp()
 {
     if (!m_armed)
         return;
-    m_zero = SleepWatch::sinceBoot() + left;
     // One shown before is not taken back: it told what was so then.
-    m_below = std::min(m_below, left);
+    m_below = std::min(m_below, m_countdown.left());
     schedule();
 }
 
@@ -100,11 +101,6 @@ void Reminders::disarm()
     m_timer->stop();
 }
 
-milliseconds Reminders::left() const
-{
-    return m_zero - SleepWatch::sinceBoot();
-}
-
 void Reminders::schedule()
 {
     const auto next = std::find_if(m_times.begin(), m_times.end(),
@@ -113,13 +109,13 @@ void Reminders::schedule()
         m_timer->stop();
         return;
     }
-    const milliseconds wait = left() - *next;
+    const milliseconds wait = m_countdown.left() - *next;
     m_timer->start(std::clamp(wait, milliseconds(0), LongestWait));
 }
 
 void Reminders::fire()
 {
-    const milliseconds now = left();
+    const milliseconds now = m_countdown.left();
     const auto next = std::find_if(m_times.begin(), m_times.end(),
                                    [this](seconds time) { return time < m_below; });
     if (next == m_times.end())
@@ -142,9 +138,8 @@ void Reminders::show(seconds time)
     const std::optional<ModuleEntry> entry = hooks.chosenAction();
     if (!entry)
         return; // zero does nothing
-    const QDateTime zero = hooks.zeroTime();
-    m_notification->show(beforeZeroContent(countdowntext::whatAndWhen(entry, zero),
-                                           countdowntext::left(time), hooks.postponeMinutes(),
-                                           false));
+    m_notification->show(
+        beforeZeroContent(countdowntext::whatAndWhen(entry, m_countdown.zeroTime()),
+                          countdowntext::left(time), hooks.postponeMinutes(), false));
     m_shown = true;
 }

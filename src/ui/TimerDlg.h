@@ -7,10 +7,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "triggers/Waiter.h"
+#include "ui/Countdown.h"
 #include "ui/CountdownBus.h"
 #include "ui/RunOverrides.h"
 
-#include <QDateTime>
 #include <QIcon>
 
 #include <array>
@@ -35,6 +35,9 @@ public:
     // run: this run's choices over the stored ones, applied at start only.
     explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
+    // What the window is doing and what it counts, for whatever shows or
+    // tells of it; its changed() says when either moves.
+    const Countdown &countdown() const { return *m_countdown; }
     // What the window waits for before it counts, as its caption says;
     // empty while it does not wait.
     QString waitingText() const;
@@ -55,34 +58,33 @@ private:
     void OnBnClickedGo();
     void OnTimer(int timerId);
     void OnBnClickedClose();
-    void countFromGo();
+    // Every change of state: what the state left did stops, what the new
+    // one does starts, and the window shows it.
+    void enter(Countdown::Phase next);
+    void stopCounting();
     void startCounting();
-    void pauseCounting();
-    void showCountInCaption();
-    // The panel's item follows the caption: shown while counting or waiting.
+    void showPhase();
+    void countFromGo();
+    void showCount();
+    void showWhatComes();
+    // The panel's item follows the countdown: shown while counting or waiting.
     void showOnPanel();
-    QDateTime zeroTime() const;
-    void showZeroTime(bool zeroToCome);
-    bool counting() const;
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
     void prepareForZeroIfNext();
-    void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
     void letGoOfLocks();
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
     void clockMayHaveMoved();
-    bool sleptSinceLastLook();
     void listenForWake();
     void stopListeningForWake();
-    void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
+    void startServiceAndItem();
 
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
     void startWaiting();
-    void stopWaiting();
     void showWaitingInCaption();
     void countOnceFired();
 
@@ -126,20 +128,18 @@ private:
     platform::BackgroundCall<ZeroOutcome> m_action;
     ModuleEntry m_actionEntry{};
     bool m_preparedForZero = false;
-    bool m_countRefused = false; // by the check at Go: it counts, but never acts
     bool m_keepingAwake = false; // "KeepAwake" as read at Go
     // Shared with the request at zero, which lets go first.
     std::shared_ptr<actions::KeepAwake> m_keepAwake = std::make_shared<actions::KeepAwake>();
-    // Zero as a point in real time (since boot), and the time asleep it was last checked against.
-    std::chrono::milliseconds m_zeroAt{0};
-    std::chrono::milliseconds m_asleepSeen{0};
-    std::optional<QDateTime> m_wallZero; // --at: zero on the wall clock
     RunOverrides m_run;
+    Countdown *m_countdown;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     CountdownService *m_service;
     StatusItem *m_statusItem;
-    bool m_painted = false; // the panel's item waits for the window's first paint
+    // The service and the panel's item wait for the first paint, or for a
+    // window that is not painted soon.
+    bool m_startedUp = false;
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
     platform::EventLoopBus *m_wakeBus;

@@ -54,6 +54,8 @@ private slots:
     void withdrawnOrActedOn();
     void oneDueWhileAsleepIsNotShownLate_data();
     void oneDueWhileAsleepIsNotShownLate();
+    void followZeroWhenItMoves_data();
+    void followZeroWhenItMoves();
 
 private:
     // The reminders among the notifications asked for: those not urgent.
@@ -231,6 +233,56 @@ void tst_Reminders::oneDueWhileAsleepIsNotShownLate()
     QTest::qWait(wakeSeen ? 3500 : 500);
     QCOMPARE(reminders().size(), 1);
     f.click(IDOK);
+}
+
+void tst_Reminders::followZeroWhenItMoves_data()
+{
+    QTest::addColumn<bool>("postponed"); // else --at's clock set 3 s back
+    QTest::newRow("postponed on the first") << true;
+    QTest::newRow("--at, the clock set back") << false;
+}
+
+// Zero is the countdown's: moved later, the reminder before it comes (again)
+// before the new zero, and not at the old one's time.
+void tst_Reminders::followZeroWhenItMoves()
+{
+    QFETCH(bool, postponed);
+
+    // Minutes of 300 ms (Postpone: 3 s), or of a second for --at.
+    timeunit::setPeriodForTests(settings::unit::Minutes, postponed ? 300 : 1000);
+    const auto restore =
+        qScopeGuard([] { timeunit::setPeriodForTests(settings::unit::Minutes, 0); });
+    QElapsedTimer clock;
+    clock.start();
+    RunOverrides run;
+    if (!postponed) {
+        run.count = 5;
+        run.go = true;
+        run.zeroAt = platform::SleepWatch::wallNow().addSecs(5);
+    }
+    TimerDlgFixture f(
+        countdownSettings(postponed ? "10" : "5", settings::unit::Minutes, settings::mode::Suspend,
+                          "0", {{"RemindBefore", postponed ? "2" : "3"}, {"WarnBefore", "0"}}),
+        run);
+    if (postponed) {
+        f.click(IDOK); // 3 s: the one of 2 s comes 1 s after Go
+        QTRY_VERIFY_WITH_TIMEOUT(reminders().size() == 1, 1000 + LateBoundMs);
+        clock.restart();
+        m_server->invokeAction(1, "postpone");
+    } else {
+        platform::SleepWatch::pretendClockSet(seconds(-3)); // 8 s from the start
+    }
+
+    // About 3 s after the postpone (what was left when it came is not
+    // measured here), 5 s after the start; by the old zero, 2 s after either.
+    const int dueMs = postponed ? 3000 : 5000;
+    QTRY_VERIFY_WITH_TIMEOUT(reminders().size() == (postponed ? 2 : 1), dueMs + 2 * LateBoundMs);
+    QVERIFY2(clock.elapsed() >= (postponed ? 1500 : 4000),
+             qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reminders().constLast().args.value(4).toString(), afterBody(postponed ? 2 : 3));
+    QVERIFY(f.counting());
+    f.click(IDOK);
+    QCOMPARE(f.powerCalls(), QStringList{});
 }
 
 QTEST_MAIN(tst_Reminders)

@@ -1,3 +1,4 @@
+#include "platform/ui/SleepWatch.h"
 #include "ui/Resource.h"
 #include "ui/StatusItem.h"
 #include "ui/TimerDlgFixture.h"
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +19,8 @@
 
 using platform::IDCANCEL;
 using platform::IDOK;
+using platform::SleepWatch;
+using namespace std::chrono;
 
 namespace {
 
@@ -141,6 +145,8 @@ private slots:
     void clickShowsAndRestoresTheWindow();
     void menuPausePausesAndShowsTheWindow();
     void menuPostponeAddsTenMinutes();
+    void followsZeroWhenItMoves_data();
+    void followsZeroWhenItMoves();
     void waitingSaysWhatItWaitsForAndCannotPostpone();
     void goneAtZeroAndClose_data();
     void goneAtZeroAndClose();
@@ -302,6 +308,75 @@ void tst_StatusItem::menuPostponeAddsTenMinutes()
     QVERIFY(f.counting());
     QTRY_COMPARE(toolTip().value(1), "40 minutes left");
     QCOMPARE(itemProperty("Title").toString(), "Counting down to shut down at " + zeroOf(f));
+}
+
+// What is left and when zero falls come from the countdown itself, however
+// its zero moved: a sleep, a clock set under --at, a new time zone.
+enum class Move
+{
+    Sleep,
+    ClockSetAtAt,
+    ZoneWest,
+};
+Q_DECLARE_METATYPE(Move)
+
+void tst_StatusItem::followsZeroWhenItMoves_data()
+{
+    QTest::addColumn<Move>("how");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("hourEarlier"); // the time of zero, as the new zone's clock says it
+
+    QTest::newRow("asleep 10 minutes") << Move::Sleep << "20 minutes left" << false;
+    QTest::newRow("--at, the clock set 10 minutes later")
+        << Move::ClockSetAtAt << "20 minutes left" << false;
+    QTest::newRow("a time zone an hour west") << Move::ZoneWest << "30 minutes left" << true;
+}
+
+void tst_StatusItem::followsZeroWhenItMoves()
+{
+    QFETCH(Move, how);
+    QFETCH(QString, left);
+    QFETCH(bool, hourEarlier);
+
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        SleepWatch::pretendZoneChanged();
+    });
+    qputenv("TZ", "UTC0");
+    SleepWatch::pretendZoneChanged();
+    RunOverrides run;
+    if (how == Move::ClockSetAtAt) {
+        run.count = 30;
+        run.go = true;
+        run.zeroAt = SleepWatch::wallNow().addSecs(30 * 60);
+    }
+    TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Shutdown,
+                                        "0", {{"WarnBefore", "0"}}),
+                      run);
+    if (!run.go)
+        f.click(IDOK);
+    QTRY_VERIFY(onTheBus());
+    QTRY_COMPARE(toolTip().value(1), "30 minutes left");
+    const QString zeroBefore = zeroOf(f);
+
+    if (how == Move::Sleep) {
+        SleepWatch::pretendSlept(minutes(10));
+    } else if (how == Move::ClockSetAtAt) {
+        SleepWatch::pretendClockSet(minutes(10));
+    } else {
+        qputenv("TZ", "WST+1");
+        SleepWatch::pretendZoneChanged();
+    }
+
+    QTRY_COMPARE(toolTip().value(1), left);
+    QVERIFY(f.counting());
+    const QString zero = zeroOf(f);
+    QCOMPARE(zero != zeroBefore, hourEarlier);
+    QTRY_COMPARE(itemProperty("Title").toString(), "Counting down to shut down at " + zero);
+    QCOMPARE(toolTip().value(0), "Counting down to shut down at " + zero);
+    f.click(IDOK);
+    QTRY_VERIFY(!onTheBus());
 }
 
 void tst_StatusItem::waitingSaysWhatItWaitsForAndCannotPostpone()
