@@ -143,6 +143,7 @@ private slots:
     void notShown();
     void menuHasNothingThatActsAtOnce();
     void clickShowsAndRestoresTheWindow();
+    void onThePanelWhenNeverPainted();
     void menuPausePausesAndShowsTheWindow();
     void menuPostponeAddsTenMinutes();
     void followsZeroWhenItMoves_data();
@@ -276,6 +277,25 @@ void tst_StatusItem::clickShowsAndRestoresTheWindow()
     click(1); // Show the window
     QTRY_VERIFY(!f.dialog().isMinimized());
     QVERIFY(f.counting());
+}
+
+// A window the window manager never draws has its item all the same, as it
+// answers --status: the panel is where its countdown is found.
+void tst_StatusItem::onThePanelWhenNeverPainted()
+{
+    TimerDlgFixture::testBed();
+    ScratchSettings scratch;
+    scratch.writeSettings({{"AutoStart", "1"},
+                           {"TimeValue", "30"},
+                           {"TimeUnits", "2"},
+                           {"ShutdownMode", QString::number(settings::mode::Shutdown)},
+                           {"WarnBefore", "0"},
+                           {"KeepAwake", "0"}});
+    CTimerDlg dlg;
+    dlg.create();
+    QVERIFY(!dlg.isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registered(), QStringList{itemName()}, 5000);
+    QCOMPARE(toolTip().value(1), "30 minutes left");
 }
 
 // The item goes with the pause; the window shows, so Go is at hand.
