@@ -23,6 +23,7 @@ for path in usr/bin/noctavo2 usr/share/doc/noctavo2/copyright usr/share/doc/noct
 done
 grep -q '/Shutdown.dll$' <<<"$contents" || fail "no module in the package"
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "does not recommend qt6-wayland"
+dpkg-deb -f "$deb" Recommends | grep -qw libxss1 || fail "does not recommend libxss1, which the idle trigger opens"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/noctavo2/changelog.gz | gunzip >"$scratch/changelog"
