@@ -125,6 +125,22 @@ class Bench:
                     results[name].append((w.mapped, w.stats["end"].hwm_kb))
         return results
 
+    def status_service(self, runs):
+        """Start-up and peak memory with the status service and with a build
+        that leaves it out, taken in turns."""
+        config = self.config(STEADY_SETTINGS)
+        results = {"program": [], "noservice": []}
+        hold = ["--hold", "300", "--timeout", "10000"]
+        without = self.build / "noservice" / "noctavo2"
+        for n in range(runs + 1):  # the first of each warms the caches and is not counted
+            for name, program in (("program", self.program), ("noservice", without)):
+                w = self.watch([program], config=config, options=hold)
+                if w.mapped is None:
+                    sys.exit(f"bench: the {name} showed no window ({w.exit})")
+                if n:
+                    results[name].append((w.mapped, w.stats["end"].hwm_kb))
+        return results
+
     # tick accuracy and cost while counting
 
     def countdown(self, program, perf=False, seconds=None) -> dict:
@@ -165,6 +181,20 @@ class Bench:
             figures[kind].append(float(value))
         return figures["program"], figures["direct"]
 
+
+    def zero_connections(self, runs):
+        """The connections opened to each private bus before zero and from zero
+        on, counted by the buses, for a plain shut down and a plain log off on
+        GNOME (zero_connections refuses any other bus)."""
+        out = subprocess.run([self.build / "zero_connections", self.watcher, self.program, str(runs)],
+                             env=self.base_env, capture_output=True, text=True, timeout=60 + 30 * runs)
+        if out.returncode:
+            sys.exit(f"bench: zero connections failed: {out.stderr.strip()}")
+        figures = {}
+        for line in out.stdout.splitlines():
+            action, span, system, session = line.split()
+            figures.setdefault((action, span), []).append((int(system), int(session)))
+        return figures
 
     # Go with the early word, and the last warning
 
@@ -372,6 +402,16 @@ def run(args, scratch):
         rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
                      ratio(m_prog, m_ref), "<= 1.03x", m_prog <= 1.03 * m_ref))
 
+        print(f"the status service: {args.runs} runs each of the program and a build without it",
+              file=sys.stderr)
+        service = bench.status_service(args.runs)
+        t_on, m_on = (statistics.median(v) for v in zip(*service["program"]))
+        t_off, m_off = (statistics.median(v) for v in zip(*service["noservice"]))
+        rows.append(("  start-up with the status service (median)", f"{t_on:.1f} ms",
+                     f"{t_off:.1f} ms (without it)", ratio(t_on, t_off), "", None))
+        rows.append(("  peak memory with the status service (median)", f"{m_on / 1024:.1f} MiB",
+                     f"{m_off / 1024:.1f} MiB (without it)", ratio(m_on, m_off), "", None))
+
         print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
               "beside the bare dialog left idle", file=sys.stderr)
         precise = bench.countdown(bench.program, perf=True)
@@ -428,7 +468,18 @@ def run(args, scratch):
         worst, median, median_direct = max(latencies), statistics.median(latencies), statistics.median(direct)
         rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
                      f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
-                     "worst <= 5 ms", worst <= 5))
+                     "worst <= 3 ms", worst <= 3))
+
+        print(f"connections: {args.request_runs} runs each of a plain shut down and a plain log off",
+              file=sys.stderr)
+        opened = bench.zero_connections(args.request_runs)
+        for action, what in (("shutdown", "plain shut down"), ("logoff", "plain log off on GNOME")):
+            # The most of any run: one extra connection in one run is a fault.
+            system, session = (max(v) for v in zip(*opened[(action, "zero")]))
+            before = tuple(max(v) for v in zip(*opened[(action, "before")]))
+            rows.append((f"connections opened from zero on, {what} (system + session, most)",
+                         f"{system} + {session}", f"{before[0]} + {before[1]} (launch to zero)", "",
+                         "<= 1 + 1", system <= 1 and session <= 1))
 
         print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
         f = bench.go_and_warning(args.warning_runs)

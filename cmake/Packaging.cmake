@@ -19,10 +19,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Library dependencies come from the binaries; the login manager is asked over the system bus;
-# the sound library is opened at the first tone; Qt's Wayland plugin serves
+# the sound library is opened at the first tone, and the X screen saver's
+# when an idle wait first asks the X server; Qt's Wayland plugin serves
 # desktops without an X server beside them; Qt's own button texts come in the
 # user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils, libpulse0, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd, libqt6svg6, xdg-utils, libpulse0, libxss1, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "yelp")
+# Removal tells of the users' schedules, which the package cannot remove.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/prerm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

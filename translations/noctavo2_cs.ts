@@ -590,10 +590,6 @@ Návratový kód:
         <translation>samotné %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR s jednou akcí a --force nebo --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>více než jedno --every („%1“)</translation>
     </message>
@@ -747,6 +743,24 @@ tisíce; Ki, Mi, Gi: po 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 „%2“ nelze rozumět</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Plány:
+  každé --every je časovač mezi vašimi uživatelskými jednotkami; zůstává,
+  i po odinstalování noctavo2, dokud jej neodstraní --unschedule NAME:
+  odstraňte je předem (vypíše je --schedules)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR s jednou akcí, například --shutdown; lze přidat --force nebo --no-force</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1136,42 @@ tisíce; Ki, Mi, Gi: po 1024).
         <source>The user service manager has stopped it.</source>
         <translation>Správce uživatelských služeb jej zastavil.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: nelze přečíst (%2); odstraní jej --unschedule %1</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>kalendářní čas „%1“ nikdy nenastane</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Spouští %1, který není nainstalován: plán závisí na tom, že tento soubor zůstane, kde je.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>„noctavo2 --unschedule %1“ jej odstraní (udělejte to před odinstalováním noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>plán „%1“ neexistuje</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdný</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>neúplný</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>chybí jeho časovač</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>chybí jeho služba</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1219,10 +1269,6 @@ tisíce; Ki, Mi, Gi: po 1024).
         <translation>Čekání…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Čekání: klid (procesor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Čekání: klid (síť %1)</translation>
     </message>
@@ -1241,6 +1287,14 @@ tisíce; Ki, Mi, Gi: po 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Čekání: klid %1 z %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Čekání: klid (procesor %1 %, nad %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Čekání: klid (procesor %1 %, nad polovinou jádra)</translation>
     </message>
 </context>
 <context>

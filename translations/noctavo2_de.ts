@@ -531,10 +531,6 @@ Optionen:
         <translation>%1 allein</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every KALENDER mit einer Aktion, dazu --force oder --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>mehr als ein --every („%1“)</translation>
     </message>
@@ -748,6 +744,24 @@ Ki, Mi, Gi: 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 „%2“ nicht verstanden</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Zeitpläne:
+  jedes --every ist ein Timer unter Ihren Benutzer-Units; er bleibt, auch
+  nach dem Entfernen von noctavo2, bis --unschedule NAME ihn entfernt:
+  entfernen Sie sie vorher (--schedules listet sie auf)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every KALENDER mit einer Aktion, etwa --shutdown; --force oder --no-force können dazukommen</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1123,42 @@ Ki, Mi, Gi: 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation>Der Dienstverwalter des Benutzers hat ihn nicht angehalten (%1): er kann bis zur nächsten Anmeldung noch auslösen.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: nicht lesbar (%2); --unschedule %1 entfernt ihn</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>Kalenderzeit „%1“ tritt nie ein</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Er startet %1, das nicht installiert ist: der Zeitplan hängt davon ab, dass diese Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>„noctavo2 --unschedule %1“ entfernt ihn (tun Sie das, bevor Sie noctavo2 deinstallieren).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>es gibt keinen Zeitplan „%1“</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>sein Timer fehlt</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>sein Dienst fehlt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1206,10 +1256,6 @@ Ki, Mi, Gi: 1024).
         <translation>Wartet…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Wartet: Ruhe (Prozessor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Wartet: Ruhe (Netzwerk %1)</translation>
     </message>
@@ -1228,6 +1274,14 @@ Ki, Mi, Gi: 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Wartet: Ruhe %1 von %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Wartet: Ruhe (Prozessor %1 %, über %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Wartet: Ruhe (Prozessor %1 %, über einem halben Kern)</translation>
     </message>
 </context>
 <context>

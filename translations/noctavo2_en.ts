@@ -521,10 +521,6 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -689,6 +685,19 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1051,6 +1060,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1148,10 +1193,6 @@ Ki, Mi, Gi: of 1024).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,6 +1210,14 @@ Ki, Mi, Gi: of 1024).
     </message>
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

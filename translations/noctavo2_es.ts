@@ -530,10 +530,6 @@ Opciones:
         <translation>%1 solo</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDARIO con una acción, y --force o --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>más de un --every (&apos;%1&apos;)</translation>
     </message>
@@ -748,6 +744,24 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 «%2» no entendido</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Programaciones:
+  cada --every es un temporizador entre sus unidades de usuario; sigue ahí,
+  aun desinstalado noctavo2, hasta que --unschedule NAME lo quita:
+  quítelas antes (--schedules las lista)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDARIO con una acción, como --shutdown; se puede añadir --force o --no-force</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1123,42 @@ Ki, Mi, Gi: de 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation>El gestor de servicios del usuario no la detuvo (%1): aún puede dispararse hasta el próximo inicio de sesión.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: no se puede leer (%2); --unschedule %1 la quita</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>la hora de calendario &apos;%1&apos; nunca llega</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Inicia %1, que no está instalado: la programación depende de que ese archivo siga donde está.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; la quita (hágalo antes de desinstalar noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>no hay ninguna programación &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleta</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>falta su temporizador</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>falta su servicio</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1206,10 +1256,6 @@ Ki, Mi, Gi: de 1024).
         <translation>Esperando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Esperando: calma (procesador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Esperando: calma (red %1)</translation>
     </message>
@@ -1228,6 +1274,14 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Esperando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Esperando: calma (procesador %1 %, por encima del %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Esperando: calma (procesador %1 %, más de medio núcleo)</translation>
     </message>
 </context>
 <context>

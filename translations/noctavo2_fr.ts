@@ -531,10 +531,6 @@ Options :
         <translation>%1 seul</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDRIER avec une action, et --force ou --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>plus d&apos;un --every (« %1 »)</translation>
     </message>
@@ -748,6 +744,24 @@ Ki, Mi, Gi&#xa0;: de 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 «&#xa0;%2&#xa0;» incompris</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Planifications :
+  chaque --every est un minuteur parmi vos unités utilisateur ; il reste,
+  même noctavo2 désinstallé, jusqu&apos;à ce que --unschedule NAME le retire :
+  retirez-les d&apos;abord (--schedules les liste)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDRIER avec une action, comme --shutdown ; --force ou --no-force peuvent s&apos;y ajouter</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1123,42 @@ Ki, Mi, Gi&#xa0;: de 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation>Le gestionnaire de services de l&apos;utilisateur ne l&apos;a pas arrêtée (%1) : elle peut encore se déclencher jusqu&apos;à la prochaine connexion.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1 : illisible (%2) ; --unschedule %1 la retire</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>l&apos;heure de calendrier « %1 » n&apos;arrive jamais</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Elle lance %1, qui n&apos;est pas installé : la planification dépend de ce que ce fichier reste où il est.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>« noctavo2 --unschedule %1 » la retire (faites-le avant de désinstaller noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>il n&apos;y a pas de planification « %1 »</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplète</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>son minuteur manque</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>son service manque</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1206,10 +1256,6 @@ Ki, Mi, Gi&#xa0;: de 1024).
         <translation>En attente…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>En attente&#xa0;: calme (processeur %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>En attente&#xa0;: calme (réseau %1)</translation>
     </message>
@@ -1228,6 +1274,14 @@ Ki, Mi, Gi&#xa0;: de 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>En attente&#xa0;: calme %1 sur %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, au-dessus de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>En attente&#xa0;: calme (processeur %1 %, plus d’un demi-cœur)</translation>
     </message>
 </context>
 <context>

@@ -530,10 +530,6 @@ Opzioni:
         <translation>%1 da solo</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDARIO con un&apos;azione, e --force o --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>più di un --every (&apos;%1&apos;)</translation>
     </message>
@@ -747,6 +743,24 @@ Ki, Mi, Gi: di 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 «%2» non compreso</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Pianificazioni:
+  ogni --every è un timer tra le unità dell&apos;utente; resta, anche dopo aver
+  disinstallato noctavo2, finché --unschedule NAME non lo rimuove:
+  rimuovetele prima (--schedules le elenca)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDARIO con un&apos;azione, come --shutdown; si può aggiungere --force o --no-force</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1122,42 @@ Ki, Mi, Gi: di 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation>Il gestore dei servizi dell&apos;utente non l&apos;ha fermata (%1): può ancora scattare fino al prossimo accesso.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: illeggibile (%2); --unschedule %1 la rimuove</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>l&apos;ora di calendario &apos;%1&apos; non arriva mai</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Avvia %1, che non è installato: la pianificazione dipende dal fatto che quel file resti dov&apos;è.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; la rimuove (fatelo prima di disinstallare noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>non esiste la pianificazione &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleta</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>manca il suo timer</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>manca il suo servizio</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1205,10 +1255,6 @@ Ki, Mi, Gi: di 1024).
         <translation>In attesa…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>In attesa: calma (processore %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>In attesa: calma (rete %1)</translation>
     </message>
@@ -1227,6 +1273,14 @@ Ki, Mi, Gi: di 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>In attesa: calma %1 di %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>In attesa: calma (processore %1 %, oltre il %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>In attesa: calma (processore %1 %, oltre mezzo core)</translation>
     </message>
 </context>
 <context>

@@ -588,10 +588,6 @@ Exit status:
         <translation>%1 のみ</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR と動作を 1 つ、それに --force か --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>--every が複数あります (&apos;%1&apos;)</translation>
     </message>
@@ -745,6 +741,24 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 &apos;%2&apos; を解釈できません</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+スケジュール:
+  --every はそれぞれユーザーユニットのタイマーになり、noctavo2 を
+  アンインストールしても --unschedule NAME で削除するまで残ります。
+  先に削除してください (一覧は --schedules)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR と --shutdown などの動作を 1 つ。--force か --no-force は付けても付けなくてもよい</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1106,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager has stopped it.</source>
         <translation>ユーザーサービスマネージャーが停止しました。</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: 読めません (%2)。--unschedule %1 で削除できます</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>カレンダー時刻 &apos;%1&apos; は決して来ません</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>%1 を起動しますが、これはインストールされていません。スケジュールはこのファイルが今の場所にあることに依存します。</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; で削除できます (noctavo2 をアンインストールする前に削除してください)。</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>スケジュール &apos;%1&apos; はありません</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完全</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>タイマーがありません</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>サービスがありません</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1189,10 +1239,6 @@ Ki, Mi, Gi: of 1024).
         <translation>待機中…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>待機中: 静か (プロセッサー %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>待機中: 静か (ネットワーク %1)</translation>
     </message>
@@ -1211,6 +1257,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>待機中: 静か %1/%2 秒</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>待機中: 静か (プロセッサー %1 %、上限 %2 % を超過)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>待機中: 静か (プロセッサー %1 %、コア 1 個の半分を超過)</translation>
     </message>
 </context>
 <context>

@@ -588,10 +588,6 @@ Exit status:
         <translation>%1만 단독으로</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR와 동작 하나, 그리고 --force 또는 --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>--every가 둘 이상입니다 (&apos;%1&apos;)</translation>
     </message>
@@ -746,6 +742,24 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 &apos;%2&apos;을(를) 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+예약:
+  --every 하나하나가 사용자 유닛의 타이머가 되며, noctavo2를 제거해도
+  --unschedule NAME으로 지울 때까지 남습니다. 먼저 지우십시오
+  (--schedules가 목록을 보여 줍니다)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR와 --shutdown 같은 동작 하나, --force 또는 --no-force는 붙여도 됩니다</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1107,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager has stopped it.</source>
         <translation>사용자 서비스 관리자가 멈췄습니다.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: 읽을 수 없습니다 (%2). --unschedule %1로 지울 수 있습니다</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>달력 시각 &apos;%1&apos;은(는) 오지 않습니다</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>%1을(를) 시작하지만 설치된 것이 아닙니다. 예약은 그 파일이 지금 자리에 있어야 동작합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot;로 지울 수 있습니다 (noctavo2를 제거하기 전에 지우십시오).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 예약이 없습니다</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>불완전함</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>타이머가 없음</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>서비스가 없음</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1190,10 +1240,6 @@ Ki, Mi, Gi: of 1024).
         <translation>기다리는 중…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>기다리는 중: 조용함 (프로세서 %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>기다리는 중: 조용함 (네트워크 %1)</translation>
     </message>
@@ -1212,6 +1258,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>기다리는 중: 조용함 %1/%2초</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, %2 % 초과)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>기다리는 중: 조용함 (프로세서 %1 %, 코어 절반 초과)</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Afsluitstatus:
         <translation>alleen %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR met één actie, en --force of --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>meer dan één --every (&apos;%1&apos;)</translation>
     </message>
@@ -751,6 +747,24 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 &apos;%2&apos; niet begrepen</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Schema&apos;s:
+  elke --every is een timer onder uw gebruikerseenheden; die blijft, ook
+  als noctavo2 verwijderd is, tot --unschedule NAME hem verwijdert:
+  verwijder ze eerst (--schedules toont ze)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR met één actie, zoals --shutdown; --force of --no-force mag erbij</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1126,42 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
         <source>The user service manager has stopped it.</source>
         <translation>De servicebeheerder van de gebruiker heeft het gestopt.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: niet te lezen (%2); --unschedule %1 verwijdert het</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>kalendertijd &apos;%1&apos; komt nooit</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Het start %1, dat niet geïnstalleerd is: het schema hangt ervan af dat dat bestand blijft waar het is.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; verwijdert het (doe dat voordat u noctavo2 verwijdert).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>er is geen schema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>onvolledig</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>de timer ontbreekt</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>de service ontbreekt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1209,10 +1259,6 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
         <translation>Wachten…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Wachten: rust (processor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Wachten: rust (netwerk %1)</translation>
     </message>
@@ -1231,6 +1277,14 @@ halve minuut rust wordt doorgelaten. RATE is bytes per seconde: 800B/s,
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Wachten: rust %1 van %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Wachten: rust (processor %1 %, boven %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Wachten: rust (processor %1 %, meer dan een halve kern)</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Kod wyjścia:
         <translation>samo %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR z jednym działaniem oraz --force lub --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>więcej niż jedno --every („%1”)</translation>
     </message>
@@ -748,6 +744,24 @@ tysiące; Ki, Mi, Gi: po 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>niezrozumiałe %1 „%2”</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Harmonogramy:
+  każde --every to licznik czasu wśród jednostek użytkownika; zostaje,
+  nawet po odinstalowaniu noctavo2, aż usunie go --unschedule NAME:
+  usuń je najpierw (--schedules je wypisuje)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR z jednym działaniem, np. --shutdown; można dodać --force lub --no-force</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1137,42 @@ tysiące; Ki, Mi, Gi: po 1024).
         <source>The user service manager has stopped it.</source>
         <translation>Menedżer usług użytkownika go zatrzymał.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: nie można odczytać (%2); --unschedule %1 go usuwa</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>czas kalendarza „%1” nigdy nie nadejdzie</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Uruchamia %1, który nie jest zainstalowany: harmonogram zależy od tego, czy ten plik zostanie na miejscu.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>„noctavo2 --unschedule %1” go usuwa (zrób to przed odinstalowaniem noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>nie ma harmonogramu „%1”</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>niepełny</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>brak jego licznika czasu</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>brak jego usługi</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1220,10 +1270,6 @@ tysiące; Ki, Mi, Gi: po 1024).
         <translation>Oczekiwanie…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Oczekiwanie: spokój (procesor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Oczekiwanie: spokój (sieć %1)</translation>
     </message>
@@ -1242,6 +1288,14 @@ tysiące; Ki, Mi, Gi: po 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Oczekiwanie: spokój %1 z %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Oczekiwanie: spokój (procesor %1 %, ponad %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Oczekiwanie: spokój (procesor %1 %, ponad pół rdzenia)</translation>
     </message>
 </context>
 <context>

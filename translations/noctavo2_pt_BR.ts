@@ -531,10 +531,6 @@ Opções:
         <translation>%1 sozinho</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDÁRIO com uma ação, e --force ou --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>mais de um --every (&apos;%1&apos;)</translation>
     </message>
@@ -749,6 +745,24 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 “%2” não entendido</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Agendamentos:
+  cada --every é um temporizador entre suas unidades de usuário; ele fica,
+  mesmo com o noctavo2 desinstalado, até --unschedule NAME removê-lo:
+  remova-os antes (--schedules lista todos)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDÁRIO com uma ação, como --shutdown; --force ou --no-force podem ser acrescentados</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1124,42 @@ Ki, Mi, Gi: de 1024).
         <source>The user service manager did not stop it (%1): it may still fire until the next login.</source>
         <translation>O gerenciador de serviços do usuário não o parou (%1): ele ainda pode disparar até o próximo login.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: não pode ser lido (%2); --unschedule %1 o remove</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>o horário de calendário &apos;%1&apos; nunca chega</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Ele inicia %1, que não está instalado: o agendamento depende de esse arquivo continuar onde está.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; o remove (faça isso antes de desinstalar o noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>não há agendamento &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>falta o seu temporizador</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>falta o seu serviço</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1207,10 +1257,6 @@ Ki, Mi, Gi: de 1024).
         <translation>Aguardando…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Aguardando: calma (processador %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Aguardando: calma (rede %1)</translation>
     </message>
@@ -1229,6 +1275,14 @@ Ki, Mi, Gi: de 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Aguardando: calma %1 de %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Aguardando: calma (processador %1 %, acima de %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Aguardando: calma (processador %1 %, mais de meio núcleo)</translation>
     </message>
 </context>
 <context>

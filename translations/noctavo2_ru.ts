@@ -590,10 +590,6 @@ Exit status:
         <translation>только %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR с одним действием и --force или --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>больше одного --every («%1»)</translation>
     </message>
@@ -750,6 +746,24 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 «%2» не распознано</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Расписания:
+  каждое --every — это таймер среди ваших пользовательских юнитов; он
+  остаётся и после удаления noctavo2, пока его не удалит --unschedule NAME:
+  удалите их заранее (--schedules их перечисляет)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR с одним действием, например --shutdown; --force или --no-force можно добавить</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1139,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager has stopped it.</source>
         <translation>Диспетчер служб пользователя остановил его.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: не читается (%2); --unschedule %1 удалит его</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>календарное время «%1» никогда не наступит</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Оно запускает %1, который не установлен: расписание зависит от того, останется ли этот файл на месте.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>«noctavo2 --unschedule %1» удалит его (сделайте это перед удалением noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>расписания «%1» нет</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неполон</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>нет его таймера</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>нет его службы</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1222,10 +1272,6 @@ Ki, Mi, Gi: of 1024).
         <translation>Ожидание…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Ожидание покоя (процессор %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Ожидание покоя (сеть %1)</translation>
     </message>
@@ -1244,6 +1290,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Ожидание: покой %1 из %2 с</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Ожидание покоя (процессор %1 %, выше %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Ожидание покоя (процессор %1 %, больше половины ядра)</translation>
     </message>
 </context>
 <context>

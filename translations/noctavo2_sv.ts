@@ -590,10 +590,6 @@ Slutstatus:
         <translation>endast %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR med en åtgärd, och --force eller --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>mer än ett --every (”%1”)</translation>
     </message>
@@ -750,6 +746,24 @@ av 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 ”%2” förstods inte</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Scheman:
+  varje --every är en timer bland dina användarenheter; den finns kvar,
+  även när noctavo2 är avinstallerat, tills --unschedule NAME tar bort den:
+  ta bort dem först (--schedules listar dem)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR med en åtgärd, till exempel --shutdown; --force eller --no-force får läggas till</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1125,42 @@ av 1024).
         <source>The user service manager has stopped it.</source>
         <translation>Användarens tjänsthanterare har stoppat det.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: kan inte läsas (%2); --unschedule %1 tar bort det</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>kalendertiden ”%1” kommer aldrig</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Det startar %1, som inte är installerat: schemat beror på att filen ligger kvar där den är.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>”noctavo2 --unschedule %1” tar bort det (gör det innan du avinstallerar noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>det finns inget schema ”%1”</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tomt</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ofullständigt</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>dess timer saknas</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>dess tjänst saknas</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1208,10 +1258,6 @@ av 1024).
         <translation>Väntar…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Väntar: lugn (processor %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Väntar: lugn (nätverk %1)</translation>
     </message>
@@ -1230,6 +1276,14 @@ av 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Väntar: lugn %1 av %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Väntar: lugn (processor %1 %, över %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Väntar: lugn (processor %1 %, mer än en halv kärna)</translation>
     </message>
 </context>
 <context>

@@ -590,10 +590,6 @@ Dosyalar:
         <translation>yalnızca %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>tek bir eylemle --every CALENDAR ve --force ya da --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>birden çok --every (&apos;%1&apos;)</translation>
     </message>
@@ -748,6 +744,24 @@ Ki, Mi, Gi: 1024&apos;ler).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>%1 &apos;%2&apos; anlaşılamadı</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Zamanlamalar:
+  her --every, kullanıcı birimleriniz arasında bir zamanlayıcıdır; noctavo2
+  kaldırılsa bile --unschedule NAME onu silene kadar kalır: önce onları
+  silin (--schedules listeler)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--shutdown gibi tek bir eylemle --every CALENDAR; --force ya da --no-force eklenebilir</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1109,42 @@ Ki, Mi, Gi: 1024&apos;ler).
         <source>The user service manager has stopped it.</source>
         <translation>Kullanıcı hizmet yöneticisi onu durdurdu.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: okunamıyor (%2); --unschedule %1 onu siler</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>&apos;%1&apos; takvim zamanı hiç gelmiyor</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Kurulu olmayan %1 dosyasını başlatır: zamanlama, o dosyanın yerinde kalmasına bağlıdır.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; onu siler (bunu noctavo2&apos;yi kaldırmadan önce yapın).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; adında bir zamanlama yok</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>boş</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>eksik</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>zamanlayıcısı yok</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>hizmeti yok</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1192,10 +1242,6 @@ Ki, Mi, Gi: 1024&apos;ler).
         <translation>Bekleniyor…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Bekleniyor: sakinlik (işlemci %%1)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Bekleniyor: sakinlik (ağ %1)</translation>
     </message>
@@ -1214,6 +1260,14 @@ Ki, Mi, Gi: 1024&apos;ler).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Bekleniyor: sakin %1 / %2 sn</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Bekleniyor: sakinlik (işlemci %%1, %%2 üzerinde)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Bekleniyor: sakinlik (işlemci %%1, yarım çekirdeğin üzerinde)</translation>
     </message>
 </context>
 <context>

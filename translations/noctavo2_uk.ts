@@ -590,10 +590,6 @@ Exit status:
         <translation>лише %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR з однією дією та --force або --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>більше одного --every («%1»)</translation>
     </message>
@@ -749,6 +745,24 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>незрозуміле %1 «%2»</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+Розклади:
+  кожне --every — це таймер серед ваших користувацьких юнітів; він
+  лишається й після вилучення noctavo2, доки його не вилучить
+  --unschedule NAME: вилучіть їх заздалегідь (--schedules їх перелічує)
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR з однією дією, наприклад --shutdown; --force або --no-force можна додати</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1138,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager has stopped it.</source>
         <translation>Менеджер служб користувача зупинив його.</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1: не читається (%2); --unschedule %1 вилучить його</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>календарний час «%1» ніколи не настане</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>Він запускає %1, який не встановлено: розклад залежить від того, чи лишиться цей файл на місці.</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>«noctavo2 --unschedule %1» вилучить його (зробіть це перед вилученням noctavo2).</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>розкладу «%1» немає</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неповний</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>немає його таймера</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>немає його служби</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1221,10 +1271,6 @@ Ki, Mi, Gi: of 1024).
         <translation>Очікування…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>Очікування спокою (процесор %1 %)</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>Очікування спокою (мережа %1)</translation>
     </message>
@@ -1243,6 +1289,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>Очікування: спокій %1 з %2 с</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>Очікування спокою (процесор %1 %, понад %2 %)</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>Очікування спокою (процесор %1 %, понад половину ядра)</translation>
     </message>
 </context>
 <context>

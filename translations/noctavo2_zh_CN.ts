@@ -584,10 +584,6 @@ Exit status:
         <translation>只能单独使用 %1</translation>
     </message>
     <message>
-        <source>--every CALENDAR with one action, and --force or --no-force</source>
-        <translation>--every CALENDAR 加一个操作，以及 --force 或 --no-force</translation>
-    </message>
-    <message>
         <source>more than one --every (&apos;%1&apos;)</source>
         <translation>--every 不止一个（&apos;%1&apos;）</translation>
     </message>
@@ -737,6 +733,24 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>%1 &apos;%2&apos; not understood</source>
         <translation>无法理解 %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>
+Schedules:
+  each --every is a timer among your user units; it stays, even after
+  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them
+  first (--schedules lists them)
+</source>
+        <translation>
+计划：
+  每个 --every 都是您用户单元中的一个定时器；即使卸载了 noctavo2，
+  它也会一直保留，直到 --unschedule NAME 将其删除：请先删除它们
+  （--schedules 会列出它们）
+</translation>
+    </message>
+    <message>
+        <source>--every CALENDAR with one action, such as --shutdown; --force or --no-force may be added</source>
+        <translation>--every CALENDAR 加一个操作，例如 --shutdown；可以再加 --force 或 --no-force</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1098,42 @@ Ki, Mi, Gi: of 1024).
         <source>The user service manager has stopped it.</source>
         <translation>用户服务管理器已将其停止。</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); --unschedule %1 removes it</source>
+        <translation>%1：无法读取（%2）；--unschedule %1 可删除它</translation>
+    </message>
+    <message>
+        <source>calendar time &apos;%1&apos; never comes</source>
+        <translation>日历时间 &apos;%1&apos; 永远不会到来</translation>
+    </message>
+    <message>
+        <source>It starts %1, which is not installed: the schedule depends on that file staying where it is.</source>
+        <translation>它启动 %1，但该文件并未安装：此计划依赖该文件留在原处。</translation>
+    </message>
+    <message>
+        <source>&quot;noctavo2 --unschedule %1&quot; removes it (do so before uninstalling noctavo2).</source>
+        <translation>&quot;noctavo2 --unschedule %1&quot; 可删除它（请在卸载 noctavo2 之前删除）。</translation>
+    </message>
+    <message>
+        <source>there is no schedule &apos;%1&apos;</source>
+        <translation>没有计划 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
+    <message>
+        <source>its timer is missing</source>
+        <translation>缺少其定时器</translation>
+    </message>
+    <message>
+        <source>its service is missing</source>
+        <translation>缺少其服务</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1181,10 +1231,6 @@ Ki, Mi, Gi: of 1024).
         <translation>正在等待…</translation>
     </message>
     <message>
-        <source>Waiting: quiet (processor %1 %)</source>
-        <translation>正在等待：安静（处理器 %1 %）</translation>
-    </message>
-    <message>
         <source>Waiting: quiet (network %1)</source>
         <translation>正在等待：安静（网络 %1）</translation>
     </message>
@@ -1203,6 +1249,14 @@ Ki, Mi, Gi: of 1024).
     <message>
         <source>Waiting: quiet %1 of %2 s</source>
         <translation>正在等待：安静 %1/%2 秒</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over %2 %)</source>
+        <translation>正在等待：安静（处理器 %1 %，超过 %2 %）</translation>
+    </message>
+    <message>
+        <source>Waiting: quiet (processor %1 %, over half a core)</source>
+        <translation>正在等待：安静（处理器 %1 %，超过半个核心）</translation>
     </message>
 </context>
 <context>

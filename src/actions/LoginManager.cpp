@@ -45,9 +45,8 @@ bool ours(const char *who, uint32_t uid, uint32_t pid)
 
 } // namespace
 
-bus::Reply shutDownOrSleep(const PowerActionFacts &facts, bool force)
+bus::Reply shutDownOrSleep(bus::Connection &system, const PowerActionFacts &facts, bool force)
 {
-    bus::Connection system(bus::Connection::Bus::System);
     const std::string withFlags = std::string(facts.verb) + "WithFlags";
     const bus::Method flagged = bus::login1(withFlags.c_str());
     bus::Reply reply =
@@ -59,16 +58,14 @@ bus::Reply shutDownOrSleep(const PowerActionFacts &facts, bool force)
     return reply;
 }
 
-bus::Reply terminateSession()
+bus::Reply terminateSession(bus::Connection &system)
 {
-    bus::Connection system(bus::Connection::Bus::System);
     return system.call(bus::login1("TerminateSession"), "s", "auto");
 }
 
-bool blockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found, uint64_t timeoutUsec,
+bool blockers(bus::Connection &system, const PowerActionFacts &facts, std::vector<Inhibitor> &found,
               bus::Reply *failure)
 {
-    bus::Connection system(bus::Connection::Bus::System, timeoutUsec);
     if (const bus::Reply listed = system.call(bus::login1("ListInhibitors"), "");
         !listed.accepted()) {
         if (failure)
@@ -88,9 +85,8 @@ bool blockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found, uint
     return r == 0;
 }
 
-Availability availability(const PowerActionFacts &facts, uint64_t timeoutUsec)
+Availability availability(bus::Connection &system, const PowerActionFacts &facts)
 {
-    bus::Connection system(bus::Connection::Bus::System, timeoutUsec);
     if (facts.action == PowerAction::LogOff) {
         const bus::Reply reply = system.call(bus::login1(facts.canMethod), "s", "auto");
         if (reply.accepted())

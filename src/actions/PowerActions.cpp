@@ -1,6 +1,7 @@
 #include "actions/PowerActions.h"
 
 #include "actions/ModuleAccount.h"
+#include "actions/RequestBuses.h"
 #include "actions/StartSign.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
@@ -133,9 +134,10 @@ ZeroOutcome performPowerAction(ModuleEntry entry)
         outcome.kind = ZeroOutcome::Kind::Started;
         return outcome;
     }
-    actions::blockingInhibitors(action, outcome.blockers, QueryTimeoutMs);
+    actions::RequestBuses buses;
+    actions::blockingInhibitors(action, outcome.blockers, QueryTimeoutMs, buses);
     if (outcome.blockers.empty())
-        outcome.availability = actions::availabilityOf(action, QueryTimeoutMs);
+        outcome.availability = actions::availabilityOf(action, QueryTimeoutMs, buses);
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "actions/PowerRequest.h"
 
 #include "actions/LoginManager.h"
+#include "actions/RequestBuses.h"
 #include "actions/SessionManagers.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/PrintableText.h"
@@ -21,24 +22,25 @@ constexpr uint64_t SessionQueryTimeoutUsec = 5 * 1000000ull;
 // The desktop's session manager ends the session as after its own log-out
 // choice, minus the confirmation, and lets its programs save first; logind
 // where it offers no such request, and for whatever is forced but its log off.
-bus::Reply ask(const PowerActionFacts &facts, bool force)
+bus::Reply ask(const PowerActionFacts &facts, bool force, RequestBuses &buses)
 {
-    if (std::optional<bus::Reply> reply = sessions::request(facts.action, force))
+    if (std::optional<bus::Reply> reply = sessions::request(facts.action, force, buses))
         return *reply;
-    return facts.action == PowerAction::LogOff ? login1::terminateSession()
-                                               : login1::shutDownOrSleep(facts, force);
+    return facts.action == PowerAction::LogOff
+               ? login1::terminateSession(buses.system())
+               : login1::shutDownOrSleep(buses.system(), facts, force);
 }
 
 // The desktop's log-out inhibitors where its session manager would carry the
 // plain action, and logind's block inhibitors of the action's lock.
 bool listBlockers(const PowerActionFacts &facts, std::vector<Inhibitor> &found,
-                  uint64_t desktopTimeoutUsec, uint64_t logindTimeoutUsec,
+                  uint64_t desktopTimeoutUsec, uint64_t logindTimeoutUsec, RequestBuses &buses,
                   bus::Reply *failure = nullptr)
 {
-    const bool desktopAnswered = sessions::blockers(facts.action, found, desktopTimeoutUsec);
+    const bool desktopAnswered = sessions::blockers(facts.action, found, desktopTimeoutUsec, buses);
     if (!facts.lock)
         return desktopAnswered;
-    return login1::blockers(facts, found, logindTimeoutUsec, failure);
+    return login1::blockers(buses.system(logindTimeoutUsec), facts, found, failure);
 }
 
 RequestOutcome outcomeOf(const bus::Reply &reply)
@@ -58,11 +60,11 @@ RequestOutcome outcomeOf(const bus::Reply &reply)
 // block inhibitor: nothing is asked for while one holds the action. Listing
 // shares the request's own bound; a login manager that did not answer it is
 // not asked again, and one that cannot list leaves the decision to the request.
-RequestOutcome heldBy(const PowerActionFacts &facts)
+RequestOutcome heldBy(const PowerActionFacts &facts, RequestBuses &buses)
 {
     RequestOutcome outcome;
     if (bus::Reply failure;
-        !listBlockers(facts, outcome.blockers, SessionQueryTimeoutUsec, 0, &failure))
+        !listBlockers(facts, outcome.blockers, SessionQueryTimeoutUsec, 0, buses, &failure))
         return failure.timedOut() ? outcomeOf(failure) : RequestOutcome{};
     if (!outcome.blockers.empty())
         outcome.kind = RequestOutcome::Kind::HeldBack;
@@ -103,9 +105,10 @@ RequestOutcome::Refusal RequestOutcome::refusal() const
 RequestOutcome requestPower(PowerAction action, bool force)
 {
     const PowerActionFacts &facts = factsOf(action);
-    RequestOutcome outcome = force ? RequestOutcome{} : heldBy(facts);
+    RequestBuses buses;
+    RequestOutcome outcome = force ? RequestOutcome{} : heldBy(facts, buses);
     if (outcome.accepted())
-        outcome = outcomeOf(ask(facts, force));
+        outcome = outcomeOf(ask(facts, force, buses));
     if (!outcome.accepted()) // the error's name and text come from the bus
         std::fprintf(stderr, "%s: %s%s failed: %s\n", program_invocation_short_name, facts.logName,
                      force ? " (forced)" : "",
@@ -113,19 +116,32 @@ RequestOutcome requestPower(PowerAction action, bool force)
     return outcome;
 }
 
-Availability availabilityOf(PowerAction action, int timeoutMs)
+Availability availabilityOf(PowerAction action, int timeoutMs, RequestBuses &buses)
 {
     const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
-    if (action == PowerAction::LogOff && sessions::carries(action, false, timeoutUsec))
+    if (action == PowerAction::LogOff && sessions::carries(action, false, timeoutUsec, buses))
         return Availability::Yes;
-    return login1::availability(factsOf(action), timeoutUsec);
+    return login1::availability(buses.system(timeoutUsec), factsOf(action));
+}
+
+Availability availabilityOf(PowerAction action, int timeoutMs)
+{
+    RequestBuses buses;
+    return availabilityOf(action, timeoutMs, buses);
+}
+
+bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs,
+                        RequestBuses &buses)
+{
+    found.clear();
+    const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
+    return listBlockers(factsOf(action), found, timeoutUsec, timeoutUsec, buses);
 }
 
 bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs)
 {
-    found.clear();
-    const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
-    return listBlockers(factsOf(action), found, timeoutUsec, timeoutUsec);
+    RequestBuses buses;
+    return blockingInhibitors(action, found, timeoutMs, buses);
 }
 
 } // namespace actions

@@ -8,6 +8,8 @@
 
 namespace actions {
 
+class RequestBuses;
+
 // A block inhibitor, as it names itself, each part cut to a line (shortLine()).
 struct Inhibitor
 {
@@ -78,6 +80,8 @@ enum class Availability
 // logind's Can* answer; for log off, Yes when a desktop session manager or
 // a logind session is there to ask.
 Availability availabilityOf(PowerAction action, int timeoutMs);
+// The same on connections shared with the other questions of one look.
+Availability availabilityOf(PowerAction action, int timeoutMs, RequestBuses &buses);
 
 // A message names at most this many blockers, and counts the rest.
 inline constexpr size_t NamedBlockers = 5;
@@ -88,5 +92,7 @@ inline constexpr size_t NamedBlockers = 5;
 // inhibitors are the login manager's own business and are left out. False
 // when they could not be asked.
 bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs);
+bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs,
+                        RequestBuses &buses);
 
 } // namespace actions

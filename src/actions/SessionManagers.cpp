@@ -42,6 +42,8 @@ enum class Inhibitors
     Listed,      // IsInhibited, and GetInhibitors names them
 };
 
+} // namespace
+
 struct SessionManager
 {
     const char *name;
@@ -54,6 +56,8 @@ struct SessionManager
     Request powerOff;
     Request reboot;
 };
+
+namespace {
 
 // GNOME's Shutdown() and Reboot() open its own end-session dialog, and
 // LXQt's session asks its programs nothing before it ends them: logind shuts
@@ -113,17 +117,10 @@ bool offeredAnywhere(PowerAction action, bool force)
         [&](const SessionManager &manager) { return requestOf(manager, action, force).member; });
 }
 
-struct Found
-{
-    const SessionManager *manager = nullptr;
-    bool running = false; // else the bus starts it when called
-    bus::Reply failure;   // the names could not be listed
-};
-
 // The desktop's own: the first that runs, else one the bus starts on demand.
-Found find(bus::Connection &session)
+Desktop find(bus::Connection &session)
 {
-    Found found;
+    Desktop found;
     std::vector<std::string> names;
     const auto listed = [&](const SessionManager &manager) {
         return std::find(names.begin(), names.end(), manager.name) != names.end();
@@ -144,7 +141,15 @@ Found find(bus::Connection &session)
     return found;
 }
 
-bus::Reply call(bus::Connection &session, const Found &found, const Request &request)
+// Looked for once in a request, with the first asker's bound.
+const Desktop &desktopOf(RequestBuses &buses, uint64_t timeoutUsec)
+{
+    if (!buses.desktop)
+        buses.desktop = find(buses.session(timeoutUsec));
+    return *buses.desktop;
+}
+
+bus::Reply call(bus::Connection &session, const Desktop &found, const Request &request)
 {
     const SessionManager &manager = *found.manager;
     const bus::Method method{manager.name, manager.path, manager.interface, request.member,
@@ -189,48 +194,44 @@ void listGnomeBlockers(bus::Connection &session, std::vector<Inhibitor> &found)
 
 } // namespace
 
-std::optional<bus::Reply> request(PowerAction action, bool force)
+std::optional<bus::Reply> request(PowerAction action, bool force, RequestBuses &buses)
 {
-    if (!offeredAnywhere(action, force))
+    if (!offeredAnywhere(action, force) || !buses.session(FindTimeoutUsec).connected())
         return std::nullopt;
-    bus::Connection finder(bus::Connection::Bus::Session, FindTimeoutUsec);
-    if (!finder.connected())
-        return std::nullopt;
-    const Found found = find(finder);
+    const Desktop &found = desktopOf(buses, FindTimeoutUsec);
     // A desktop may be there: its session is not ended behind its back. A
     // shut down or reboot still goes ahead through logind, as it always did.
     if (!found.failure.accepted())
         return action == PowerAction::LogOff ? std::optional(found.failure) : std::nullopt;
     if (!found.manager || !requestOf(*found.manager, action, force).member)
         return std::nullopt;
-    bus::Connection session(bus::Connection::Bus::Session);
-    bus::Reply reply = call(session, found, requestOf(*found.manager, action, force));
+    bus::Reply reply = call(buses.session(), found, requestOf(*found.manager, action, force));
     if (reply.absent()) // a version without that request
         return std::nullopt;
     return reply;
 }
 
-bool carries(PowerAction action, bool force, uint64_t timeoutUsec)
+bool carries(PowerAction action, bool force, uint64_t timeoutUsec, RequestBuses &buses)
 {
     if (!offeredAnywhere(action, force))
         return false;
-    bus::Connection session(bus::Connection::Bus::Session, timeoutUsec);
-    const Found found = find(session);
+    const Desktop &found = desktopOf(buses, timeoutUsec);
     return found.manager && requestOf(*found.manager, action, force).member;
 }
 
-bool blockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec)
+bool blockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec,
+              RequestBuses &buses)
 {
     if (!offeredAnywhere(action, false))
         return true;
-    bus::Connection session(bus::Connection::Bus::Session, timeoutUsec);
-    const Found desktop = find(session);
+    const Desktop &desktop = desktopOf(buses, timeoutUsec);
     if (!desktop.failure.accepted())
         return false;
     if (!desktop.manager || !desktop.running ||
         !requestOf(*desktop.manager, action, false).member ||
         desktop.manager->inhibitors == Inhibitors::Untold)
         return true;
+    bus::Connection &session = buses.session(timeoutUsec);
     const SessionManager &manager = *desktop.manager;
     const bus::Reply inhibited = session.call(
         {manager.name, manager.path, manager.interface, "IsInhibited"}, "u", LogOutFlag);

@@ -2,6 +2,7 @@
 
 #include "actions/PowerActionTable.h"
 #include "actions/PowerRequest.h"
+#include "actions/RequestBuses.h"
 #include "platform/core/BusConnection.h"
 
 #include <optional>
@@ -19,14 +20,15 @@ namespace bus = platform::bus;
 // for it that goes ahead without its confirmation dialog; nothing when it
 // offers none or none runs (logind is asked then). The one that runs is
 // found within a few seconds; the request itself has the bus's own bound.
-std::optional<bus::Reply> request(PowerAction action, bool force);
+std::optional<bus::Reply> request(PowerAction action, bool force, RequestBuses &buses);
 
 // Whether request() would ask one.
-bool carries(PowerAction action, bool force, uint64_t timeoutUsec);
+bool carries(PowerAction action, bool force, uint64_t timeoutUsec, RequestBuses &buses);
 
 // The log-out inhibitors of the one that carries the plain action, where it
 // tells of them; true with none found where none carries it. False when the
 // session bus could not be asked.
-bool blockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec);
+bool blockers(PowerAction action, std::vector<Inhibitor> &found, uint64_t timeoutUsec,
+              RequestBuses &buses);
 
 } // namespace actions::sessions

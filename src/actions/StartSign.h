@@ -1,14 +1,11 @@
 #pragma once
 
-#include "actions/NameOwner.h"
+#include "actions/LoginSignal.h"
 #include "actions/PowerActionTable.h"
 #include "platform/core/BusConnection.h"
 
 #include <cstdint>
 #include <memory>
-
-struct sd_bus;
-struct sd_bus_slot;
 
 namespace actions {
 
@@ -20,8 +17,9 @@ namespace bus = platform::bus;
 class StartSignWatch
 {
 public:
-    // Subscribes on the system bus and asks who owns the login manager's
-    // name, waiting at most timeoutMs for all the answers.
+    // Subscribes on the thread's own connection to the system bus, which the
+    // request made on this thread then shares, and asks who owns the login
+    // manager's name, waiting at most timeoutMs for all the answers.
     StartSignWatch(PowerAction action, int timeoutMs);
     ~StartSignWatch();
     StartSignWatch(const StartSignWatch &) = delete;
@@ -29,21 +27,13 @@ public:
 
     // False when there is nothing to watch: no system bus, a subscription it
     // would not take, or log off.
-    bool watching() const { return m_match; }
+    bool watching() const { return m_signal != nullptr; }
     // Waits until the sign has come, at most until the deadline (monotonicUsec).
     bool waitForStart(uint64_t deadlineUsec);
 
 private:
-    // The bus's callbacks.
-    struct Signals;
-    friend struct Signals;
-
-    void answered(bool ok);
-
-    bus::Connection m_system{bus::Connection::Bus::System};
-    // Only its sign counts.
-    std::unique_ptr<NameOwner> m_owner;
-    sd_bus_slot *m_match = nullptr;
+    std::unique_ptr<bus::Connection> m_system; // none for log off
+    std::unique_ptr<LoginSignal> m_signal;
     int m_answersDue = 0;
     bool m_refused = false; // a subscription, or the question of the owner
     bool m_started = false;

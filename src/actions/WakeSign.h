@@ -1,12 +1,10 @@
 #pragma once
 
-#include "actions/NameOwner.h"
+#include "actions/LoginSignal.h"
 
 #include <functional>
-#include <memory>
 
 struct sd_bus;
-struct sd_bus_slot;
 
 namespace actions {
 
@@ -18,21 +16,14 @@ class WakeSign
 {
 public:
     WakeSign(sd_bus *bus, std::function<void()> onWake);
-    ~WakeSign();
     WakeSign(const WakeSign &) = delete;
     WakeSign &operator=(const WakeSign &) = delete;
 
     // False when the bus would not take the subscription.
-    bool listening() const { return m_match != nullptr; }
+    bool listening() const { return m_signal.asked(); }
 
 private:
-    // The bus's callback.
-    struct Signals;
-    friend struct Signals;
-
-    std::function<void()> m_onWake;
-    std::unique_ptr<NameOwner> m_owner;
-    sd_bus_slot *m_match = nullptr;
+    LoginSignal m_signal;
 };
 
 } // namespace actions

@@ -17,13 +17,15 @@ QString shortText(const QByteArray &text)
     return outsideText(text.trimmed().toStdString());
 }
 
-// "  Normalized form: Mon..Fri *-*-* 23:30:00": the value after that label.
+// "  Normalized form: Mon..Fri *-*-* 23:30:00": the value after that label,
+// whole: the normalised form goes into the timer as it is.
 QString labelled(const QByteArray &output, const char *label)
 {
     for (const QByteArray &line : output.split('\n')) {
         const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith(label))
-            return shortText(trimmed.mid(qstrlen(label)));
+            return QString::fromStdString(
+                platform::printableLine(trimmed.mid(qstrlen(label)).trimmed().toStdString()));
     }
     return {};
 }
@@ -59,7 +61,7 @@ CalendarReading readCalendar(const QString &expression)
     }
     const QByteArray output = process.readAllStandardOutput();
     reading.normalized = labelled(output, "Normalized form:");
-    reading.next = labelled(output, "Next elapse:");
+    reading.next = outsideText(labelled(output, "Next elapse:").toStdString());
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
         !reading.normalized.isEmpty()) {
         reading.outcome = CalendarReading::Outcome::Understood;

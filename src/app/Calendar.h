@@ -15,9 +15,12 @@ struct CalendarReading
     };
 
     Outcome outcome = Outcome::CannotCheck;
-    QString normalized; // systemd's own form of the expression
+    QString normalized; // systemd's own form of the expression, whole however long
     QString next;       // when it next comes, as systemd-analyze says it ("never" if never)
     QString problem;    // short and printable
+
+    // An expression whose times have all passed or never exist (Feb 30).
+    bool neverComes() const { return next == QLatin1String("never"); }
 };
 
 // Runs `systemd-analyze calendar` (as an argument list, no shell), waiting

@@ -159,6 +159,13 @@ QString helpText()
     text += QCoreApplication::translate(
         "CommandLine",
         "\n"
+        "Schedules:\n"
+        "  each --every is a timer among your user units; it stays, even after\n"
+        "  noctavo2 is uninstalled, until --unschedule NAME removes it: remove them\n"
+        "  first (--schedules lists them)\n");
+    text += QCoreApplication::translate(
+        "CommandLine",
+        "\n"
         "Examples:\n"
         "  noctavo2 --suspend 45m --go    suspend in 45 minutes\n"
         "  noctavo2 --shutdown 1h30m --go\n"
@@ -361,9 +368,8 @@ std::variant<triggers::Wish, Refusal> lasting(triggers::Standing::Kind kind, con
         return Refusal{QLatin1String(option) + QStringLiteral(": ") + refusal->problem,
                        refusal->accepted};
     const Count count = std::get<Count>(read);
-    const int periodMs = count.unitCode == settings::unit::Seconds ? 1000
-                         : count.unitCode == settings::unit::Hours ? 3600000
-                                                                   : 60000;
+    const qint64 periodMs =
+        settings::unit::lengthMs(count.unitCode ? count.unitCode : settings::unit::Minutes);
     return triggers::Wish{kind, {}, qint64(count.value) * periodMs, {}};
 }
 
@@ -538,7 +544,8 @@ std::variant<std::optional<ScheduleRequest>, Refusal> readSchedule(const Given &
         return std::nullopt;
     const QStringList calendars = given.parser.values(QStringLiteral("every"));
     const QString accepted = QCoreApplication::translate(
-        "CommandLine", "--every CALENDAR with one action, and --force or --no-force");
+        "CommandLine", "--every CALENDAR with one action, such as --shutdown; --force or "
+                       "--no-force may be added");
     if (calendars.size() > 1)
         return Refusal{QCoreApplication::translate("CommandLine", "more than one --every ('%1')")
                            .arg(echoed(calendars.join(QStringLiteral("', '")))),

@@ -32,10 +32,11 @@ std::variant<Count, Refusal> readCount(const QString &text)
         const char *letter;
     };
     // The bare number, then the units from hours down.
-    static constexpr Unit Units[] = {{2, 1, 0, ""},
-                                     {3, 3600, settings::unit::Hours, "h"},
-                                     {4, 60, settings::unit::Minutes, "m"},
-                                     {5, 1, settings::unit::Seconds, "s"}};
+    static constexpr Unit Units[] = {
+        {2, 1, 0, ""},
+        {3, settings::unit::HourSeconds, settings::unit::Hours, "h"},
+        {4, settings::unit::MinuteSeconds, settings::unit::Minutes, "m"},
+        {5, 1, settings::unit::Seconds, "s"}};
 
     const QRegularExpressionMatch match = pattern.match(text);
     const Unit *smallest = nullptr;

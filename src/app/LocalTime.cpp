@@ -1,5 +1,7 @@
 #include "app/LocalTime.h"
 
+#include "settings/SettingCodes.h"
+
 #include <QCoreApplication>
 #include <QList>
 
@@ -60,5 +62,6 @@ std::variant<LocalZero, Refusal> zeroAtLocalTime(const QString &text, const QDat
                        QCoreApplication::translate("CommandLine", "a local time that occurs")};
     // At most a day and an hour away: always within the 3000 minutes.
     const QDateTime zeroAt = std::get<QDateTime>(target);
-    return LocalZero{zeroAt, int((from.msecsTo(zeroAt) + 59999) / 60000)};
+    constexpr qint64 MinuteMs = settings::unit::lengthMs(settings::unit::Minutes);
+    return LocalZero{zeroAt, int((from.msecsTo(zeroAt) + MinuteMs - 1) / MinuteMs)};
 }

@@ -4,12 +4,14 @@
 #include "app/CountdownOwner.h"
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
+#include "platform/ui/SleepWatch.h"
 #include "settings/SettingCodes.h"
 #include "ui/CountdownBus.h"
 #include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/TimeUnit.h"
 #include "ui/WaitingText.h"
+#include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +37,6 @@ struct Asked
 {
     std::string name;
     CountdownOwner owner;
-    bool answered = false;
     std::optional<State> state;
     bool refused = false;
 };
@@ -58,37 +60,41 @@ std::optional<std::vector<std::string>> countdownNames(platform::bus::Connection
     return names;
 }
 
-int onAnswer(sd_bus_message *reply, void *userData, sd_bus_error *)
+// From the owner checked, or a refusal by the bus itself.
+void take(Asked &asked, sd_bus_message *answer)
 {
-    auto *asked = static_cast<Asked *>(userData);
-    asked->answered = true;
-    // From the owner checked, or a refusal by the bus itself.
-    if (!platform::isFrom(reply, asked->owner.connection) &&
-        !platform::isFrom(reply, platform::bus::Driver))
-        return 0;
-    if (sd_bus_message_is_method_error(reply, nullptr)) {
-        asked->refused = sd_bus_message_is_method_error(reply, SD_BUS_ERROR_ACCESS_DENIED);
-        return 0;
+    if (!answer || (!platform::isFrom(answer, asked.owner.connection) &&
+                    !platform::isFrom(answer, platform::bus::Driver)))
+        return;
+    if (sd_bus_message_is_method_error(answer, nullptr)) {
+        asked.refused = sd_bus_message_is_method_error(answer, SD_BUS_ERROR_ACCESS_DENIED);
+        return;
     }
-    if (State state; countdownbus::read(reply, state) >= 0)
-        asked->state = state;
-    return 0;
+    if (State state; countdownbus::read(answer, state) >= 0)
+        asked.state = state;
 }
 
 // All asked at once, each at the owner checked; one that has not answered
 // within the bound is left out.
 void askEach(sd_bus *bus, std::vector<Asked> &programs, const char *method)
 {
-    for (Asked &asked : programs) {
-        if (sd_bus_call_method_async(bus, nullptr, asked.owner.connection.c_str(),
-                                     countdownbus::Path, countdownbus::Interface, method, onAnswer,
-                                     &asked, "") < 0)
-            asked.answered = true;
+    std::vector<std::unique_ptr<platform::bus::PendingCall>> calls;
+    for (const Asked &asked : programs) {
+        sd_bus_message *call = nullptr;
+        sd_bus_message_new_method_call(bus, &call, asked.owner.connection.c_str(),
+                                       countdownbus::Path, countdownbus::Interface, method);
+        calls.push_back(std::make_unique<platform::bus::PendingCall>(bus, call, AnswerTimeoutUsec));
+        sd_bus_message_unref(call);
     }
-    platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&programs] {
-        return std::all_of(programs.begin(), programs.end(),
-                           [](const Asked &asked) { return asked.answered; });
+    platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&calls] {
+        return std::all_of(calls.begin(), calls.end(),
+                           [](const auto &call) { return call->answered(); });
     });
+    for (size_t i = 0; i < programs.size(); ++i) {
+        sd_bus_message *answer = calls[i]->takeAnswer();
+        take(programs[i], answer);
+        sd_bus_message_unref(answer);
+    }
 }
 
 QString actionText(const std::string &optionName)
@@ -123,10 +129,9 @@ QString leftText(const State &state)
 QString zeroText(int64_t zeroUnixTime)
 {
     const QDateTime zero = QDateTime::fromSecsSinceEpoch(zeroUnixTime);
-    const QLocale locale;
-    if (zero.date() == QDate::currentDate())
-        return locale.toString(zero.time(), QLocale::ShortFormat);
-    return locale.toString(zero, QLocale::ShortFormat);
+    if (zero.date() == platform::SleepWatch::wallNow().date())
+        return zerotime::timeOfDay(zero);
+    return QLocale().toString(zero, QLocale::ShortFormat);
 }
 
 // "4242: shut down, forced; 42 minutes left, zero at 23:30", or what it
@@ -166,7 +171,7 @@ int askRunningCountdowns(RemoteCommand command)
     for (const std::string &name : *names) {
         const CountdownOwner owner = ownerOf(bus, name);
         if (owner.ours) {
-            programs.push_back(Asked{name, owner, false, std::nullopt, false});
+            programs.push_back(Asked{name, owner, std::nullopt, false});
             continue;
         }
         const QString shown = outsideText(name);

@@ -9,6 +9,8 @@
 #include "ui/PowerActionTexts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -35,13 +37,29 @@ QString actionText(const Schedule &schedule)
         .arg(verb);
 }
 
-// One schedule on one line, the next time from systemd-analyze.
+// One schedule on one line, the next time from systemd-analyze; a long
+// calendar is cut here only, never in its timer.
 QString line(const Schedule &schedule, const QString &next)
 {
+    if (!schedule.damage.isEmpty())
+        return printable(QCoreApplication::translate(
+                             "Schedules", "%1: cannot be read (%2); --unschedule %1 removes it")
+                             .arg(schedule.name, schedule.damage)) +
+               QLatin1Char('\n');
     return printable(QCoreApplication::translate("Schedules", "%1: %2 at %3, next %4")
-                         .arg(schedule.name, actionText(schedule), schedule.calendar,
+                         .arg(schedule.name, actionText(schedule),
+                              outsideText(schedule.calendar.toStdString()),
                               next.isEmpty() ? QStringLiteral("?") : next)) +
            QLatin1Char('\n');
+}
+
+// Installed: the program that PATH finds by its name. A schedule made from
+// elsewhere (a build tree) starts that file.
+bool installed(const QString &programPath)
+{
+    const QString found = QStandardPaths::findExecutable(QFileInfo(programPath).fileName());
+    return !found.isEmpty() &&
+           QFileInfo(found).canonicalFilePath() == QFileInfo(programPath).canonicalFilePath();
 }
 
 ScheduleOutcome failed(const QString &problem)
@@ -54,6 +72,13 @@ ScheduleOutcome refused(const QString &problem, const QString &accepted)
     return {ExitBadArguments, {}, refusalLine(problem, accepted)};
 }
 
+QString calendarAccepted()
+{
+    return QCoreApplication::translate(
+        "Schedules",
+        "a systemd calendar time, such as \"Mon..Fri 23:30\", \"daily\" or \"Sat 08:00\"");
+}
+
 ScheduleOutcome make(const ScheduleRequest &request, const QString &programPath)
 {
     const CalendarReading reading = readCalendar(request.calendar);
@@ -64,9 +89,11 @@ ScheduleOutcome make(const ScheduleRequest &request, const QString &programPath)
         return refused(
             QCoreApplication::translate("Schedules", "calendar time '%1' not understood (%2)")
                 .arg(outsideText(request.calendar.toStdString()), reading.problem),
-            QCoreApplication::translate(
-                "Schedules", "a systemd calendar time, such as \"Mon..Fri 23:30\", \"daily\" or "
-                             "\"Sat 08:00\""));
+            calendarAccepted());
+    if (reading.neverComes())
+        return refused(QCoreApplication::translate("Schedules", "calendar time '%1' never comes")
+                           .arg(outsideText(request.calendar.toStdString())),
+                       calendarAccepted());
     if (!startableByPath(programPath))
         return failed(QCoreApplication::translate(
                           "Schedules", "systemd cannot start the program by its path, %1: it "
@@ -91,6 +118,18 @@ ScheduleOutcome make(const ScheduleRequest &request, const QString &programPath)
     ScheduleOutcome outcome;
     outcome.standardOutput =
         QCoreApplication::translate("Schedules", "Scheduled: %1").arg(line(schedule, reading.next));
+    if (!installed(programPath))
+        outcome.standardOutput +=
+            QCoreApplication::translate("Schedules",
+                                        "It starts %1, which is not installed: the schedule "
+                                        "depends on that file staying where it is.")
+                .arg(printable(programPath)) +
+            QLatin1Char('\n');
+    outcome.standardOutput +=
+        QCoreApplication::translate("Schedules", "\"noctavo2 --unschedule %1\" removes it (do so "
+                                                 "before uninstalling noctavo2).")
+            .arg(schedule.name) +
+        QLatin1Char('\n');
     const ManagerReply started = reloadAndStart(timerOf(schedule));
     if (started.outcome == ManagerReply::Outcome::Done)
         outcome.standardOutput +=
@@ -130,11 +169,17 @@ ScheduleOutcome removeOne(const QString &given)
     if (name.endsWith(QLatin1String(".timer")))
         name.chop(6);
     const std::optional<Schedule> schedule = read(name);
-    if (!schedule)
+    const QString accepted =
+        QCoreApplication::translate("Schedules", "a name that --schedules lists");
+    if (!schedule && timerExists(name))
         return refused(
             QCoreApplication::translate("Schedules", "'%1' is not a schedule of noctavo2's making")
                 .arg(outsideText(given.toStdString())),
-            QCoreApplication::translate("Schedules", "a name that --schedules lists"));
+            accepted);
+    if (!schedule)
+        return refused(QCoreApplication::translate("Schedules", "there is no schedule '%1'")
+                           .arg(outsideText(given.toStdString())),
+                       accepted);
     const ManagerReply stopped = stop(timerOf(*schedule));
     QString error;
     if (!remove(*schedule, &error))
@@ -145,14 +190,17 @@ ScheduleOutcome removeOne(const QString &given)
         QLatin1Char('\n');
     if (stopped.outcome == ManagerReply::Outcome::NoManager)
         return outcome;
-    const ManagerReply reloaded = reload();
-    if (stopped.outcome == ManagerReply::Outcome::Failed)
+    // A manager that did not answer once is not waited for again.
+    const ManagerReply reloaded =
+        stopped.outcome == ManagerReply::Outcome::NoAnswer ? ManagerReply{} : reload();
+    if (stopped.outcome != ManagerReply::Outcome::Done)
         outcome.standardError = QCoreApplication::translate(
                                     "Schedules", "The user service manager did not stop it (%1): "
                                                  "it may still fire until the next login.")
                                     .arg(stopped.problem) +
                                 QLatin1Char('\n');
-    else if (reloaded.outcome == ManagerReply::Outcome::Failed)
+    else if (reloaded.outcome == ManagerReply::Outcome::Failed ||
+             reloaded.outcome == ManagerReply::Outcome::NoAnswer)
         outcome.standardError = QCoreApplication::translate(
                                     "Schedules", "The user service manager did not reload (%1).")
                                     .arg(reloaded.problem) +

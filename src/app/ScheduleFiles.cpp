@@ -1,13 +1,15 @@
 #include "app/ScheduleFiles.h"
 
 #include "platform/core/PrintableText.h"
+#include "settings/StoreFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +24,8 @@ namespace {
 const QString MarkKey = QStringLiteral("X-Noctavo2-Schedule=");
 const QString CalendarKey = QStringLiteral("OnCalendar=");
 const QString WantsFolder = QStringLiteral("timers.target.wants");
+// Units are small; one that is not is not ours.
+constexpr qsizetype LargestUnit = 64 * 1024;
 
 QString path(const QString &name, const char *suffix)
 {
@@ -39,22 +43,66 @@ QString markLine(const Schedule &schedule)
     return MarkKey + actionOptions(schedule).join(QLatin1Char(' '));
 }
 
-// The value of key in the file's lines, if the file is ours; none otherwise.
-std::optional<QString> ourValue(const QString &file, const QString &key)
+// What stands where a unit of ours would be.
+struct Unit
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    bool ours = false;
-    std::optional<QString> value;
-    // Units are small; one that is not is not ours.
-    for (const QByteArray &raw : in.read(64 * 1024).split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        ours = ours || line.startsWith(MarkKey);
-        if (line.startsWith(key))
-            value = line.mid(key.size());
+    enum class Found
+    {
+        Missing,
+        Ours,
+        Damaged, // empty or unreadable: what a failed write of ours leaves
+        Foreign  // another's text, or no regular file (a FIFO, a folder, a dangling link)
+    };
+
+    Found found = Found::Missing;
+    QString text;
+    QString problem; // why a damaged unit cannot be read
+};
+
+bool marked(const QString &text)
+{
+    return text.startsWith(MarkKey) || text.contains(QLatin1Char('\n') + MarkKey);
+}
+
+// Read without blocking (a FIFO is no unit), through a link to a regular file.
+Unit inspect(const QString &file)
+{
+    switch (storefile::kindOf(file, true)) {
+    case storefile::Kind::Missing:
+        return {};
+    case storefile::Kind::Other:
+        return {Unit::Found::Foreign, {}, {}};
+    case storefile::Kind::Regular:
+        break;
     }
-    return ours ? value : std::nullopt;
+    if (QFileInfo(file).size() > LargestUnit)
+        return {Unit::Found::Foreign, {}, {}};
+    QByteArray bytes;
+    QString error;
+    if (!storefile::readAll(file, &bytes, &error))
+        return {Unit::Found::Damaged, {}, error};
+    if (bytes.isEmpty())
+        return {Unit::Found::Damaged, {}, QCoreApplication::translate("Schedules", "empty")};
+    const QString text = QString::fromUtf8(bytes);
+    if (!marked(text))
+        return {Unit::Found::Foreign, {}, {}};
+    return {Unit::Found::Ours, text, {}};
+}
+
+bool oursOrDamaged(const Unit &unit)
+{
+    return unit.found == Unit::Found::Ours || unit.found == Unit::Found::Damaged;
+}
+
+std::optional<QString> value(const QString &text, const QString &key)
+{
+    std::optional<QString> found;
+    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(key))
+            found = line.mid(key.size());
+    }
+    return found;
 }
 
 bool exists(const QString &file)
@@ -62,50 +110,85 @@ bool exists(const QString &file)
     return QFileInfo(file).exists() || QFileInfo(file).isSymLink();
 }
 
-bool isOurs(const QString &file)
+// The path with its folder's links resolved; the file itself need not be there.
+QString resolved(const QString &file)
 {
-    return ourValue(file, MarkKey).has_value();
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+// What stands at a timer's link: from one look, so that another process
+// making the same link meanwhile is not taken for another's.
+enum class Link
+{
+    Missing,
+    ToTimer, // however either path is reached
+    Other
+};
+
+Link linkAt(const QString &link, const QString &timer)
+{
+    const QFileInfo info(link);
+    if (!info.isSymLink())
+        return info.exists() ? Link::Other : Link::Missing;
+    const bool toTimer = resolved(info.symLinkTarget()) == resolved(timer) ||
+                         (!info.canonicalFilePath().isEmpty() &&
+                          info.canonicalFilePath() == QFileInfo(timer).canonicalFilePath());
+    return toTimer ? Link::ToTimer : Link::Other;
 }
 
 bool writeFile(const QString &file, const QString &text, QString *error)
 {
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) >= 0 && out.commit())
+    if (storefile::replaceWhole(file, text.toUtf8(), error))
         return true;
-    *error = file + QLatin1String(": ") + out.errorString();
+    *error = file + QLatin1String(": ") + *error;
     return false;
 }
 
-// As `systemctl --user enable` links it, made beside and renamed into place.
+// As `systemctl --user enable` links it, made beside under a name of this
+// process's own and renamed into place.
 bool writeLink(const QString &target, const QString &link, QString *error)
 {
-    const QString scratch = link + QLatin1String(".new");
-    QFile::remove(scratch);
+    const QString scratch = storefile::newTextName(link) +
+                            QString::number(QRandomGenerator::global()->generate64(), 36);
     if (QFile::link(target, scratch) && std::rename(QFile::encodeName(scratch).constData(),
                                                     QFile::encodeName(link).constData()) == 0)
         return true;
-    QFile::remove(scratch);
     *error = link + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(scratch);
     return false;
+}
+
+const actions::PowerActionFacts *actionNamed(const QString &option)
+{
+    for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
+        if (option == QLatin1String(facts.optionName))
+            return &facts;
+    }
+    return nullptr;
 }
 
 std::optional<Schedule> fromMark(const QString &name, const QString &options,
                                  const QString &calendar)
 {
-    Schedule schedule{name, nullptr, std::nullopt, calendar};
+    Schedule schedule{name, nullptr, std::nullopt, calendar, {}};
     for (const QString &option : options.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (option == QLatin1String("--force") || option == QLatin1String("--no-force")) {
+        if (option == QLatin1String("--force") || option == QLatin1String("--no-force"))
             schedule.force = option == QLatin1String("--force") ? 1 : 0;
-            continue;
-        }
-        for (const actions::PowerActionFacts &facts : actions::PowerActionTable) {
-            if (option == QLatin1String("--") + QLatin1String(facts.optionName))
-                schedule.action = &facts;
-        }
+        else if (const auto *facts = actionNamed(option.mid(2));
+                 option.startsWith(QLatin1String("--")) && facts)
+            schedule.action = facts;
     }
     if (!schedule.action)
         return std::nullopt;
     return schedule;
+}
+
+// What is left of a schedule whose timer cannot be read: known by its name alone.
+Schedule damaged(const QString &name, const QString &problem)
+{
+    return {name, actionNamed(name.section(QLatin1Char('-'), 1, 1)), std::nullopt, {}, problem};
 }
 
 } // namespace
@@ -121,7 +204,7 @@ QString unitFolder()
 QString nameFor(const actions::PowerActionFacts &action, std::optional<int> force,
                 const QString &calendar)
 {
-    const Schedule schedule{{}, &action, force, calendar};
+    const Schedule schedule{{}, &action, force, calendar, {}};
     const QByteArray what = (markLine(schedule) + QLatin1Char('\n') + calendar).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(what, QCryptographicHash::Sha256).toHex();
     return QStringLiteral("noctavo2-%1-%2")
@@ -219,13 +302,18 @@ Written write(const Schedule &schedule, const QString &description, const QStrin
     const QString service = path(schedule.name, ".service");
     const QString link = linkPath(schedule.name);
     Written written;
-    for (const QString &file : {timer, service}) {
-        if (exists(file) && !isOurs(file)) {
+    QStringList made; // what this write adds, taken back if it fails
+    for (const QString &file : {service, timer}) {
+        const Unit unit = inspect(file);
+        if (unit.found == Unit::Found::Foreign) {
             written.foreign = file;
             return written;
         }
+        if (unit.found == Unit::Found::Missing)
+            made << file;
     }
-    if (exists(link) && QFileInfo(link).symLinkTarget() != QFileInfo(timer).absoluteFilePath()) {
+    const Link linked = linkAt(link, timer);
+    if (linked == Link::Other) {
         written.foreign = link;
         return written;
     }
@@ -237,7 +325,11 @@ Written write(const Schedule &schedule, const QString &description, const QStrin
     written.done =
         writeFile(service, serviceText(schedule, description, programPath), &written.error) &&
         writeFile(timer, timerText(schedule, description), &written.error) &&
-        (exists(link) || writeLink(timer, link, &written.error));
+        (linked == Link::ToTimer || writeLink(timer, link, &written.error));
+    if (!written.done) {
+        for (const QString &file : std::as_const(made))
+            QFile::remove(file);
+    }
     return written;
 }
 
@@ -248,24 +340,67 @@ std::optional<Schedule> read(const QString &name)
     if (!ourName.match(name).hasMatch())
         return std::nullopt;
     const QString timer = path(name, ".timer");
-    const std::optional<QString> options = ourValue(timer, MarkKey);
-    const std::optional<QString> calendar = ourValue(timer, CalendarKey);
-    if (!options || !calendar)
+    const Unit unit = inspect(timer);
+    switch (unit.found) {
+    case Unit::Found::Foreign:
         return std::nullopt;
-    return fromMark(name, *options,
-                    QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%")));
+    case Unit::Found::Ours: {
+        const std::optional<QString> options = value(unit.text, MarkKey);
+        const std::optional<QString> calendar = value(unit.text, CalendarKey);
+        const std::optional<Schedule> schedule =
+            options && calendar
+                ? fromMark(name, *options,
+                           QString(*calendar).replace(QLatin1String("%%"), QLatin1String("%")))
+                : std::nullopt;
+        // A timer whose service is gone or empty starts nothing.
+        const Unit service = inspect(path(name, ".service"));
+        if (schedule && service.found == Unit::Found::Damaged)
+            return damaged(name, service.problem);
+        if (schedule && service.found == Unit::Found::Missing)
+            return damaged(name,
+                           QCoreApplication::translate("Schedules", "its service is missing"));
+        if (schedule)
+            return schedule;
+        return damaged(name, QCoreApplication::translate("Schedules", "incomplete"));
+    }
+    case Unit::Found::Damaged:
+        return damaged(name, unit.problem);
+    case Unit::Found::Missing:
+        break;
+    }
+    // A service or a link of ours without its timer never fires, but is ours to remove.
+    if (!oursOrDamaged(inspect(path(name, ".service"))) &&
+        linkAt(linkPath(name), timer) != Link::ToTimer)
+        return std::nullopt;
+    return damaged(name, QCoreApplication::translate("Schedules", "its timer is missing"));
 }
 
 QList<Schedule> list()
 {
+    const QDir units(unitFolder());
+    const auto names = [](const QDir &folder, const QString &pattern) {
+        QStringList found;
+        for (const QString &file :
+             folder.entryList({pattern}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            found << file.section(QLatin1Char('.'), 0, 0);
+        return found;
+    };
+    QStringList all = names(units, QStringLiteral("noctavo2-*.timer")) +
+                      names(units, QStringLiteral("noctavo2-*.service")) +
+                      names(QDir(units.filePath(WantsFolder)), QStringLiteral("noctavo2-*.timer"));
+    all.sort();
+    all.removeDuplicates();
     QList<Schedule> schedules;
-    const QStringList timers =
-        QDir(unitFolder()).entryList({QStringLiteral("noctavo2-*.timer")}, QDir::Files, QDir::Name);
-    for (const QString &timer : timers) {
-        if (const std::optional<Schedule> schedule = read(QFileInfo(timer).completeBaseName()))
+    for (const QString &name : std::as_const(all)) {
+        if (const std::optional<Schedule> schedule = read(name))
             schedules << *schedule;
     }
     return schedules;
+}
+
+bool timerExists(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && exists(path(name, ".timer"));
 }
 
 bool remove(const Schedule &schedule, QString *error)
@@ -275,11 +410,9 @@ bool remove(const Schedule &schedule, QString *error)
     const QString link = linkPath(schedule.name);
     for (const QString &file : {link, timer, service}) {
         // What is not ours stays: a service, or a link to another unit.
-        if (file == service && exists(file) && !isOurs(file))
-            continue;
-        if (file == link && QFileInfo(link).symLinkTarget() != QFileInfo(timer).absoluteFilePath())
-            continue;
-        if (exists(file) && !QFile::remove(file)) {
+        const bool ours =
+            file == link ? linkAt(link, timer) == Link::ToTimer : oursOrDamaged(inspect(file));
+        if (ours && !QFile::remove(file)) {
             *error = file;
             return false;
         }

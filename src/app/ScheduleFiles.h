@@ -17,6 +17,7 @@ struct Schedule
     const actions::PowerActionFacts *action = nullptr;
     std::optional<int> force;
     QString calendar; // systemd's normalised form
+    QString damage;   // why it cannot fire, if its files are damaged: then only its name is known
 };
 
 // $XDG_CONFIG_HOME/systemd/user, else ~/.config/systemd/user.
@@ -49,12 +50,20 @@ struct Written
     QString error;   // what failed otherwise
 };
 
-// Writes each file atomically, and none while one of that name is not ours.
+// Writes each file whole under a scratch name of this process's own and
+// renames it into place (a link there is replaced, never written through),
+// and none while one of that name is not ours. A failed write takes back the
+// files it added.
 Written write(const Schedule &schedule, const QString &description, const QString &programPath);
 
-// Ours only: none for a name we did not make.
+// Ours only: none for a name we did not make. Empty, unreadable or missing
+// files of ours (what a failed write leaves) make a damaged schedule, still
+// ours to list, remove and make again; a FIFO or another's file is not ours.
 std::optional<Schedule> read(const QString &name);
 QList<Schedule> list();
+// Whether a timer of that name stands among the user's units (read() says
+// whether it is ours).
+bool timerExists(const QString &name);
 // The link first, so that what is left of a failed removal never starts.
 bool remove(const Schedule &schedule, QString *error);
 

@@ -23,7 +23,7 @@ ManagerReply fromReply(const bus::Reply &reply)
     if (reply.noBus || reply.unowned())
         return {ManagerReply::Outcome::NoManager, {}};
     return {
-        ManagerReply::Outcome::Failed,
+        reply.timedOut() ? ManagerReply::Outcome::NoAnswer : ManagerReply::Outcome::Failed,
         QString::fromStdString(reply.name.empty() ? reply.text : reply.name + ": " + reply.text)};
 }
 
@@ -45,7 +45,7 @@ ManagerReply stop(const QString &timer)
     const bus::Reply reply =
         session.call(manager("StopUnit"), "ss", timer.toUtf8().constData(), "replace");
     // Not loaded is as stopped as it gets.
-    if (reply.is("org.freedesktop.systemd1.NoSuchUnit"))
+    if (reply.is(bus::Systemd1NoSuchUnit))
         return {ManagerReply::Outcome::Done, {}};
     return fromReply(reply);
 }

@@ -11,6 +11,7 @@ struct ManagerReply
     {
         Done,
         NoManager, // none runs: the files take effect at the next login
+        NoAnswer,  // it did not answer in time (problem): another call would wait as long
         Failed     // problem says why
     };
 

@@ -4,11 +4,13 @@
 #include "app/TimerApp.h"
 #include "platform/core/PrintableText.h"
 #include "platform/ui/FontPreload.h"
+#include "platform/ui/SleepWatch.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/WindowSystem.h"
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -53,7 +55,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 // clock to read, both of which would delay the window.
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    return arguments.size() > 1 ? parseCommandLine(arguments, QDateTime::currentDateTime())
+    return arguments.size() > 1 ? parseCommandLine(arguments, platform::SleepWatch::wallNow())
                                 : CommandLine{};
 }
 
@@ -86,6 +88,9 @@ int main(int argc, char *argv[])
                            *commandLine.exitCode);
         }
         if (commandLine.schedule) {
+            // Past a file-size limit a write fails and is said, rather than
+            // the signal ending the program halfway through its files.
+            std::signal(SIGXFSZ, SIG_IGN);
             const ScheduleOutcome outcome =
                 runSchedule(*commandLine.schedule, QCoreApplication::applicationFilePath());
             return printed(outcome.standardOutput, outcome.standardError, outcome.exitCode);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,6 +20,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,8 +147,17 @@ using Change = std::function<void(QSettings &)>;
 // stays as it was written. QSettings does its work on scratch copies beside
 // the file: it reports no error for a write cut short, so each copy is read
 // back, and the new text must read as the old one with the change made.
+// Why a save was not made: anything that may pass (no room, a lock held), or
+// the file's own text, which refuses it for as long as it stays as it is.
+enum class Refusal
+{
+    None,
+    Passing,
+    ByText,
+};
+
 std::optional<QByteArray> changedText(const QString &fileName, const QByteArray &old,
-                                      const Change &change, QString *error)
+                                      const Change &change, QString *error, Refusal *refusal)
 {
     QTemporaryDir scratch(storefile::newTextName(fileName) + QStringLiteral("XXXXXX"));
     const QString work = scratch.filePath(QStringLiteral("work.conf"));
@@ -176,6 +189,7 @@ std::optional<QByteArray> changedText(const QString &fileName, const QByteArray 
     // A line QSettings reads its own way (an open quote running to the end)
     // could take in what was added; the file is then left as written.
     if (everything(QSettings(check, QSettings::IniFormat)) != intended) {
+        *refusal = Refusal::ByText;
         *error = QCoreApplication::translate(
             "Settings", "the new values cannot be added without changing lines written by hand");
         return std::nullopt;
@@ -185,8 +199,13 @@ std::optional<QByteArray> changedText(const QString &fileName, const QByteArray 
 
 // Makes the change to the stored set as one replacement of the file, under
 // the store's lock: the file holds either all of the change or none of it.
-bool save(const QString &fileName, const Change &change)
+bool save(const QString &fileName, const Change &change, Refusal *refusal = nullptr)
 {
+    Refusal why = Refusal::Passing;
+    const auto refused = qScopeGuard([&] {
+        if (refusal)
+            *refusal = why;
+    });
     if (const QString why = whyUnusable(fileName); !why.isEmpty()) {
         report(why);
         return false;
@@ -211,19 +230,76 @@ bool save(const QString &fileName, const Change &change)
     QByteArray old;
     if (!storefile::readAll(target, &old, &error))
         return failed(error);
-    const std::optional<QByteArray> text = changedText(target, old, change, &error);
+    const std::optional<QByteArray> text = changedText(target, old, change, &error, &why);
     if (!text)
         return failed(error);
     if ((*text != old || storefile::kindOf(target, false) != storefile::Kind::Regular) &&
         !storefile::replaceWhole(target, *text, &error))
         return failed(error);
     lastReported().clear();
+    why = Refusal::None;
     return true;
 }
 
 QString keyOf(const QString &section, const QString &entry)
 {
     return section + QLatin1Char('/') + entry;
+}
+
+// The file as it stands: another text put in its place, or the same one
+// changed, differs in one of these.
+struct FileState
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+
+    bool operator==(const FileState &) const = default;
+};
+
+FileState stateOf(const QString &fileName)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return {};
+    const auto ns = [](const timespec &t) {
+        return (long long)(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// Missing defaults whose store the file's text refused, with the file as it
+// was then. A read of one would save the whole file again, failing the same
+// way on every tick (a large file costs much each time): it is tried again
+// only once the file has changed. A refusal that may pass (a full disk) is
+// not kept.
+QHash<QString, FileState> &refusedDefaults()
+{
+    static QHash<QString, FileState> refused;
+    return refused;
+}
+
+void storeDefault(const QString &fileName, const QString &key, const QString &defaultText)
+{
+    const QString id = fileName + QLatin1Char('\n') + key;
+    QHash<QString, FileState> &refused = refusedDefaults();
+    if (const auto it = refused.constFind(id); it != refused.cend() && *it == stateOf(fileName))
+        return;
+    Refusal refusal = Refusal::None;
+    save(
+        fileName,
+        [&](QSettings &stored) {
+            if (storedText(stored, key).isEmpty())
+                stored.setValue(key, defaultText);
+        },
+        &refusal);
+    if (refusal == Refusal::ByText)
+        refused.insert(id, stateOf(fileName));
+    else
+        refused.remove(id);
 }
 
 } // namespace
@@ -242,10 +318,7 @@ int ReadSetting(QString section, QString entry, QString defaultText)
     // change nothing but cost a locked, synced save on every tick.
     if (text.isEmpty()) {
         text = defaultText;
-        save(fileName, [&](QSettings &stored) {
-            if (storedText(stored, key).isEmpty())
-                stored.setValue(key, defaultText);
-        });
+        storeDefault(fileName, key, defaultText);
     }
     return platform::scanLeadingInteger(text.toStdString()).value;
 }

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The settings file on disk: what kind of thing stands at a path, its lock,
-// reading it without waiting, and replacing it whole or not at all.
+// A file of the user's on disk (the settings, the schedules' units): what
+// kind of thing stands at a path, its lock, reading it without waiting, and
+// replacing it whole or not at all.
 namespace storefile {
 
 enum class Kind

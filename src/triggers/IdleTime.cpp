@@ -2,6 +2,7 @@
 
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
+#include "platform/core/Library.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -59,8 +60,8 @@ class MutterIdleTime : public BusIdleTime
 public:
     MutterIdleTime()
         : BusIdleTime(bus::Connection::Bus::Session,
-                      {"org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
-                       "org.gnome.Mutter.IdleMonitor", "GetIdletime"})
+                      {bus::MutterIdleMonitor, bus::MutterIdleMonitorPath, bus::MutterIdleMonitor,
+                       "GetIdletime"})
     {
     }
 
@@ -79,9 +80,8 @@ class ScreenSaverIdleTime : public BusIdleTime
 {
 public:
     ScreenSaverIdleTime()
-        : BusIdleTime(bus::Connection::Bus::Session,
-                      {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-                       "org.freedesktop.ScreenSaver", "GetSessionIdleTime"})
+        : BusIdleTime(bus::Connection::Bus::Session, {bus::ScreenSaver, bus::ScreenSaverPath,
+                                                      bus::ScreenSaver, "GetSessionIdleTime"})
     {
     }
 
@@ -101,15 +101,14 @@ class LoginIdleTime : public BusIdleTime
 public:
     LoginIdleTime()
         : BusIdleTime(bus::Connection::Bus::System,
-                      {bus::Login1, "/org/freedesktop/login1/session/auto",
-                       "org.freedesktop.DBus.Properties", "GetAll"})
+                      {bus::Login1, bus::Login1OwnSessionPath, bus::Properties, "GetAll"})
     {
     }
 
 protected:
     bus::Reply ask(bus::Connection &connection) override
     {
-        return connection.call(m_method, "s", "org.freedesktop.login1.Session");
+        return connection.call(m_method, "s", bus::Login1Session);
     }
 
     std::optional<long long> read(sd_bus_message *reply) override
@@ -145,6 +144,33 @@ protected:
     }
 };
 
+// The screen saver extension's library is loaded at the first question, not
+// at start-up: a countdown that never waits for idle never needs it.
+struct ScreenSaverExtension
+{
+    decltype(&XScreenSaverQueryExtension) queryExtension = nullptr;
+    decltype(&XScreenSaverAllocInfo) allocInfo = nullptr;
+    decltype(&XScreenSaverQueryInfo) queryInfo = nullptr;
+};
+
+const ScreenSaverExtension &screenSaverExtension()
+{
+    static const ScreenSaverExtension api = [] {
+        ScreenSaverExtension found;
+        const platform::LibraryHandle library = platform::loadLibrary("libXss.so.1");
+        const auto entry = [library]<class Function>(Function &function, const char *name) {
+            function = reinterpret_cast<Function>(platform::findSymbol(library, name));
+            return function != nullptr;
+        };
+        if (!(entry(found.queryExtension, "XScreenSaverQueryExtension") &&
+              entry(found.allocInfo, "XScreenSaverAllocInfo") &&
+              entry(found.queryInfo, "XScreenSaverQueryInfo")))
+            found.queryExtension = nullptr;
+        return found;
+    }();
+    return api;
+}
+
 // The X server's count, on a display connection of this thread's own.
 class XIdleTime : public IdleTime
 {
@@ -161,7 +187,7 @@ public:
     {
         if (!m_display && !open())
             return std::nullopt;
-        if (!XScreenSaverQueryInfo(m_display, DefaultRootWindow(m_display), m_info))
+        if (!screenSaverExtension().queryInfo(m_display, DefaultRootWindow(m_display), m_info))
             return std::nullopt;
         return (long long)(m_info->idle);
     }
@@ -173,14 +199,15 @@ private:
             return false;
         m_tried = true;
         const char *display = std::getenv("DISPLAY");
-        if (!display || !*display)
+        const ScreenSaverExtension &extension = screenSaverExtension();
+        if (!display || !*display || !extension.queryExtension)
             return false;
         m_display = XOpenDisplay(nullptr);
         int event = 0;
         int error = 0;
-        if (!m_display || !XScreenSaverQueryExtension(m_display, &event, &error))
+        if (!m_display || !extension.queryExtension(m_display, &event, &error))
             return false;
-        m_info = XScreenSaverAllocInfo();
+        m_info = extension.allocInfo();
         return m_info;
     }
 

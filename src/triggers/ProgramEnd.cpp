@@ -24,7 +24,10 @@ struct ProgramEnd::Watch
     }
 };
 
-ProgramEnd::ProgramEnd(const QString &target) : m_target(target) {}
+ProgramEnd::ProgramEnd(const QString &target, processes::Table table)
+    : m_target(target), m_table(std::move(table))
+{
+}
 
 ProgramEnd::~ProgramEnd() = default;
 
@@ -34,7 +37,7 @@ void ProgramEnd::start()
     m_fired = false;
     m_waiting = true;
     if (const std::optional<pid_t> pid = processes::pidIn(m_target)) {
-        const std::optional<processes::Process> now = processes::find(*pid);
+        const std::optional<processes::Process> now = processes::find(*pid, m_table);
         if (!m_given)
             m_given = now;
         if (now && m_given && *now == *m_given)
@@ -47,17 +50,20 @@ void ProgramEnd::stop()
 {
     m_waiting = false;
     m_watches.clear();
+    m_pidfds = 0;
 }
 
 void ProgramEnd::watch(const processes::Process &process)
 {
     auto watch = std::make_unique<Watch>();
     watch->process = process;
-    watch->pidfd = int(::syscall(SYS_pidfd_open, process.pid, 0));
+    if (m_table.isKernels() && m_pidfds < MostPidfds)
+        watch->pidfd = int(::syscall(SYS_pidfd_open, process.pid, 0));
     // Opened after the process was seen: it must still be that one.
-    if (!processes::alive(process))
+    if (!processes::alive(process, m_table))
         return;
     if (watch->pidfd >= 0) {
+        ++m_pidfds;
         watch->notifier = std::make_unique<QSocketNotifier>(watch->pidfd, QSocketNotifier::Read);
         Watch *watched = watch.get();
         // The notifier is let go once its signal has returned.
@@ -74,7 +80,7 @@ void ProgramEnd::watch(const processes::Process &process)
 void ProgramEnd::poll()
 {
     for (const auto &watch : m_watches) {
-        if (!watch->notifier && !processes::alive(watch->process))
+        if (!watch->notifier && !processes::alive(watch->process, m_table))
             watch->ended = true;
     }
     settle();
@@ -98,7 +104,11 @@ void ProgramEnd::settle()
 
 void ProgramEnd::forgetEnded()
 {
-    std::erase_if(m_watches, [](const std::unique_ptr<Watch> &watch) { return watch->ended; });
+    std::erase_if(m_watches, [this](const std::unique_ptr<Watch> &watch) {
+        if (watch->ended && watch->pidfd >= 0)
+            --m_pidfds;
+        return watch->ended;
+    });
 }
 
 // A program may start another of its name before it ends: by name, it has
@@ -108,7 +118,7 @@ void ProgramEnd::lookAgainWhenAllEnded()
     if (!m_watches.empty())
         return;
     if (!processes::pidIn(m_target)) {
-        for (const processes::Process &process : processes::named(m_target))
+        for (const processes::Process &process : processes::named(m_target, m_table))
             watch(process);
     }
     m_fired = m_watches.empty();

@@ -9,6 +9,8 @@ QString subjectOf(Loud loud)
     switch (loud) {
     case Loud::Processor:
         return QStringLiteral("cpu");
+    case Loud::OneProcessor:
+        return QStringLiteral("core");
     case Loud::Network:
         return QStringLiteral("net");
     case Loud::Disk:
@@ -32,8 +34,16 @@ Quiet::~Quiet() = default;
 
 void Quiet::start()
 {
-    if (m_limits.sound)
+    stop();
+    if (m_limits.sound) {
         m_sound = std::make_unique<SoundStreams>();
+        if (m_sound->appearanceFd() >= 0) {
+            m_soundBack =
+                std::make_unique<QSocketNotifier>(m_sound->appearanceFd(), QSocketNotifier::Read);
+            QObject::connect(m_soundBack.get(), &QSocketNotifier::activated, this,
+                             [this] { m_sound->lookAgain(); });
+        }
+    }
     m_watch.emplace(m_limits, std::chrono::milliseconds(m_neededMs));
     m_state = m_watch->add(read());
 }
@@ -41,6 +51,7 @@ void Quiet::start()
 void Quiet::stop()
 {
     m_watch.reset();
+    m_soundBack.reset();
     m_sound.reset();
     m_state = {};
 }
@@ -67,6 +78,7 @@ Standing Quiet::standing() const
     standing.heldMs = m_state.quietFor.count();
     standing.neededMs = m_neededMs;
     standing.level = m_state.rate;
+    standing.limit = m_state.limit;
     return standing;
 }
 

@@ -5,6 +5,8 @@
 #include "triggers/SoundStreams.h"
 #include "triggers/Trigger.h"
 
+#include <QSocketNotifier>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,8 +39,10 @@ private:
     Counters m_counters;
     std::optional<QuietWatch> m_watch;
     QuietState m_state;
-    // Connected on the waiting thread, while it waits.
+    // Connected on the waiting thread, while it waits; a server that comes
+    // back is connected to when its socket appears, not at the next reading.
     std::unique_ptr<SoundStreams> m_sound;
+    std::unique_ptr<QSocketNotifier> m_soundBack;
 };
 
 } // namespace triggers

@@ -32,13 +32,6 @@ uint64_t grown(const std::vector<NamedCounter> &before, const std::vector<NamedC
 
 } // namespace
 
-double processorPercentLimit(const QuietLimits &limits, int processors)
-{
-    if (limits.processorPercent)
-        return *limits.processorPercent;
-    return std::min(DefaultProcessorPercent, 100 * MostOfOneProcessor / std::max(processors, 1));
-}
-
 QuietWatch::QuietWatch(QuietLimits limits, milliseconds duration)
     : m_limits(limits), m_duration(duration)
 {
@@ -52,16 +45,21 @@ QuietWatch::Finding QuietWatch::measure(const QuietSample &from, const QuietSamp
     const uint64_t busy =
         to.processorBusy > from.processorBusy ? to.processorBusy - from.processorBusy : 0;
     const double processor = all ? 100.0 * double(std::min(busy, all)) / double(all) : 0;
-    if (processor > processorPercentLimit(m_limits, to.processors))
-        return {Loud::Processor, processor};
+    const double share = m_limits.processorPercent.value_or(DefaultProcessorPercent);
+    if (processor > share)
+        return {Loud::Processor, processor, share};
+    // A limit given is the only one; the default also holds to half of one processor.
+    const double oneProcessor = 100 * MostOfOneProcessor / std::max(to.processors, 1);
+    if (!m_limits.processorPercent && processor > oneProcessor)
+        return {Loud::OneProcessor, processor, oneProcessor};
     const double network = double(grown(from.networkBytes, to.networkBytes)) / seconds;
     if (network > m_limits.networkBytesPerSecond)
-        return {Loud::Network, network};
+        return {Loud::Network, network, m_limits.networkBytesPerSecond};
     const double disk = double(grown(from.diskBytesWritten, to.diskBytesWritten)) / seconds;
     if (disk > m_limits.diskBytesPerSecond)
-        return {Loud::Disk, disk};
+        return {Loud::Disk, disk, m_limits.diskBytesPerSecond};
     if (m_limits.sound && to.soundPlayed)
-        return {Loud::Sound, 0};
+        return {Loud::Sound, 0, 0};
     return {};
 }
 
@@ -90,6 +88,7 @@ QuietState QuietWatch::add(const QuietSample &sample)
     m_last = sample;
     m_state.keptBy = finding.loud;
     m_state.rate = finding.rate;
+    m_state.limit = finding.limit;
     m_state.quietFor = m_quietSince ? sample.at - *m_quietSince : milliseconds{};
     m_state.fired = finding.loud == Loud::None && m_state.quietFor >= m_duration;
     return m_state;

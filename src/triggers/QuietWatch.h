@@ -40,13 +40,14 @@ struct QuietLimits
     bool operator==(const QuietLimits &) const = default;
 };
 
-double processorPercentLimit(const QuietLimits &limits, int processors);
-
 // What keeps the machine from being quiet, in the order the watch looks.
 enum class Loud
 {
     None,
     Processor,
+    // Under the processor's share but over half of one processor, that rule
+    // being the one that fails: the user is told which.
+    OneProcessor,
     Network,
     Disk,
     Sound,
@@ -58,6 +59,7 @@ struct QuietState
     std::chrono::milliseconds quietFor{};
     Loud keptBy = Loud::None; // what the latest reading found over its limit
     double rate = 0;          // its figure: percent, or bytes per second
+    double limit = 0;         // the limit it is over, in the same unit
 };
 
 // Decides from readings about a second apart whether the machine has been
@@ -77,6 +79,7 @@ private:
     {
         Loud loud = Loud::None;
         double rate = 0;
+        double limit = 0;
     };
     Finding measure(const QuietSample &from, const QuietSample &to) const;
 

@@ -7,7 +7,12 @@
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <sstream>
 
 namespace triggers {
 
@@ -70,6 +75,31 @@ const Pulse *pulse()
         return found;
     }();
     return api.loopNew ? &api : nullptr;
+}
+
+// Where the server listens, as the library finds it: the first local address
+// of PULSE_SERVER ("unix:PATH" or a plain path, either perhaps after a
+// "{machine}"), else the runtime folder's "native". Empty for a server
+// reached over the network, or one named only in the library's own files.
+std::string serverSocketPath()
+{
+    if (const char *server = std::getenv("PULSE_SERVER"); server && *server) {
+        std::istringstream addresses(server);
+        for (std::string address; addresses >> address;) {
+            if (address.front() == '{')
+                address.erase(0, address.find('}') + 1);
+            if (address.starts_with("unix:"))
+                address.erase(0, 5);
+            if (address.starts_with('/'))
+                return address;
+        }
+        return {};
+    }
+    if (const char *runtime = std::getenv("PULSE_RUNTIME_PATH"); runtime && *runtime)
+        return std::string(runtime) + "/native";
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::string(runtime) + "/pulse/native";
+    return {};
 }
 
 } // namespace
@@ -178,26 +208,79 @@ struct SoundStreams::Connection
 
 SoundStreams::SoundStreams()
 {
-    if (const Pulse *pa = pulse()) {
-        m_connection = std::make_unique<Connection>(*pa);
-        m_triedAt = std::chrono::steady_clock::now();
+    const Pulse *pa = pulse();
+    if (!pa)
+        return;
+    m_connection = std::make_unique<Connection>(*pa);
+    m_triedAt = std::chrono::steady_clock::now();
+    // The socket's folder outlives the server; the socket comes and goes with it.
+    const std::string socket = serverSocketPath();
+    const size_t slash = socket.rfind('/');
+    if (slash == std::string::npos || slash + 1 == socket.size())
+        return;
+    m_watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const std::string folder = slash ? socket.substr(0, slash) : "/";
+    if (m_watchFd >= 0 &&
+        inotify_add_watch(m_watchFd, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+        close(m_watchFd);
+        m_watchFd = -1;
     }
+    m_socketName = socket.substr(slash + 1);
 }
 
-SoundStreams::~SoundStreams() = default;
+SoundStreams::~SoundStreams()
+{
+    if (m_watchFd >= 0)
+        close(m_watchFd);
+}
+
+void SoundStreams::connect()
+{
+    m_connection = std::make_unique<Connection>(m_connection->pa);
+    m_triedAt = std::chrono::steady_clock::now();
+}
+
+// Reads what the watch has seen, without waiting. Once the folder has gone
+// nothing more comes, and the attempts every few seconds are left.
+bool SoundStreams::socketAppeared()
+{
+    bool appeared = false;
+    alignas(inotify_event) char events[4096];
+    ssize_t length = 0;
+    while (m_watchFd >= 0 && (length = read(m_watchFd, events, sizeof events)) > 0) {
+        for (ssize_t at = 0; at < length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            appeared = appeared || (event->len && m_socketName == event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return appeared;
+}
+
+void SoundStreams::lookAgain()
+{
+    if (!m_connection || !socketAppeared())
+        return;
+    m_appeared = true;
+    if (m_connection->lost)
+        connect();
+}
 
 bool SoundStreams::takePlayed()
 {
     if (!m_connection)
         return false;
+    lookAgain();
     if (m_connection->lost) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_triedAt >= ReconnectEvery) {
-            m_connection = std::make_unique<Connection>(m_connection->pa);
-            m_triedAt = now;
+        // A server that dropped the connection, or stalled past the library's
+        // bound, keeps its socket: it is tried again every few seconds too.
+        if (m_appeared || std::chrono::steady_clock::now() - m_triedAt >= ReconnectEvery) {
+            m_appeared = false;
+            connect();
         }
         return false;
     }
+    m_appeared = false;
     return m_connection->played.exchange(false) || m_connection->playing;
 }
 

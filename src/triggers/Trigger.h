@@ -18,14 +18,16 @@ struct Standing
 
     Kind kind = Kind::ProgramEnds;
     // ProgramEnds: the name or pid waited on. Quiet: the measure that is
-    // not quiet yet ("cpu", "net", "disk", "sound"), empty while all are.
+    // not quiet yet ("cpu", "net", "disk", "sound"; "core": the processor
+    // over half of one processor, under its share), empty while all are.
     QString subject;
     // Idle, Quiet: how long it has held so far, of how long it must.
     qint64 heldMs = 0;
     qint64 neededMs = 0;
     // Quiet: how loud the subject is now, in its own unit (percent of the
-    // processor, bytes a second).
+    // processor, bytes a second), and the limit it is over.
     double level = 0;
+    double limit = 0;
 
     bool operator==(const Standing &) const = default;
 };

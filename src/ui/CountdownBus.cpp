@@ -53,7 +53,8 @@ int appendStanding(sd_bus_message *reply, const std::optional<triggers::Standing
                 0 ||
             (r = sd_bus_message_append(reply, "{sv}", "needed-ms", "x",
                                        int64_t(standing->neededMs))) < 0 ||
-            (r = sd_bus_message_append(reply, "{sv}", "level", "d", standing->level)) < 0)
+            (r = sd_bus_message_append(reply, "{sv}", "level", "d", standing->level)) < 0 ||
+            (r = sd_bus_message_append(reply, "{sv}", "limit", "d", standing->limit)) < 0)
             return r;
     }
     return r < 0 ? r : sd_bus_message_close_container(reply);
@@ -87,6 +88,8 @@ int readEntry(sd_bus_message *reply, triggers::Standing &standing, bool &told)
             standing.neededMs = ms;
     } else if (!std::strcmp(key, "level")) {
         r = sd_bus_message_read(reply, "v", "d", &standing.level);
+    } else if (!std::strcmp(key, "limit")) {
+        r = sd_bus_message_read(reply, "v", "d", &standing.limit);
     } else {
         r = sd_bus_message_skip(reply, "v");
     }

@@ -1,5 +1,6 @@
 #include "ui/EarlyWord.h"
 
+#include "actions/RequestBuses.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/MissingEntryText.h"
 #include "ui/OutsideText.h"
@@ -93,13 +94,14 @@ void EarlyWord::check(ModuleEntry entry)
         const PowerAction action = factsOf(entry).action;
         const bool force = isForced(entry);
         Findings findings;
+        actions::RequestBuses buses; // one connection to each bus for all the questions
         findings.missing = missingEntry(entry);
         if (!findings.missing)
-            findings.availability = actions::availabilityOf(action, QueryTimeoutMs);
+            findings.availability = actions::availabilityOf(action, QueryTimeoutMs, buses);
         // Not asked: no answer, an action that cannot happen anyway, or inhibitors forced aside.
         if (!force && findings.availability != Availability::NoAnswer &&
             !cannot(findings.availability) &&
-            !actions::blockingInhibitors(action, findings.blockers, QueryTimeoutMs))
+            !actions::blockingInhibitors(action, findings.blockers, QueryTimeoutMs, buses))
             findings.blockers.clear();
         std::lock_guard lock(mailbox->mutex);
         if (EarlyWord *receiver = mailbox->receiver)

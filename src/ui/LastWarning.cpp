@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PreciseTimer.h"
 #include "settings/Settings.h"
+#include "ui/Countdown.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/ZeroTime.h"
 
@@ -12,7 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <utility>
 
 using namespace std::chrono;
@@ -51,8 +52,8 @@ platform::DesktopNotification::Content contentFor(ModuleEntry entry, int seconds
 
 } // namespace
 
-LastWarning::LastWarning(platform::CDialog *window, Hooks hooks)
-    : QObject(window), m_window(window), m_hooks(std::move(hooks)),
+LastWarning::LastWarning(platform::CDialog *window, const Countdown &countdown, Hooks hooks)
+    : QObject(window), m_window(window), m_countdown(countdown), m_hooks(std::move(hooks)),
       // A coarse timer may be 5 % late: three seconds on a minute's lead.
       m_timer(new platform::PreciseTimer(this, [this] { warn(); })),
       m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this))
@@ -68,40 +69,31 @@ LastWarning::LastWarning(platform::CDialog *window, Hooks hooks)
     });
 }
 
-void LastWarning::arm(milliseconds toZero, int periodMs)
+void LastWarning::arm()
 {
     disarm();
-    // Taken before the setting is read, as the countdown's timer was.
-    const steady_clock::time_point go = steady_clock::now();
-    const steady_clock::time_point deadline = go + toZero;
-    const int leadSeconds = settings::read(settings::WarnBefore);
-    if (leadSeconds <= 0 || periodMs <= 0)
+    if (m_countdown.lead() <= milliseconds(0) || !m_countdown.hasZero())
         return;
-    m_lead = seconds(leadSeconds);
-    m_periodMs = periodMs;
-    m_deadline = deadline;
-    m_warnsAtGo = deadline - m_lead <= go;
+    m_warnsAtGo = m_countdown.left() <= m_countdown.lead();
     m_armed = true;
     schedule();
 }
 
-void LastWarning::postpone(int periods)
+void LastWarning::postpone()
 {
     if (!m_armed)
         return;
-    m_deadline += milliseconds(qint64(periods) * m_periodMs);
     m_warned = false;
     m_notification->withdraw();
     schedule();
 }
 
-void LastWarning::catchUp(milliseconds left)
+void LastWarning::catchUp()
 {
     if (!m_armed)
         return;
-    m_deadline = steady_clock::now() + left;
     m_warnsAtGo = false;
-    if (m_warned && m_deadline - m_lead <= steady_clock::now()) {
+    if (m_warned && m_countdown.left() <= m_countdown.lead()) {
         notify(); // warned before the sleep: what it says is left is what is left now
         return;
     }
@@ -121,8 +113,7 @@ void LastWarning::disarm()
 
 void LastWarning::schedule()
 {
-    const auto wait =
-        duration_cast<milliseconds>(m_deadline - m_lead - steady_clock::now() + microseconds(500));
+    const milliseconds wait = m_countdown.left() - m_countdown.lead();
     // A countdown shorter than the lead is warned of at once, once Go is done.
     const int waitMs = int(std::clamp(wait, milliseconds(0), LongestWait).count());
     m_timer->startOnce(waitMs);
@@ -133,7 +124,7 @@ void LastWarning::schedule()
 void LastWarning::warn()
 {
     // Timers here never fire early: much time left means one part of a long wait.
-    if (m_deadline - m_lead - steady_clock::now() > seconds(1)) {
+    if (m_countdown.left() - m_countdown.lead() > seconds(1)) {
         schedule();
         return;
     }
@@ -164,7 +155,7 @@ void LastWarning::notify()
         m_notification->withdraw();
         return;
     }
-    const double leftMs = duration<double, std::milli>(m_deadline - steady_clock::now()).count();
-    m_notification->show(contentFor(*entry, int(std::lround(qMax(leftMs, 0.0) / 1000)),
-                                    m_hooks.postponeMinutes(), m_hooks.zeroTime()));
+    const qint64 leftMs = std::max<qint64>(m_countdown.left().count(), 0);
+    m_notification->show(contentFor(*entry, int((leftMs + 500) / 1000), m_hooks.postponeMinutes(),
+                                    m_countdown.zeroTime()));
 }

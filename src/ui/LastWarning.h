@@ -2,13 +2,12 @@
 
 #include "actions/PowerActions.h"
 
-#include <QDateTime>
 #include <QObject>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
+class Countdown;
 class QTimer;
 
 namespace platform {
@@ -20,8 +19,8 @@ class PreciseTimer;
 // The warning a fixed lead before zero: the window comes back from the task
 // bar (unless the warning falls at Go), a desktop notification offers Cancel
 // and Postpone, a beep. The lead is
-// measured against the deadline itself, not the ticks, so it comes on time
-// whatever the unit.
+// measured against the countdown's zero itself, not the ticks, so it comes
+// on time whatever the unit; it keeps no zero of its own.
 class LastWarning : public QObject
 {
 public:
@@ -33,20 +32,17 @@ public:
         std::function<void()> postpone;
         // What Postpone adds, in minutes, as the notification says.
         std::function<int()> postponeMinutes;
-        // When zero falls, on the wall clock, as the window says it.
-        std::function<QDateTime()> zeroTime;
     };
 
-    LastWarning(platform::CDialog *window, Hooks hooks);
+    LastWarning(platform::CDialog *window, const Countdown &countdown, Hooks hooks);
 
-    // At Go: zero is toZero from now, counted in periods of periodMs. Reads
-    // the lead ("WarnBefore").
-    void arm(std::chrono::milliseconds toZero, int periodMs);
-    // Zero moved that many periods later; the warning comes again before it.
-    void postpone(int periods);
-    // After a sleep: zero is that far off in real time, a warning due
-    // meanwhile comes at once, and one shown says what is left now.
-    void catchUp(std::chrono::milliseconds left);
+    // At Go, once the countdown has started, with its lead.
+    void arm();
+    // Zero moved later; the warning comes again before it.
+    void postpone();
+    // Zero moved (a sleep, a clock set): a warning due meanwhile comes at
+    // once, and one shown says what is left now.
+    void catchUp();
     // Pause, zero or close: no warning, and the notification withdrawn.
     void disarm();
     // Another action was chosen: a warning shown says so.
@@ -58,13 +54,11 @@ private:
     void notify();
 
     platform::CDialog *m_window;
+    const Countdown &m_countdown;
     Hooks m_hooks;
     platform::PreciseTimer *m_timer;
     QTimer *m_prepareTimer;
     platform::DesktopNotification *m_notification;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::chrono::milliseconds m_lead{0};
-    int m_periodMs = 0;
     bool m_armed = false;
     bool m_warned = false;
     bool m_warnsAtGo = false; // the countdown is no longer than the lead

@@ -42,7 +42,7 @@ enum Choice
     AfterQuiet,
 };
 
-constexpr qint64 MinuteMs = 60000;
+constexpr qint64 MinuteMs = settings::unit::lengthMs(settings::unit::Minutes);
 
 } // namespace
 

@@ -21,9 +21,9 @@ struct Unit
 
 // In stored-code order.
 constexpr Unit Units[] = {
-    {SecondsText, 1000, 600, "seconds"},
-    {MinutesText, 60 * 1000, 10, "minutes"},
-    {HoursText, 60 * 60 * 1000, 1, "hours"},
+    {SecondsText, int(settings::unit::lengthMs(settings::unit::Seconds)), 600, "seconds"},
+    {MinutesText, int(settings::unit::lengthMs(settings::unit::Minutes)), 10, "minutes"},
+    {HoursText, int(settings::unit::lengthMs(settings::unit::Hours)), 1, "hours"},
 };
 constexpr int UnitCount = int(std::size(Units));
 static_assert(settings::unit::Seconds == 1 && settings::unit::Hours == UnitCount);
@@ -92,7 +92,9 @@ int postponeCount(const QString &unitText)
 int postponeMinutes(const QString &unitText)
 {
     const int index = indexOf(unitText);
-    return index < 0 ? 0 : Units[index].postponeCount * (Units[index].periodMs / 1000) / 60;
+    return index < 0 ? 0
+                     : Units[index].postponeCount * (Units[index].periodMs / 1000) /
+                           settings::unit::MinuteSeconds;
 }
 
 void setPeriodForTests(int code, int periodMs)

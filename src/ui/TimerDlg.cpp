@@ -25,12 +25,9 @@
 #include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 using namespace platform;
 using namespace std::chrono;
@@ -80,8 +77,6 @@ QString requestInFlightText()
 }
 
 constexpr int CountdownTimer = 0;
-// Less is the jitter of reading two clocks, not a sleep.
-constexpr std::chrono::milliseconds SleptAtLeast{1000};
 // The program's own locks go this long before zero, so that the request at
 // zero need not wait for them (nor the desktop for a lock it took for ours);
 // one that is still going then is waited for at most LetGoBeforeRequestMs.
@@ -100,15 +95,6 @@ bool opacityAvailable()
     return osMajorVersion() >= OpacityFromOsMajor;
 }
 
-// A start at zero acts at the first tick, and missed ticks stop at zero; a
-// count below zero (one that was refused) runs on below it and never acts.
-int countAfterTicks(int count, int ticks)
-{
-    if (count >= 0)
-        return std::max(count - ticks, 0);
-    return int(std::max<long long>(count - (long long)ticks, std::numeric_limits<int>::min()));
-}
-
 } // namespace
 
 // clang-format off
@@ -121,13 +107,15 @@ const std::array<CTimerDlg::PowerActionBox, 5> CTimerDlg::PowerActionBoxes{{
 }};
 // clang-format on
 
+using Phase = Countdown::Phase;
+
 CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     : CDialog(Template, parent), m_hIcon(loadIcon(IDR_MAINFRAME)), m_run(run),
-      m_lastWarning(
-          new LastWarning(this, {[this] { return chosenEntry(); }, [this] { pauseIfCounting(); },
-                                 [this] { postpone(); },
-                                 [this] { return timeunit::postponeMinutes(m_btnUnits.text()); },
-                                 [this] { return zeroTime(); }})),
+      m_countdown(new Countdown(this)),
+      m_lastWarning(new LastWarning(
+          this, *m_countdown,
+          {[this] { return chosenEntry(); }, [this] { pauseIfCounting(); }, [this] { postpone(); },
+           [this] { return timeunit::postponeMinutes(m_btnUnits.text()); }})),
       m_earlyWord(new EarlyWord(this)),
       m_service(new CountdownService(
           this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
@@ -195,12 +183,14 @@ bool CTimerDlg::OnInitDialog()
             timeunit::textForCode(m_run.unitCode.value_or(settings::read(settings::TimeUnits)));
         !unit.isEmpty())
         m_btnUnits.setText(unit);
+    const bool autoStart = settings::read(settings::AutoStart) == 1;
     updateData(false);
+    m_countdown->setCount(m_nCount);
 
     // Loading the module is not needed to show the window; whatever calls it
     // first (even a tick at zero before the first paint) binds it then.
     afterFirstPaint(&bindPowerActions);
-    afterFirstPaint([this] { m_service->start(); });
+    startService();
 
     SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
@@ -216,9 +206,20 @@ bool CTimerDlg::OnInitDialog()
     setTriggers(m_run.triggers);
     if (m_waiter->hasTriggers())
         startWaiting();
-    else if (settings::read(settings::AutoStart) == 1 || m_run.go)
+    else if (autoStart || m_run.go)
         OnBnClickedGo();
     return true;
+}
+
+// Answers from the start, so that a countdown minimised before it was ever
+// painted can still be seen and paused; a window that is shown paints first.
+void CTimerDlg::startService()
+{
+    afterFirstPaint([this] { m_service->start(); });
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || isMinimized())
+            m_service->start();
+    });
 }
 
 void CTimerDlg::OnSysCommand(unsigned commandId, long param)
@@ -242,115 +243,81 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 void CTimerDlg::OnBnClickedGo()
 {
     updateData(true);
-    if (m_waiter->waiting())
-        stopWaiting();
-    else if (counting())
-        pauseCounting();
-    else if (m_waiter->hasTriggers())
-        startWaiting();
-    else
-        countFromGo();
+    switch (m_countdown->phase()) {
+    case Phase::Idle:
+    case Phase::NotStarted:
+        if (m_waiter->hasTriggers())
+            startWaiting();
+        else
+            countFromGo();
+        break;
+    case Phase::Waiting:
+    case Phase::Counting:
+    case Phase::AtZero:
+        enter(Phase::Idle);
+        break;
+    case Phase::Requesting:
+        break; // nothing to pause: the button is off meanwhile
+    }
 }
 
-void CTimerDlg::countFromGo()
+void CTimerDlg::enter(Phase next)
 {
-    // A count outside the range still counts after its message, but never acts.
-    m_countRefused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
-    startCounting();
-}
-
-void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
-{
-    const bool wasWaiting = m_waiter->waiting();
-    m_wishes = wishes;
-    m_waiter->setWishes(wishes);
-    if (wasWaiting && m_waiter->hasTriggers())
+    const Phase was = m_countdown->phase();
+    if (was == next)
+        return;
+    if (was == Phase::Waiting) {
+        m_waiter->stop();
+        m_countdown->setWaiting({});
+    }
+    if (was == Phase::Counting)
+        stopCounting();
+    if (next == Phase::Idle || next == Phase::NotStarted) {
+        m_countdown->forgetWallZero(); // Go again counts what the window shows
+        if (opacityAvailable() && was != Phase::Waiting)
+            setOpacity(255);
+    }
+    m_countdown->setPhase(next);
+    if (next == Phase::Waiting) {
         m_waiter->start();
-    else if (wasWaiting)
-        stopWaiting();
+        m_countdown->setWaiting(::waitingText(m_waiter->standing()));
+    }
+    showPhase();
+    if (next == Phase::Counting)
+        startCounting();
 }
 
-// A choice from the Start When dialog: a window that is not counting waits
-// for it at once, as when it is given on the command line; a countdown
-// under way goes on, and Go waits for it next time.
-void CTimerDlg::waitFor(const std::vector<triggers::Wish> &wishes)
+// Whatever ends the count (Pause, zero, a sleep past it, Close) stops the same things in this
+// order.
+void CTimerDlg::stopCounting()
 {
-    setTriggers(wishes);
-    if (m_waiter->hasTriggers() && !m_waiter->waiting() && !counting())
-        startWaiting();
-}
-
-// The window stays as it is, but for the caption and Pause; what zero will
-// do is told now, as at Go.
-void CTimerDlg::startWaiting()
-{
-    m_waiter->start();
-    m_btnGo.setText(pauseText());
-    showWaitingInCaption();
-    QTimer::singleShot(0, this, [this] { checkChosenAction(); });
-}
-
-void CTimerDlg::stopWaiting()
-{
-    m_waiter->stop();
-    m_btnGo.setText(goText());
-    setWindowTitle(idleCaption());
-}
-
-QString CTimerDlg::waitingText() const
-{
-    return m_waiter->waiting() ? ::waitingText(m_waiter->standing()) : QString();
-}
-
-void CTimerDlg::showWaitingInCaption()
-{
-    if (m_waiter->waiting())
-        setWindowTitle(waitingText());
-}
-
-// As after Go: the count, its warning and the action, as the window shows them now.
-void CTimerDlg::countOnceFired()
-{
-    updateData(true);
-    countFromGo();
+    stopTimer(CountdownTimer);
+    m_lastWarning->disarm();
+    letGoOfLocks();
+    stopListeningForWake();
 }
 
 void CTimerDlg::startCounting()
 {
     // The count runs from Go; the steps after it may wait for the X server
     // or the settings file.
-    if (const int period = timeunit::periodMs(m_btnUnits.text())) {
-        // A start at zero acts at the first tick.
-        milliseconds toZero(qint64(qMax(m_nCount, 1)) * period);
-        // --at's time, once: its count is shown, and zero falls at the time itself.
-        if (const std::optional<QDateTime> at = std::exchange(m_run.zeroAt, std::nullopt);
-            at && !m_countRefused && SleepWatch::wallNow() < *at) {
-            m_wallZero = at;
-            toZero = milliseconds(SleepWatch::wallNow().msecsTo(*at));
-            m_nCount = int((toZero.count() + period - 1) / period);
-        }
-        setTimer(CountdownTimer, period,
-                 int(toZero.count() - qint64(qMax(m_nCount, 1) - 1) * period));
-        m_zeroAt = SleepWatch::sinceBoot() + toZero;
-        m_asleepSeen = SleepWatch::asleepSinceBoot();
-        if (!m_countRefused)
-            m_lastWarning->arm(toZero, period);
+    const bool refused = m_countdown->refused();
+    if (const int period = m_countdown->periodMs()) {
+        setTimer(CountdownTimer, period, m_countdown->firstTickMs());
+        if (!refused)
+            m_countdown->setLead(seconds(settings::read(settings::WarnBefore)));
+        m_lastWarning->arm();
     }
-    showCountInCaption();
-    m_btnGo.setText(pauseText());
-    showZeroTime(true);
     setTopmost();
-    item(IDC_COUNT)->setEnabled(false);
-    item(IDC_UNITS)->setEnabled(false);
     if (opacityAvailable())
         setOpacity(settings::read(settings::Transparency));
     if (settings::read(settings::Minimize) == 1)
         minimize();
-    m_keepingAwake = !m_countRefused && settings::read(settings::KeepAwake) == 1;
+    m_keepingAwake = !refused && settings::read(settings::KeepAwake) == 1;
     updateData(false);
     // Asked once Go's own changes are on their way to the screen, which the
     // asking thread's start would otherwise hold up.
-    if (!m_countRefused)
+    if (!refused)
         QTimer::singleShot(0, this, [this] {
             checkChosenAction();
             keepAwakeUntilZero();
@@ -359,10 +326,88 @@ void CTimerDlg::startCounting()
     prepareForZeroIfNext();
 }
 
-// Not while waiting, though the button reads "Pause" then too.
-bool CTimerDlg::counting() const
+// The button, the caption and what may be changed follow from the state alone.
+void CTimerDlg::showPhase()
 {
-    return sameShownText(m_btnGo.text(), pauseText()) && !m_waiter->waiting();
+    const Phase phase = m_countdown->phase();
+    m_btnGo.setText(m_countdown->paused()        ? goText()
+                    : phase == Phase::Requesting ? requestInFlightText()
+                                                 : pauseText());
+    item(IDOK)->setEnabled(phase != Phase::Requesting);
+    const bool counted =
+        phase == Phase::Counting || phase == Phase::Requesting || phase == Phase::AtZero;
+    item(IDC_COUNT)->setEnabled(!counted);
+    item(IDC_UNITS)->setEnabled(!counted);
+    // Paused at zero, the caption still says zero came.
+    if (phase == Phase::Idle)
+        setWindowTitle(idleCaption());
+    else if (phase == Phase::Waiting)
+        setWindowTitle(waitingText());
+    else
+        showCount();
+    showWhatComes();
+}
+
+void CTimerDlg::countFromGo()
+{
+    // A count outside the range still counts after its message, but never acts.
+    const bool refused = m_nCount < settings::MinTimeValue || m_nCount > settings::MaxTimeValue;
+    const int period = timeunit::periodMs(m_btnUnits.text());
+    // --at's time, once: its count is shown, and zero falls at the time itself.
+    m_countdown->start(m_nCount, period, refused, std::exchange(m_run.zeroAt, std::nullopt));
+    enter(Phase::Counting);
+}
+
+void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
+{
+    const bool wasWaiting = m_countdown->phase() == Phase::Waiting;
+    m_wishes = wishes;
+    m_waiter->setWishes(wishes);
+    if (wasWaiting && m_waiter->hasTriggers())
+        m_waiter->start();
+    else if (wasWaiting)
+        enter(Phase::Idle);
+}
+
+// A choice from the Start When dialog: a window that is not counting waits
+// for it at once, as when it is given on the command line; a countdown
+// under way goes on, and Go waits for it next time.
+void CTimerDlg::waitFor(const std::vector<triggers::Wish> &wishes)
+{
+    setTriggers(wishes);
+    if (m_waiter->hasTriggers() && m_countdown->paused())
+        startWaiting();
+}
+
+// The window stays as it is, but for the caption, Pause and what the count
+// says it waits for; what zero will do is told now, as at Go.
+void CTimerDlg::startWaiting()
+{
+    enter(Phase::Waiting);
+    QTimer::singleShot(0, this, [this] { checkChosenAction(); });
+}
+
+QString CTimerDlg::waitingText() const
+{
+    return m_countdown->waiting();
+}
+
+void CTimerDlg::showWaitingInCaption()
+{
+    if (m_countdown->phase() != Phase::Waiting)
+        return;
+    m_countdown->setWaiting(::waitingText(m_waiter->standing()));
+    setWindowTitle(waitingText());
+    showWhatComes();
+}
+
+// As after Go: the count, its warning and the action, as the window shows them now.
+void CTimerDlg::countOnceFired()
+{
+    if (m_countdown->phase() != Phase::Waiting)
+        return;
+    updateData(true);
+    countFromGo();
 }
 
 void CTimerDlg::checkChosenAction()
@@ -376,10 +421,9 @@ void CTimerDlg::checkChosenAction()
 void CTimerDlg::keepAwakeUntilZero()
 {
     const std::optional<ModuleEntry> chosen = chosenEntry();
-    const int period = timeunit::periodMs(m_btnUnits.text());
-    if (!m_keepingAwake || !counting() || !chosen || !period)
+    if (!m_keepingAwake || !m_countdown->hasZero() || !chosen)
         return;
-    const milliseconds untilLetGo = m_zeroAt - SleepWatch::sinceBoot() - LetGoAhead;
+    const milliseconds untilLetGo = m_countdown->left() - LetGoAhead;
     if (untilLetGo <= milliseconds(0)) {
         letGoOfLocks();
         return;
@@ -387,7 +431,7 @@ void CTimerDlg::keepAwakeUntilZero()
     m_letGoAhead->start(std::min(untilLetGo, LetGoCheckAtLeastEvery));
     const QString reason = textsOf(factsOf(*chosen).action)
                                .keepingAwake.text()
-                               .arg(QLocale().toString(zeroTime().time(), QLocale::ShortFormat));
+                               .arg(zerotime::timeOfDay(m_countdown->zeroTime()));
     m_keepAwake->hold(reason.toStdString());
 }
 
@@ -397,22 +441,6 @@ void CTimerDlg::letGoOfLocks()
     m_keepAwake->letGo();
 }
 
-void CTimerDlg::pauseCounting()
-{
-    m_wallZero.reset(); // Go again counts what the window shows
-    letGoOfLocks();
-    stopListeningForWake();
-    m_btnGo.setText(goText());
-    stopTimer(CountdownTimer);
-    m_lastWarning->disarm();
-    setWindowTitle(idleCaption());
-    showZeroTime(false);
-    if (opacityAvailable())
-        setOpacity(255);
-    item(IDC_COUNT)->setEnabled(true);
-    item(IDC_UNITS)->setEnabled(true);
-}
-
 void CTimerDlg::OnTimer(int timerId)
 {
     // A sleep the wake watch missed is noticed here, a tick late; the count
@@ -420,29 +448,22 @@ void CTimerDlg::OnTimer(int timerId)
     if (catchUpWithRealTime(false))
         return;
     // Ticks missed while the process was held up count too: zero comes at its time.
-    m_nCount = countAfterTicks(m_nCount, periodsPassed(timerId));
+    const bool atZero = m_countdown->ticked(periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
-    showCountInCaption();
+    showCount();
     if (settings::beepOnTicks())
         playTone(TickToneHz, TickToneMs);
-    updateData(false);
-    if (m_nCount == 0) {
-        showZeroTime(false);
-        stopTimer(CountdownTimer);
-        m_lastWarning->disarm();
-        letGoOfLocks();
-        stopListeningForWake();
+    if (atZero)
         actAtZero();
-    } else {
+    else
         prepareForZeroIfNext();
-    }
 }
 
 void CTimerDlg::prepareForZeroIfNext()
 {
     // The module beeps before its request: with the sound library loaded a
     // period ahead, the request follows the zero without waiting for it.
-    if (m_nCount <= 1 && !std::exchange(m_preparedForZero, true))
+    if (m_countdown->count() <= 1 && !std::exchange(m_preparedForZero, true))
         prepareTones();
 }
 
@@ -458,9 +479,10 @@ std::optional<ModuleEntry> CTimerDlg::chosenEntry() const
 void CTimerDlg::actAtZero()
 {
     const std::optional<ModuleEntry> chosenOrNone = chosenEntry();
-    if (!chosenOrNone)
-        return; // no action chosen: stay open at zero
-    if (m_countRefused) {
+    if (!chosenOrNone || m_countdown->refused()) {
+        enter(Phase::AtZero); // stays open at zero; Pause goes to Idle
+        if (!chosenOrNone)
+            return;
         bringToFront();
         messageBox(this, QCoreApplication::translate(
                              "CTimerDlg",
@@ -468,13 +490,10 @@ void CTimerDlg::actAtZero()
         return;
     }
     const ModuleEntry chosen = *chosenOrNone;
+    m_actionEntry = chosen;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
-    if (m_action.running())
-        return;
-    m_actionEntry = chosen;
-    m_btnGo.setText(requestInFlightText());
-    item(IDOK)->setEnabled(false);
+    enter(Phase::Requesting);
     const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
         // The desktop may hold the action with a lock it took for ours: gone
         // already, unless zero came early (a tick forced, a wake at zero).
@@ -484,47 +503,42 @@ void CTimerDlg::actAtZero()
     if (!outcome)
         return; // the window closed meanwhile
     if (outcome->kind == ZeroOutcome::Kind::Started) {
-        stopTimer(CountdownTimer);
         // A dialog or message the user has open stays theirs; the window ends once it closes.
         endDialogAfterOpenDialogs(IDCANCEL);
         return;
     }
-    stayAtZeroSayingWhy(*outcome);
-}
-
-// As at a zero without an action: the button reads "Pause" and goes to Idle.
-void CTimerDlg::stayAtZeroSayingWhy(const ZeroOutcome &outcome)
-{
-    m_btnGo.setText(pauseText());
-    item(IDOK)->setEnabled(true);
+    // Paused, as a zero that passed asleep is: Go counts again, and the
+    // count and the action may be changed first.
+    enter(Phase::NotStarted);
     bringToFront();
-    messageBox(this, notStartedMessage(outcome));
+    messageBox(this, notStartedMessage(*outcome));
 }
 
-QDateTime CTimerDlg::zeroTime() const
+// On the window and the count: the time of zero while there is one to
+// come, or what the window waits for.
+void CTimerDlg::showWhatComes()
 {
-    return zerotime::zeroTime(m_zeroAt);
+    const QString zero =
+        m_countdown->hasZero() ? zerotime::zeroAtText(m_countdown->zeroTime()) : QString();
+    const QString count = m_countdown->phase() == Phase::Waiting ? waitingText() : zero;
+    setToolTip(zero);
+    item(IDC_COUNT)->setToolTip(count);
+    item(IDC_COUNT)->setAccessibleDescription(count);
 }
 
-// On the window and the count; none once zero has come, nor for a count that never acts.
-void CTimerDlg::showZeroTime(bool zeroToCome)
+// The count in the edit and the caption, as the countdown has it.
+void CTimerDlg::showCount()
 {
-    const bool comes =
-        zeroToCome && counting() && !m_countRefused && timeunit::periodMs(m_btnUnits.text());
-    const QString tip = comes ? zerotime::zeroAtText(zeroTime()) : QString();
-    setToolTip(tip);
-    item(IDC_COUNT)->setToolTip(tip);
-}
-
-void CTimerDlg::showCountInCaption()
-{
+    m_nCount = m_countdown->count();
     setWindowTitle(QString::number(m_nCount) + nameText(m_btnUnits.text()));
+    updateData(false);
 }
 
 // Cancel on the warning, and --cancel, are Pause.
 void CTimerDlg::pauseIfCounting()
 {
-    if (counting() || m_waiter->waiting())
+    const Phase phase = m_countdown->phase();
+    if (phase == Phase::Counting || phase == Phase::Waiting || phase == Phase::AtZero)
         OnBnClickedGo();
 }
 
@@ -534,13 +548,15 @@ countdownbus::State CTimerDlg::countdownState() const
     if (const std::optional<ModuleEntry> chosen = chosenEntry())
         state.action = factsOf(*chosen).optionName;
     state.forced = m_bForce == 1;
-    state.left = m_nCount;
+    state.left = m_countdown->count();
     state.unit = timeunit::nameOf(m_btnUnits.text());
-    state.counting = counting();
+    // At zero without an action, Pause is still there to press.
+    state.counting =
+        m_countdown->phase() == Phase::Counting || m_countdown->phase() == Phase::AtZero;
     state.waiting = waitingText().toStdString();
     state.standing = m_waiter->standing();
-    if (state.counting && !m_countRefused && timeunit::periodMs(m_btnUnits.text()))
-        state.zeroUnixTime = zeroTime().toSecsSinceEpoch();
+    if (m_countdown->hasZero())
+        state.zeroUnixTime = m_countdown->zeroTime().toSecsSinceEpoch();
     return state;
 }
 
@@ -554,42 +570,31 @@ countdownbus::State CTimerDlg::pauseFromOutside()
 // Ten minutes more to what is left, never beyond the count the window accepts.
 void CTimerDlg::postpone()
 {
-    if (!counting())
+    if (m_countdown->phase() != Phase::Counting)
         return;
-    const int before = m_nCount;
-    m_nCount = qMin(m_nCount + timeunit::postponeCount(m_btnUnits.text()),
-                    qMax(before, settings::MaxTimeValue));
-    showCountInCaption();
-    updateData(false);
-    const milliseconds added(qint64(m_nCount - before) * timeunit::periodMs(m_btnUnits.text()));
-    m_zeroAt += added;
-    if (m_wallZero)
-        m_wallZero = m_wallZero->addMSecs(added.count());
-    showZeroTime(true);
-    m_lastWarning->postpone(m_nCount - before);
+    m_countdown->postpone(timeunit::postponeCount(m_btnUnits.text()), settings::MaxTimeValue);
+    showCount();
+    showWhatComes();
+    m_lastWarning->postpone();
     keepAwakeUntilZero();
 }
 
-// The ticks' clock stops while the machine sleeps; zero does not, and --at's
-// zero follows the wall clock when it is set. A countdown that never slept
-// keeps its ticks as they are.
 bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
 {
-    const int period = timeunit::periodMs(m_btnUnits.text());
-    if (!counting() || m_countRefused || !period || m_action.running())
+    switch (m_countdown->catchUp(clockMayHaveMoved)) {
+    case Countdown::CatchUp::Unchanged:
         return false;
-    const bool slept = sleptSinceLastLook();
-    const bool wallMoved = clockMayHaveMoved && m_wallZero;
-    if (wallMoved)
-        m_zeroAt =
-            SleepWatch::sinceBoot() + milliseconds(SleepWatch::wallNow().msecsTo(*m_wallZero));
-    if (!slept && !wallMoved)
-        return false;
-    const milliseconds left = m_zeroAt - SleepWatch::sinceBoot();
-    if (left <= milliseconds(0) && slept)
+    case Countdown::CatchUp::PassedAsleep:
         stayAtZeroPassedAsleep();
-    else // the clock set past --at's time: zero is now
-        countTo(std::max(left, milliseconds(1)), period);
+        return true;
+    case Countdown::CatchUp::Recounted:
+        break;
+    }
+    setTimer(CountdownTimer, m_countdown->periodMs(), m_countdown->nextTickMs());
+    showCount();
+    m_lastWarning->catchUp();
+    keepAwakeUntilZero();
+    prepareForZeroIfNext();
     return true;
 }
 
@@ -597,18 +602,12 @@ bool CTimerDlg::catchUpWithRealTime(bool clockMayHaveMoved)
 void CTimerDlg::clockMayHaveMoved()
 {
     catchUpWithRealTime(true);
-    showZeroTime(m_nCount > 0);
-}
-
-bool CTimerDlg::sleptSinceLastLook()
-{
-    const milliseconds asleep = SleepWatch::asleepSinceBoot();
-    return asleep - std::exchange(m_asleepSeen, asleep) >= SleptAtLeast;
+    showWhatComes();
 }
 
 void CTimerDlg::listenForWake()
 {
-    if (m_wakeSign || !counting())
+    if (m_wakeSign || m_countdown->phase() != Phase::Counting)
         return;
     m_wakeBus->open([this](sd_bus *bus) {
         // Caught up with once the bus is done with the signal: a message may open.
@@ -626,30 +625,17 @@ void CTimerDlg::stopListeningForWake()
     m_wakeBus->close();
 }
 
-// What is left, in whole periods started; the next tick ends the one under way.
-void CTimerDlg::countTo(milliseconds left, int period)
-{
-    m_nCount = int((left.count() + period - 1) / period);
-    setTimer(CountdownTimer, period, int(left.count() - qint64(m_nCount - 1) * period));
-    showCountInCaption();
-    updateData(false);
-    m_lastWarning->catchUp(left);
-    keepAwakeUntilZero();
-    prepareForZeroIfNext();
-}
-
 // Acting on waking would surprise whoever opens the lid: the window says so instead.
 void CTimerDlg::stayAtZeroPassedAsleep()
 {
-    m_nCount = 0;
-    updateData(false);
-    pauseCounting();
+    m_countdown->setCount(0);
+    showCount();
+    enter(Phase::Idle);
     bringToFront();
-    const QString when = QLocale().toString(zeroTime().time(), QLocale::ShortFormat);
     messageBox(this, QCoreApplication::translate(
                          "CTimerDlg", "Zero came at %1 while the computer was asleep. Nothing was "
                                       "done on waking; the countdown is paused.")
-                         .arg(when));
+                         .arg(zerotime::timeOfDay(m_countdown->zeroTime())));
 }
 
 void CTimerDlg::OnBnClickedClose()
@@ -660,11 +646,7 @@ void CTimerDlg::OnBnClickedClose()
         reportLeftInFlight(m_actionEntry);
         m_action.abandon();
     }
-    m_waiter->stop();
-    stopTimer(CountdownTimer);
-    m_lastWarning->disarm();
-    letGoOfLocks();
-    stopListeningForWake();
+    enter(Phase::Idle);
     endDialog(IDCANCEL);
 }
 
@@ -675,7 +657,7 @@ void CTimerDlg::OnBnClickedAction(int id)
     updateData(false);
     updateData(true);
     // The action at zero changed: whether it can happen is asked again.
-    if (counting() && !m_countRefused) {
+    if (m_countdown->hasZero()) {
         checkChosenAction();
         m_lastWarning->actionChanged();
         keepAwakeUntilZero();
@@ -685,13 +667,15 @@ void CTimerDlg::OnBnClickedAction(int id)
 void CTimerDlg::OnBnClickedForce()
 {
     updateData(true);
-    if (counting())
+    if (m_countdown->phase() == Phase::Counting)
         m_lastWarning->actionChanged();
 }
 
 void CTimerDlg::OnEnChangeCount()
 {
     updateData(true);
+    if (m_countdown->paused() || m_countdown->phase() == Phase::Waiting)
+        m_countdown->setCount(m_nCount);
 }
 
 void CTimerDlg::OnBnClickedUnits()

@@ -7,10 +7,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "triggers/Waiter.h"
+#include "ui/Countdown.h"
 #include "ui/CountdownBus.h"
 #include "ui/RunOverrides.h"
 
-#include <QDateTime>
 #include <QIcon>
 
 #include <array>
@@ -34,6 +34,9 @@ public:
     // run: this run's choices over the stored ones, applied at start only.
     explicit CTimerDlg(QWidget *parent = nullptr, const RunOverrides &run = {});
 
+    // What the window is doing and what it counts, for whatever shows or
+    // tells of it; its changed() says when either moves.
+    const Countdown &countdown() const { return *m_countdown; }
     // What the window waits for before it counts, as its caption says;
     // empty while it does not wait.
     QString waitingText() const;
@@ -54,32 +57,31 @@ private:
     void OnBnClickedGo();
     void OnTimer(int timerId);
     void OnBnClickedClose();
-    void countFromGo();
+    // Every change of state: what the state left did stops, what the new
+    // one does starts, and the window shows it.
+    void enter(Countdown::Phase next);
+    void stopCounting();
     void startCounting();
-    void pauseCounting();
-    void showCountInCaption();
-    QDateTime zeroTime() const;
-    void showZeroTime(bool zeroToCome);
-    bool counting() const;
+    void showPhase();
+    void countFromGo();
+    void showCount();
+    void showWhatComes();
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
     void prepareForZeroIfNext();
-    void stayAtZeroSayingWhy(const ZeroOutcome &outcome);
     void keepAwakeUntilZero();
     void letGoOfLocks();
     // True when it set the count anew.
     bool catchUpWithRealTime(bool clockMayHaveMoved);
     void clockMayHaveMoved();
-    bool sleptSinceLastLook();
     void listenForWake();
     void stopListeningForWake();
-    void countTo(std::chrono::milliseconds left, int period);
     void stayAtZeroPassedAsleep();
+    void startService();
 
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
     void startWaiting();
-    void stopWaiting();
     void showWaitingInCaption();
     void countOnceFired();
 
@@ -123,15 +125,11 @@ private:
     platform::BackgroundCall<ZeroOutcome> m_action;
     ModuleEntry m_actionEntry{};
     bool m_preparedForZero = false;
-    bool m_countRefused = false; // by the check at Go: it counts, but never acts
     bool m_keepingAwake = false; // "KeepAwake" as read at Go
     // Shared with the request at zero, which lets go first.
     std::shared_ptr<actions::KeepAwake> m_keepAwake = std::make_shared<actions::KeepAwake>();
-    // Zero as a point in real time (since boot), and the time asleep it was last checked against.
-    std::chrono::milliseconds m_zeroAt{0};
-    std::chrono::milliseconds m_asleepSeen{0};
-    std::optional<QDateTime> m_wallZero; // --at: zero on the wall clock
     RunOverrides m_run;
+    Countdown *m_countdown;
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     CountdownService *m_service;

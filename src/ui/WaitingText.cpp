@@ -1,10 +1,13 @@
 #include "ui/WaitingText.h"
 
+#include "settings/SettingCodes.h"
 #include "triggers/Processes.h"
 #include "ui/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -18,13 +21,15 @@ QString programEnds(const QString &target)
 }
 
 // How long it has held of how long it must: in minutes when the duration is
-// a whole number of them, else in seconds.
+// a whole number of them and long enough that a minute is a small step,
+// else in seconds (a wait of a minute would show 0 all through).
 QString heldOfNeeded(const triggers::Standing &standing, const char *inMinutes,
                      const char *inSeconds)
 {
-    constexpr qint64 MinuteMs = 60000;
+    constexpr qint64 MinuteMs = settings::unit::lengthMs(settings::unit::Minutes);
+    constexpr qint64 InMinutesFromMs = 5 * MinuteMs;
     const qint64 held = qMin(standing.heldMs, standing.neededMs);
-    if (standing.neededMs % MinuteMs == 0)
+    if (standing.neededMs % MinuteMs == 0 && standing.neededMs >= InMinutesFromMs)
         return QCoreApplication::translate("WaitingText", inMinutes)
             .arg(held / MinuteMs)
             .arg(standing.neededMs / MinuteMs);
@@ -60,12 +65,25 @@ QString rateText(double bytesPerSecond)
     return QLocale().toString(bytesPerSecond, 'f', 0) + QStringLiteral(" B/s");
 }
 
+// A share of the processor over a limit: to a tenth where whole percents
+// would show it at or under the limit.
+QString percentOver(double level, double limit)
+{
+    return QLocale().toString(level, 'f', std::round(level) <= limit ? 1 : 0);
+}
+
 // What keeps the machine from being quiet, or how long it has been quiet.
 QString quiet(const triggers::Standing &standing)
 {
     if (standing.subject == QLatin1String("cpu"))
-        return QCoreApplication::translate("WaitingText", "Waiting: quiet (processor %1 %)")
-            .arg(QLocale().toString(standing.level, 'f', 0));
+        return QCoreApplication::translate("WaitingText",
+                                           "Waiting: quiet (processor %1 %, over %2 %)")
+            .arg(percentOver(standing.level, standing.limit),
+                 QLocale().toString(standing.limit, 'g', 3));
+    if (standing.subject == QLatin1String("core"))
+        return QCoreApplication::translate("WaitingText",
+                                           "Waiting: quiet (processor %1 %, over half a core)")
+            .arg(percentOver(standing.level, standing.limit));
     if (standing.subject == QLatin1String("net"))
         return QCoreApplication::translate("WaitingText", "Waiting: quiet (network %1)")
             .arg(rateText(standing.level));

@@ -1,24 +1,18 @@
 #include "ui/ZeroTime.h"
 
-#include "platform/ui/SleepWatch.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 
-using namespace std::chrono;
-
 namespace zerotime {
 
-QDateTime zeroTime(milliseconds zeroSinceBoot)
+QString timeOfDay(const QDateTime &at)
 {
-    return QDateTime::currentDateTime().addMSecs(
-        (zeroSinceBoot - platform::SleepWatch::sinceBoot()).count());
+    return QLocale().toString(at.time(), QLocale::ShortFormat);
 }
 
 QString zeroAtText(const QDateTime &zero)
 {
-    return QCoreApplication::translate("CTimerDlg", "Zero at %1")
-        .arg(QLocale().toString(zero.time(), QLocale::ShortFormat));
+    return QCoreApplication::translate("CTimerDlg", "Zero at %1").arg(timeOfDay(zero));
 }
 
 } // namespace zerotime

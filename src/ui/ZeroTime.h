@@ -3,15 +3,13 @@
 #include <QDateTime>
 #include <QString>
 
-#include <chrono>
-
 namespace zerotime {
 
-// When zero falls on the wall clock, for a zero on the clock since boot
-// (which goes on while the machine sleeps).
-QDateTime zeroTime(std::chrono::milliseconds zeroSinceBoot);
+// A time of day as the user reads it: "23:30", in their language and time
+// format. Every time of day the program shows is written so.
+QString timeOfDay(const QDateTime &at);
 
-// "Zero at 23:30", in the user's language and time format.
+// "Zero at 23:30".
 QString zeroAtText(const QDateTime &zero);
 
 } // namespace zerotime

@@ -40,7 +40,7 @@ void tst_NoModule::toldAtGoAndAtZero()
              qPrintable(texts[0]));
     QVERIFY2(texts[1].startsWith("Could not hibernate: " + why), qPrintable(texts[1]));
     QVERIFY(!f.closed());
-    QCOMPARE(f.shownText(IDOK), "Pause");
+    QCOMPARE(f.notPausedAtZero(), QString());
     QVERIFY(f.powerCalls().isEmpty());
     QVERIFY(TimerDlgFixture::testBed().loginManager().requestTexts().isEmpty());
 }

@@ -196,7 +196,7 @@ void tst_PowerEntries::ownRequestThatFailsKeepsTheWindowAtZero()
     QVERIFY(!f.closed());
     QCOMPARE(f.messages().texts, QStringList{message});
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.shownText(IDOK), "Pause");
+    QCOMPARE(f.notPausedAtZero(), QString());
     // The request's own line, when it failed, stays.
     QCOMPARE(stderrText.text().count('\n'), logind == harness::Logind::Silent ? 0 : 1);
 }

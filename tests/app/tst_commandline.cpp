@@ -197,6 +197,10 @@ void tst_CommandLine::refusesWithOneLine_data()
         << QStringList{"--help", "--bogus"} << "bogus";
     QTest::newRow("--every without an action")
         << QStringList{"--every", "daily"} << "--every needs an action";
+    QTest::newRow("--every without an action: plain or forced left optional")
+        << QStringList{"--every", "daily"}
+        << "accepted: --every CALENDAR with one action, such as --shutdown; --force or "
+           "--no-force may be added";
     QTest::newRow("--every with only plain or forced")
         << QStringList{"--force", "--every", "daily"} << "--every needs an action";
     QTest::newRow("--every and a count") << QStringList{"--shutdown", "--every", "daily", "5m"}

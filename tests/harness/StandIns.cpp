@@ -183,11 +183,12 @@ void StandInLoginManager::releaseInhibitors()
 }
 
 void StandInLoginManager::listInhibitors(const QString &what, const QString &who,
-                                         const QString &why, int copies, uint pid)
+                                         const QString &why, int copies, uint pid, uint uid)
 {
     addMethod(QStringLiteral("ListInhibitors"), QString(),
-              QStringLiteral("ret = [(%1, %2, %3, 'block', 1000, %4)] * %5")
+              QStringLiteral("ret = [(%1, %2, %3, 'block', %4, %5)] * %6")
                   .arg(pythonString(what), pythonString(who), pythonString(why))
+                  .arg(uid)
                   .arg(pid)
                   .arg(copies),
               QStringLiteral("a(ssssuu)"));

@@ -53,9 +53,9 @@ public:
     // From now on (until behaveLike()) ListInhibitors answers with that many
     // block inhibitors of the lock, each named who and why: texts and
     // numbers no program could hold through Inhibit.
-    // pid: the holder's, as listed.
+    // pid and uid: the holder's, as listed.
     void listInhibitors(const QString &what, const QString &who, const QString &why, int copies,
-                        uint pid = 4242);
+                        uint pid = 4242, uint uid = 1000);
     // The inhibitors it holds now, each as what, who, why, mode.
     QStringList heldInhibitors() const;
     // Sends logind's signal ("PrepareForSleep", "PrepareForShutdown") with that value.

@@ -1,7 +1,9 @@
+#include "harness/ConnectionsOpened.h"
 #include "harness/PowerTestBed.h"
 #include "harness/SoundSink.h"
 #include "harness/ToneMeasure.h"
 
+#include <QDBusConnection>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@ class tst_Harness : public QObject
 private slots:
     void initTestCase();
     void testBedAcceptsOnlyItsOwnBuses();
+    void countsTheConnectionsMadeToOneBus();
     void measuresReferenceTones_data();
     void measuresReferenceTones();
     void tellsSeparateTonesApart();
@@ -52,6 +55,25 @@ void tst_Harness::testBedAcceptsOnlyItsOwnBuses()
 
     PowerTestBed notStarted;
     QVERIFY(!notStarted.ownBusesIn(environment));
+}
+
+// Each connection counts once, closed or still open, and only on its own bus.
+void tst_Harness::countsTheConnectionsMadeToOneBus()
+{
+    const ConnectionsOpened system(m_bed.systemBus());
+    const ConnectionsOpened session(m_bed.sessionBus());
+    QCOMPARE(system.count(), 0);
+
+    QDBusConnection::connectToBus(m_bed.systemBus().address(), "counted-1");
+    QDBusConnection::connectToBus(m_bed.systemBus().address(), "counted-2");
+    QDBusConnection::disconnectFromBus("counted-1");
+    QCOMPARE(system.count(), 2);
+    QCOMPARE(session.count(), 0);
+    QDBusConnection::connectToBus(m_bed.sessionBus().address(), "counted-3");
+    QCOMPARE(session.count(), 1);
+    QCOMPARE(system.count(), 2);
+    QDBusConnection::disconnectFromBus("counted-2");
+    QDBusConnection::disconnectFromBus("counted-3");
 }
 
 // Reference tones made by sox, one after another, played through the sink.

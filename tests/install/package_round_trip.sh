@@ -2,8 +2,9 @@
 # Builds the .deb from the build tree (given first, with the project version
 # second) and checks it as Debian does: its files and fields, lintian, the
 # changelog's version, that this system could install it, and an install,
-# run and removal in a scratch root. The machine's own root is never touched:
-# the maintainer scripts run outside a chroot, with a stand-in ldconfig.
+# run and removal (which tells how to remove schedules) in a scratch root.
+# The machine's own root is never touched: the maintainer scripts run outside
+# a chroot, with a stand-in ldconfig.
 set -euo pipefail
 build=$1
 version=$2
@@ -22,6 +23,7 @@ for path in usr/bin/noctavo2 usr/share/doc/noctavo2/copyright usr/share/doc/noct
 done
 grep -q '/Shutdown.dll$' <<<"$contents" || fail "no module in the package"
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "does not recommend qt6-wayland"
+dpkg-deb -f "$deb" Recommends | grep -qw libxss1 || fail "does not recommend libxss1, which the idle trigger opens"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/noctavo2/changelog.gz | gunzip >"$scratch/changelog"
@@ -45,7 +47,9 @@ dpkg_scratch() {
 }
 dpkg_scratch --install "$deb"
 [ "$("$root/usr/bin/noctavo2" --version)" = "noctavo2 $version" ] || fail "the installed program does not run"
+: >"$scratch/dpkg.log"
 dpkg_scratch --purge noctavo2
+grep -q 'noctavo2 --unschedule NAME' "$scratch/dpkg.log" || fail "the removal does not say how to remove schedules"
 left=$(find "$root" -path "$root/var" -prune -o -mindepth 1 -print)
 [ -z "$left" ] || fail "left behind: $left"
 echo "package $version: contents, fields, lintian, install, run and removal"

@@ -2,6 +2,9 @@
 #include "harness/StandIns.h"
 #include "program/ProgramCopy.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,8 @@ private slots:
     void warnsAtGoAndWithdrawsTheWarningAsItEnds();
     void endSignalEndsAsClosingDoes_data();
     void endSignalEndsAsClosingDoes();
+    void endSignalEndsWhateverBoxIsOpen_data();
+    void endSignalEndsWhateverBoxIsOpen();
 
 private:
     PowerTestBed m_bed;
@@ -158,6 +163,50 @@ void tst_EndToEnd::endSignalEndsAsClosingDoes()
     for (const harness::MockCall &call : notifications.calls())
         seen << (call.method == "Notify" ? call.args.value(3).toString() : call.toString());
     QCOMPARE(seen, (QStringList{"Forced shut down in 30 seconds", "CloseNotification(1)"}));
+}
+
+void tst_EndToEnd::endSignalEndsWhateverBoxIsOpen_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The range message of an auto-started count out of range is open when the
+// signal comes: the program ends all the same, at once.
+void tst_EndToEnd::endSignalEndsWhateverBoxIsOpen()
+{
+    QFETCH(int, signal);
+    m_bed.loginManager().clearCalls();
+    ProgramCopy program(NOCTAVO_MODULE);
+    program.settings().writeSettings(countdownSettings("5000", settings::unit::Seconds,
+                                                       settings::mode::Shutdown, "1",
+                                                       {{"AutoStart", "1"}, {"WarnBefore", "0"}}));
+    QProcessEnvironment environment = program.environment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtimeDir.path());
+    QDBusConnection client =
+        QDBusConnection::connectToBus(m_bed.sessionBus().address(), "end signal client");
+    bool answering = false;
+    QElapsedTimer sinceSignal;
+    const harness::ProgramRun outcome =
+        m_bed.run(program.program(), environment, 20000, [&](QProcess &process) {
+            // The box is open in the window's first event loop, where the
+            // program takes its name.
+            answering = QTest::qWaitFor(
+                [&] {
+                    const QStringList names = client.interface()->registeredServiceNames();
+                    return !names.filter("org.quillfern.noctavo2").isEmpty();
+                },
+                10000);
+            ::kill(pid_t(process.processId()), signal);
+            sinceSignal.start();
+        });
+
+    QVERIFY2(answering, "the program never took its name");
+    QVERIFY2(outcome.finished, "the program did not end");
+    QVERIFY2(sinceSignal.elapsed() < 8000, qPrintable(QString::number(sinceSignal.elapsed())));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(m_bed.loginManager().requestTexts().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

@@ -35,6 +35,7 @@ private slots:
     void oddFileMakesTheStoreUnusable_data();
     void oddFileMakesTheStoreUnusable();
     void killedSaveLeavesOneWholeSet();
+    void openedBeforeASaveTheOldTextStaysWhole();
     void savesAtOnceNeverMix();
     void lockHeldPastTheWaitRefusesTheSave_data();
     void lockHeldPastTheWaitRefusesTheSave();
@@ -425,7 +426,11 @@ void tst_SettingsFaults::killedSaveLeavesOneWholeSet()
     for (int round = 0; round < 40; ++round) {
         QProcess saver;
         startSaver(saver, scratch.folder(), (round + 1) * 1000, 1000000);
-        QThread::msleep(5 + 3 * (round % 10));
+        // Started is not saving yet: on a loaded machine a kill a few
+        // milliseconds after the start may come before the first save.
+        QVERIFY(saver.waitForReadyRead(30000));
+        QCOMPARE(saver.readLine(), "saving\n");
+        QThread::msleep(1 + 3 * (round % 10));
         saver.kill();
         QVERIFY(saver.waitForFinished());
         const auto now = scratch.storedLines();
@@ -439,6 +444,21 @@ void tst_SettingsFaults::killedSaveLeavesOneWholeSet()
     QVERIFY(saver.waitForFinished());
     QCOMPARE(wholeSet(scratch.storedLines()), "1");
     QCOMPARE(QDir(scratch.storeFolder()).entryList(QDir::Files | QDir::Hidden), {storeFileName()});
+}
+
+// A program that opened the file before a save (a reader, an editor) still
+// reads the old text whole: the new one is put in its place, never written
+// into it.
+void tst_SettingsFaults::openedBeforeASaveTheOldTextStaysWhole()
+{
+    ScratchSettings scratch;
+    scratch.writeSettings({{"TimeValue", "5"}, {"Note", QString(100000, 'n')}});
+    const QByteArray old = readBytes(scratch.filePath());
+    QFile opened(scratch.filePath());
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    QVERIFY(settings::writeAll({{settings::TimeValue, 9}, {settings::Beep, 0}}));
+    QCOMPARE(opened.readAll(), old);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "9");
 }
 
 // Two savers at once, the file read all the while: every read finds one

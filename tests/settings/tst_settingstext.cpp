@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 // A settings file written by hand: a save changes the lines of the keys it
 // writes and adds the missing ones, and every other byte stays as written.
 class tst_SettingsText : public QObject
@@ -19,6 +22,7 @@ private slots:
     void handTypedFormsReadTheSameAfterASave_data();
     void handTypedFormsReadTheSameAfterASave();
     void fileThatWouldChangeIsLeftAsItIs();
+    void refusedDefaultIsTriedAgainOnlyOnceTheFileChanges();
 };
 
 enum class Save
@@ -242,6 +246,79 @@ void tst_SettingsText::fileThatWouldChangeIsLeftAsItIs()
     QVERIFY(!settings::writeAll({{settings::TimeValue, 9}, {settings::Beep, 1}}));
     QCOMPARE(readBytes(scratch.filePath()), text);
     QCOMPARE(settings::read(settings::Beep), 0);
+    QVERIFY2(said.text().contains("cannot be added without changing lines written by hand"),
+             qPrintable(said.text()));
+}
+
+namespace {
+
+// What is made in a folder from now on, told by the kernel: each save makes
+// its new text and scratch copies there.
+class MadeIn
+{
+public:
+    explicit MadeIn(const QString &folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd < 0 || inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                          IN_CREATE | IN_MOVED_TO) < 0)
+            qFatal("cannot watch %s", qPrintable(folder));
+    }
+    ~MadeIn() { close(m_fd); }
+
+    // How many entries were made since the last call.
+    int count()
+    {
+        int made = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(m_fd, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < length; ++made)
+                at += ssize_t(sizeof(inotify_event) +
+                              reinterpret_cast<const inotify_event *>(events + at)->len);
+        }
+        return made;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+// A large file with an open quote, read on every tick for a key it lacks:
+// the refused store of the default is not made again at each read, which
+// would cost a save of the whole file each time, until the file changes.
+void tst_SettingsText::refusedDefaultIsTriedAgainOnlyOnceTheFileChanges()
+{
+    ScratchSettings scratch;
+    scratch.writeFile(QString());
+    const QByteArray text =
+        "[Settings]\nBeep=0\nNote=" + QByteArray(2'000'000, 'n') + "\nOpen=\"never closed\n";
+    writeBytes(scratch.filePath(), text);
+    MadeIn made(scratch.storeFolder());
+    StderrCapture said;
+
+    QCOMPARE(settings::read(settings::TimeValue), 60);
+    QVERIFY2(made.count() > 0, "the default was not even tried");
+    for (int tick = 0; tick < 20; ++tick) {
+        QCOMPARE(settings::read(settings::TimeValue), 60);
+        QCOMPARE(settings::read(settings::Beep), 0);
+    }
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(readBytes(scratch.filePath()), text);
+
+    // Changed, and still refused: tried once more.
+    const QByteArray edited = text + "; edited\n";
+    writeBytes(scratch.filePath(), edited);
+    for (int tick = 0; tick < 5; ++tick)
+        QCOMPARE(settings::read(settings::TimeValue), 60);
+    QVERIFY(made.count() > 0);
+    QCOMPARE(settings::read(settings::TimeValue), 60);
+    QCOMPARE(made.count(), 0);
+
+    // Mended: stored at the next read.
+    writeBytes(scratch.filePath(), "[Settings]\nBeep=0\n");
+    QCOMPARE(settings::read(settings::TimeValue), 60);
+    QCOMPARE(scratch.storedLines().value("TimeValue"), "60");
     QVERIFY2(said.text().contains("cannot be added without changing lines written by hand"),
              qPrintable(said.text()));
 }

@@ -38,6 +38,7 @@ private slots:
     void firesOnceIdleLongEnough_data();
     void firesOnceIdleLongEnough();
     void withoutAnyMonitorWaitsSayingSo();
+    void gnomesMonitorFirstWhereBothAnswer();
     void idleAfterAProgramWaitsForItsEndFirst();
     void loginManagersHintLast_data();
     void loginManagersHintLast();
@@ -91,6 +92,32 @@ void tst_IdleTime::withoutAnyMonitorWaitsSayingSo()
     QTest::qWait(TwoPollsMs);
     QVERIFY(!run.fired());
     QVERIFY(run.waiter.waiting());
+}
+
+// A GNOME session may also run a screen saver service, which counts only
+// its own kind of activity: GNOME's monitor is the one believed.
+void tst_IdleTime::gnomesMonitorFirstWhereBothAnswer()
+{
+    harness::StandInIdleMonitor gnome(m_sessionBus, IdleMonitor::Mutter);
+    harness::StandInIdleMonitor screenSaver(m_sessionBus, IdleMonitor::ScreenSaver);
+    QString error;
+    QVERIFY2(gnome.start(&error), qPrintable(error));
+    QVERIFY2(screenSaver.start(&error), qPrintable(error));
+    gnome.setIdleMs(2000);
+    screenSaver.setIdleMs(TenMinutesMs);
+
+    TriggerRun run(idleFor(TenMinutesMs));
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired() ||
+                                 (run.waiter.standing() && run.waiter.standing()->heldMs >= 0),
+                             FiresWithinMs);
+    QVERIFY2(!run.fired(), "fired on the screen saver's count");
+    QCOMPARE(run.waiter.standing()->heldMs, qint64(2000));
+    QTest::qWait(TwoPollsMs);
+    QVERIFY(!run.fired());
+    gnome.setIdleMs(TenMinutesMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    screenSaver.stop();
+    gnome.stop();
 }
 
 // "--after-exit PID --after-idle 10m": idle long enough counts only once the

@@ -10,6 +10,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <thread>
 
 using namespace triggers;
@@ -73,6 +74,7 @@ private slots:
     void refusesTextThatIsNotTheKernels();
     void aBusyProcessShowsInTheRealCounters();
     void writingToDiskShowsInTheRealCounters();
+    void readingsAreTimedOnTheClockThatStopsInSleep();
 };
 
 void tst_MachineCounters::readsProcessorTicksWithoutWaitingForTheDisk()
@@ -198,6 +200,24 @@ void tst_MachineCounters::writingToDiskShowsInTheRealCounters()
     QuietWatch watch(limits, 1s);
     watch.add(before);
     QCOMPARE(watch.add(after).keptBy, Loud::Disk);
+}
+
+// A sleep must not count as quiet time: the readings are timed on the
+// monotonic clock, which stands still while the machine sleeps, not on the
+// wall clock or the one that counts the sleep too.
+void tst_MachineCounters::readingsAreTimedOnTheClockThatStopsInSleep()
+{
+    const auto monotonicMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    };
+    const qint64 before = monotonicMs();
+    const QuietSample sample = readMachineCounters();
+    const qint64 after = monotonicMs();
+    const qint64 at = sample.at.count();
+    QVERIFY2(at >= before - 1 && at <= after + 1,
+             qPrintable(QStringLiteral("%1 not in %2..%3").arg(at).arg(before).arg(after)));
 }
 
 QTEST_GUILESS_MAIN(tst_MachineCounters)

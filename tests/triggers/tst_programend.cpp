@@ -2,14 +2,19 @@
 #include "support/SleepingChild.h"
 
 #include "triggers/Processes.h"
+#include "triggers/ProgramEnd.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 using triggers::Standing;
 using triggers::Wish;
@@ -49,6 +54,9 @@ private slots:
     void byNameWaitsForOneStartedMeanwhile();
     void aPidNowAnotherProcessHasEnded();
     void tellsWhatItWaitsFor();
+    void aZombieHasEnded();
+    void manyByNameHoldFewFileDescriptors();
+    void anotherUsersOfThatNameIsNotWaitedFor();
 
 private:
     QTemporaryDir m_dir;
@@ -137,6 +145,104 @@ void tst_ProgramEnd::tellsWhatItWaitsFor()
     run.waiter.stop();
     QVERIFY(!run.waiter.standing());
     QVERIFY(!run.waiter.waiting());
+}
+
+// Ended but not reaped: its parent (here a sleep that never waits) has not
+// asked. It runs no more, whether waited on by pid or by name.
+void tst_ProgramEnd::aZombieHasEnded()
+{
+    QProcess parent;
+    parent.start("/bin/sh",
+                 {"-c", QStringLiteral("'%1' 300 & echo $!; exec sleep 300").arg(m_program)});
+    const auto ended = qScopeGuard([&] {
+        parent.kill(); // its child, ended or not, goes with it to be reaped
+        parent.waitForFinished();
+    });
+    QVERIFY(parent.waitForReadyRead());
+    const QString pid = QString::fromLatin1(parent.readLine().trimmed());
+    QVERIFY(triggers::processes::running(pid));
+    QVERIFY(::kill(pid.toInt(), SIGKILL) == 0);
+    const auto zombie = [&] {
+        QFile stat("/proc/" + pid + "/stat");
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    };
+    QTRY_VERIFY(zombie());
+    QVERIFY(!triggers::processes::running(pid));
+    QVERIFY(!triggers::processes::running(QFileInfo(m_program).fileName()));
+    for (const QString &target : {pid, QFileInfo(m_program).fileName()}) {
+        TriggerRun run(Wish{Standing::Kind::ProgramEnds, target, 0, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    }
+}
+
+// Each pidfd is a file descriptor: past a few hundred processes the rest
+// are read from /proc, and the program keeps descriptors for everything else.
+void tst_ProgramEnd::manyByNameHoldFewFileDescriptors()
+{
+    constexpr int Many = triggers::ProgramEnd::MostPidfds + 60;
+    const auto descriptors = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    QProcess starter;
+    starter.start("/bin/sh",
+                  {"-c", QStringLiteral("for i in $(seq %1); do '%2' 300 & done; echo; wait")
+                             .arg(Many)
+                             .arg(m_program)});
+    const QString name = QFileInfo(m_program).fileName();
+    const auto ended = qScopeGuard([&] {
+        for (const triggers::processes::Process &process : triggers::processes::named(name))
+            ::kill(process.pid, SIGKILL);
+        starter.waitForFinished();
+    });
+    QVERIFY(starter.waitForReadyRead(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(triggers::processes::named(name).size(), size_t(Many), 30000);
+    const int before = descriptors();
+    {
+        TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});
+        QTRY_VERIFY(run.waiter.standing());
+        const int held = descriptors() - before;
+        QVERIFY2(held <= triggers::ProgramEnd::MostPidfds + 10, qPrintable(QString::number(held)));
+        QTest::qWait(TwoPollsMs);
+        QVERIFY(!run.fired());
+        // Those without a pidfd: only polling tells of their end.
+        for (const triggers::processes::Process &process : triggers::processes::named(name))
+            ::kill(process.pid, SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs * 2);
+    }
+}
+
+// A program of that name that another user runs is not this user's to
+// wait for. Only root can start one as another user.
+void tst_ProgramEnd::anotherUsersOfThatNameIsNotWaitedFor()
+{
+    if (::getuid() != 0)
+        QSKIP("starting a process as another user needs root");
+    constexpr uid_t Nobody = 65534;
+    QTemporaryDir shared;
+    const QString program = shared.filePath(QFileInfo(m_program).fileName());
+    QVERIFY(QFile::copy(m_program, program));
+    const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(shared.path(), everyone));
+    QVERIFY(QFile::setPermissions(program, everyone));
+    QProcess foreign;
+    const auto ended = qScopeGuard([&] {
+        foreign.kill();
+        foreign.waitForFinished();
+    });
+    foreign.setChildProcessModifier([] {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(126);
+    });
+    foreign.start(program, {"300"});
+    QVERIFY(foreign.waitForStarted());
+    QTRY_VERIFY(QFileInfo("/proc/" + QString::number(foreign.processId())).ownerId() == Nobody);
+
+    const QString name = QFileInfo(m_program).fileName();
+    QVERIFY(triggers::processes::named(name).empty());
+    QVERIFY(!triggers::processes::running(name));
+    TriggerRun run(Wish{Standing::Kind::ProgramEnds, name, 0, {}});
+    QTRY_VERIFY_WITH_TIMEOUT(run.fired(), FiresWithinMs);
+    QCOMPARE(foreign.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramEnd)

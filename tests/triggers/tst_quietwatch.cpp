@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <optional>
 #include <vector>
 
 using namespace triggers;
@@ -68,6 +69,8 @@ int firstFiring(QuietWatch &watch, const Trace &trace, int processors, QuietStat
 Q_DECLARE_METATYPE(Trace)
 Q_DECLARE_METATYPE(QuietLimits)
 Q_DECLARE_METATYPE(Loud)
+Q_DECLARE_METATYPE(Stretch)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 // Traces of real jobs ending, or not, through the watch: when it must fire.
 class tst_QuietWatch : public QObject
@@ -77,6 +80,8 @@ class tst_QuietWatch : public QObject
 private slots:
     void firesOnlyAfterTheJobHasEndedForTheWholeWait_data();
     void firesOnlyAfterTheJobHasEndedForTheWholeWait();
+    void namesTheLimitItIsOver_data();
+    void namesTheLimitItIsOver();
     void aDeviceCountingFromZeroAgainIsNoBurst();
     void saysHowLongItHasBeenQuietAndNothingBeforeTwoReadings();
 };
@@ -121,7 +126,7 @@ void tst_QuietWatch::firesOnlyAfterTheJobHasEndedForTheWholeWait_data()
     QTest::newRow("one busy thread of four processors")
         << Trace{{600, 25, 0, 0}} << defaults << 4 << 120 << -1 << Loud::Processor;
     QTest::newRow("one busy thread of sixteen processors: 6 %, still busy")
-        << Trace{{600, 6.25, 0, 0}} << defaults << 16 << 120 << -1 << Loud::Processor;
+        << Trace{{600, 6.25, 0, 0}} << defaults << 16 << 120 << -1 << Loud::OneProcessor;
     QTest::newRow("the same below a limit of 10 % given")
         << Trace{{600, 6.25, 0, 0}} << tenPercent << 16 << 120 << 120 << Loud::None;
     QTest::newRow("disk writing") << Trace{{600, 3, 0, 5'000'000}} << defaults << 4 << 120 << -1
@@ -166,6 +171,47 @@ void tst_QuietWatch::firesOnlyAfterTheJobHasEndedForTheWholeWait()
     QCOMPARE(last.keptBy, keptBy);
     if (firesAt >= 0)
         QVERIFY(last.quietFor >= seconds(waitSeconds));
+}
+
+void tst_QuietWatch::namesTheLimitItIsOver_data()
+{
+    QTest::addColumn<Stretch>("stretch");
+    QTest::addColumn<std::optional<double>>("processorLimit");
+    QTest::addColumn<int>("processors");
+    QTest::addColumn<Loud>("keptBy");
+    QTest::addColumn<double>("limit");
+
+    const std::optional<double> none;
+    QTest::newRow("over 10 % of four")
+        << Stretch{10, 30, 0, 0} << none << 4 << Loud::Processor << 10.0;
+    // Over both: the share is what the user knows of.
+    QTest::newRow("over 10 % of sixteen")
+        << Stretch{10, 30, 0, 0} << none << 16 << Loud::Processor << 10.0;
+    QTest::newRow("under 10 %, over half of one of sixteen")
+        << Stretch{10, 6, 0, 0} << none << 16 << Loud::OneProcessor << 3.125;
+    QTest::newRow("a share given is the only limit")
+        << Stretch{10, 6, 0, 0} << std::optional(5.0) << 16 << Loud::Processor << 5.0;
+    QTest::newRow("the network's")
+        << Stretch{10, 1, 80'000, 0} << none << 4 << Loud::Network << 50'000.0;
+    QTest::newRow("the disk's") << Stretch{10, 1, 0, 3'000'000} << none << 4 << Loud::Disk
+                                << 1'000'000.0;
+}
+
+void tst_QuietWatch::namesTheLimitItIsOver()
+{
+    QFETCH(Stretch, stretch);
+    QFETCH(std::optional<double>, processorLimit);
+    QFETCH(int, processors);
+    QFETCH(Loud, keptBy);
+    QFETCH(double, limit);
+
+    QuietLimits limits;
+    limits.processorPercent = processorLimit;
+    QuietWatch watch(limits, seconds(60));
+    QuietState last;
+    QCOMPARE(firstFiring(watch, Trace{stretch}, processors, &last), -1);
+    QCOMPARE(last.keptBy, keptBy);
+    QCOMPARE(last.limit, limit);
 }
 
 void tst_QuietWatch::aDeviceCountingFromZeroAgainIsNoBurst()

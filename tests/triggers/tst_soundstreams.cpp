@@ -1,12 +1,15 @@
 #include "harness/Processes.h"
 #include "harness/SoundSink.h"
+#include "triggers/Quiet.h"
 #include "triggers/SoundStreams.h"
 
 #include <pulse/pulseaudio.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
+#include <poll.h>
 #include <thread>
 
 using namespace harness;
@@ -15,6 +18,8 @@ using triggers::SoundStreams;
 namespace {
 
 constexpr int Bound = 5000; // ms; the server tells of a change in a few
+// A server started again, on a loaded machine.
+constexpr int RestartBound = 15000;
 
 // A player's stream on the sound server that the test pauses (corks) and
 // plays as a music player does.
@@ -94,6 +99,30 @@ bool comesTo(SoundStreams &streams, bool playing)
     return waitUntil([&] { return streams.takePlayed() == playing; }, Bound);
 }
 
+// Whether the test's sound server has this program's connection now, as
+// the server itself lists its clients: no reading of ours is taken.
+bool serverHasOurConnection()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("clients")});
+    if (!pactl.waitForFinished(Bound))
+        return false;
+    return pactl.readAllStandardOutput().contains("application.name = \"noctavo2\"");
+}
+
+// Gone, and back on the same socket.
+bool restart(SoundSink &sink)
+{
+    sink.stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QString error;
+    if (!sink.start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Sound playing, as the quiet trigger hears it from a sound server of the test's own.
@@ -109,6 +138,8 @@ private slots:
     void withoutSoundServerNothingPlaysAndNothingWaits();
     void aStalledSoundServerHoldsNobodyUp();
     void aServerThatComesBackIsHeardAgain();
+    void aServerThatComesBackIsConnectedToWhenItsSocketAppears();
+    void aQuietWaitHearsAServerThatComesBackBeforeItsNextReading();
 
 private:
     SoundSink m_sink;
@@ -200,8 +231,54 @@ void tst_SoundStreams::aServerThatComesBackIsHeardAgain()
     qputenv("PULSE_SERVER", m_sink.serverAddress().toUtf8());
     PlayerStream player;
     QVERIFY(player.open(/*corked*/ false));
-    // Connected again within the few seconds between attempts.
+    // Connected again at a reading once its socket is back.
     QVERIFY(waitUntil([&] { return streams.takePlayed(); }, 15000));
+}
+
+// Not at the next attempt a few seconds on: a short quiet wait would have
+// fired with music playing by then.
+void tst_SoundStreams::aServerThatComesBackIsConnectedToWhenItsSocketAppears()
+{
+    SoundStreams streams;
+    QVERIFY(waitUntil(serverHasOurConnection, Bound));
+    QVERIFY(streams.appearanceFd() >= 0);
+    QVERIFY(restart(m_sink));
+    QVERIFY(!serverHasOurConnection());
+    pollfd appeared{streams.appearanceFd(), POLLIN, 0};
+    QCOMPARE(::poll(&appeared, 1, RestartBound), 1);
+    streams.lookAgain();
+    QVERIFY(waitUntil(serverHasOurConnection, RestartBound));
+}
+
+// The same through the quiet trigger, on its thread's event loop: the
+// server back and its music heard, with no reading in between.
+void tst_SoundStreams::aQuietWaitHearsAServerThatComesBackBeforeItsNextReading()
+{
+    std::chrono::milliseconds at{};
+    const auto silent = [&at] {
+        triggers::QuietSample sample;
+        sample.at = at;
+        sample.processorAll = uint64_t(at.count());
+        return sample;
+    };
+    triggers::Quiet quiet(60'000, triggers::QuietLimits{}, silent);
+    m_sink.stop();
+    quiet.start();
+    QVERIFY(!serverHasOurConnection());
+    QString error;
+    QVERIFY2(m_sink.start(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(serverHasOurConnection(), RestartBound);
+
+    PlayerStream player;
+    QVERIFY(player.open(/*corked*/ false));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            at += std::chrono::seconds(1);
+            quiet.poll();
+            return quiet.standing().subject == QLatin1String("sound");
+        }(),
+        Bound);
+    QVERIFY(!quiet.fired());
 }
 
 QTEST_GUILESS_MAIN(tst_SoundStreams)

@@ -68,6 +68,20 @@ bool TimerDlgFixture::counting()
     return dialog().activeTimer(0) != nullptr;
 }
 
+QString TimerDlgFixture::notPausedAtZero()
+{
+    QStringList differs;
+    if (shownText(platform::IDOK) != "Go" || !button(platform::IDOK)->isEnabled())
+        differs << "the button reads " + shownText(platform::IDOK);
+    if (!countEdit()->isEnabled() || !button(IDC_UNITS)->isEnabled())
+        differs << "the count or its unit cannot be changed";
+    if (countEdit()->text() != "0")
+        differs << "the count shows " + countEdit()->text();
+    if (counting())
+        differs << "it ticks";
+    return differs.join("; ");
+}
+
 QStringList TimerDlgFixture::powerCalls() const
 {
     QFile log(m_powerLog.fileName());

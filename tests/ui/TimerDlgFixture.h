@@ -40,6 +40,10 @@ public:
     // unless the buses in effect are the test bed's.
     void tick();
     bool counting();
+    // Empty when the window is paused at zero, as a zero whose action did
+    // not begin leaves it: Go, the count and its unit free to change, no
+    // ticks; else what differs.
+    QString notPausedAtZero();
     // Names of the power entry points called so far.
     QStringList powerCalls() const;
     QStringList checkedActions();

@@ -4,6 +4,7 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +25,8 @@ namespace {
 enum class Told
 {
     ByLoginManager,
-    ByTheKernel
+    ByTheKernel,
+    ByTheNextTick, // neither: the tick after it finds the time asleep
 };
 
 // A pretended sleep as the login manager goes through one: it says the sleep
@@ -36,8 +38,8 @@ class Sleep
 public:
     Sleep(milliseconds asleep, Told told = Told::ByLoginManager)
     {
-        if (told == Told::ByTheKernel) {
-            SleepWatch::pretendSlept(asleep);
+        if (told != Told::ByLoginManager) {
+            SleepWatch::pretendSlept(asleep, told == Told::ByTheKernel);
             return;
         }
         harness::StandInLoginManager &logind = TimerDlgFixture::testBed().loginManager();
@@ -56,6 +58,59 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Told)
+
+namespace {
+
+// What moves the clocks under a countdown.
+enum class Move
+{
+    ClockSetBack,
+    ClockSetPast,
+    ZoneWest,
+    ZoneEastPast,
+    Sleep,
+};
+
+// Sets TZ (and tells the window, as the zone watch would) for one test.
+class ZoneForTest
+{
+public:
+    ZoneForTest() : m_before(qgetenv("TZ")) { set("UTC0"); }
+    ~ZoneForTest() { set(m_before); }
+    static void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        SleepWatch::pretendZoneChanged();
+    }
+
+private:
+    QByteArray m_before;
+};
+
+void move(Move how)
+{
+    switch (how) {
+    case Move::ClockSetBack:
+        SleepWatch::pretendClockSet(minutes(-10));
+        break;
+    case Move::ClockSetPast:
+        SleepWatch::pretendClockSet(minutes(40));
+        break;
+    case Move::ZoneWest:
+        ZoneForTest::set("WST+1");
+        break;
+    case Move::ZoneEastPast:
+        ZoneForTest::set("EST-1");
+        break;
+    case Move::Sleep:
+        SleepWatch::pretendSlept(minutes(2));
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Move)
 
 // A countdown whose machine slept: zero stays where it was in real time. The
 // sleep is pretended on the countdown's clocks, never done.
@@ -84,6 +139,10 @@ private slots:
     void atFollowsTheTimeZone();
     void aCountdownDoesNotMoveWithTheClock();
     void aCountdownShowsItsZeroOnTheNewZonesClock();
+    void aZeroMovedIntoThePastIsWarnedOfFirst_data();
+    void aZeroMovedIntoThePastIsWarnedOfFirst();
+    void aZeroThatDidNotBeginStaysPaused_data();
+    void aZeroThatDidNotBeginStaysPaused();
 
 private:
     int notifications() const;
@@ -138,6 +197,8 @@ void tst_AcrossSleep::countCatchesUpOnWaking_data()
         << 3 << "3" << 5400000 << "2" << 1800000 << Told::ByLoginManager;
     QTest::newRow("10 of 30 minutes, the kernel alone")
         << 2 << "30" << 600000 << "20" << 60000 << Told::ByTheKernel;
+    QTest::newRow("10 of 30 minutes, missed by both")
+        << 2 << "30" << 600000 << "20" << 60000 << Told::ByTheNextTick;
 }
 
 void tst_AcrossSleep::countCatchesUpOnWaking()
@@ -154,6 +215,11 @@ void tst_AcrossSleep::countCatchesUpOnWaking()
     f.click(IDOK);
     const QString unitText = f.dialog().windowTitle().section(' ', 1);
     const Sleep sleep{milliseconds(sleptMs), told};
+    if (told == Told::ByTheNextTick) {
+        QTest::qWait(200);
+        QCOMPARE(f.countEdit()->text(), count); // nothing has noticed yet
+        f.tick();
+    }
 
     QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->text(), left, 5000);
     QCOMPARE(f.dialog().windowTitle(), left + ' ' + unitText);
@@ -411,6 +477,80 @@ void tst_AcrossSleep::aCountdownShowsItsZeroOnTheNewZonesClock()
     QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), hourEarlier, 5000);
     QCOMPARE(f.dialog().toolTip(), hourEarlier);
     QCOMPARE(f.countEdit()->text(), "30");
+}
+
+void tst_AcrossSleep::aZeroMovedIntoThePastIsWarnedOfFirst_data()
+{
+    QTest::addColumn<Move>("how");
+
+    QTest::newRow("the clock set past the time") << Move::ClockSetPast;
+    QTest::newRow("a zone an hour east") << Move::ZoneEastPast;
+}
+
+// --at's zero moved behind the clock: the warning comes at once, and zero a
+// lead after it, never at once without a word.
+void tst_AcrossSleep::aZeroMovedIntoThePastIsWarnedOfFirst()
+{
+    QFETCH(Move, how);
+    constexpr int LeadSeconds = 4;
+
+    const ZoneForTest zone;
+    TimerDlgFixture f(
+        countdownSettings("60", 2, settings::mode::Shutdown, "1",
+                          {{"WarnBefore", QString::number(LeadSeconds)}, {"Beep", "0"}}),
+        atRun(minutes(30)));
+    QVERIFY(f.counting());
+    QElapsedTimer clock;
+    clock.start();
+    move(how);
+
+    QTRY_COMPARE_WITH_TIMEOUT(notifications(), 1, 5000);
+    const QString said = summaries().first();
+    QVERIFY2(said == QString("Shut down in %1 seconds").arg(LeadSeconds) ||
+                 said == QString("Shut down in %1 seconds").arg(LeadSeconds - 1),
+             qPrintable(said));
+    QVERIFY(f.powerCalls().isEmpty());
+    QVERIFY(f.counting());
+    QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 15000);
+    // A loaded machine may be late, never early.
+    QVERIFY2(clock.elapsed() >= LeadSeconds * 1000 - 300,
+             qPrintable(QString::number(clock.elapsed())));
+}
+
+void tst_AcrossSleep::aZeroThatDidNotBeginStaysPaused_data()
+{
+    QTest::addColumn<Move>("how");
+
+    QTest::newRow("the clock set back") << Move::ClockSetBack;
+    QTest::newRow("a zone an hour west") << Move::ZoneWest;
+    QTest::newRow("a sleep after it") << Move::Sleep;
+}
+
+// An --at zero whose shut down did not begin: nothing brings it back to life,
+// nothing is asked again, and nothing says zero passed asleep.
+void tst_AcrossSleep::aZeroThatDidNotBeginStaysPaused()
+{
+    QFETCH(Move, how);
+
+    const ZoneForTest zone;
+    // Asked, and never begun: the stand-in says nothing of a shut down.
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+    const auto asBefore = qScopeGuard([] { qunsetenv("NOCTAVO2_START_TIMEOUT_MS"); });
+    TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
+                                        {{"WarnBefore", "0"}, {"Beep", "0"}}),
+                      atRun(milliseconds(1500)));
+    f.setAnnouncing(false);
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 10000);
+    QVERIFY2(f.messages().texts.first().startsWith("Could not shut down"),
+             qPrintable(f.messages().texts.first()));
+
+    move(how);
+    QTest::qWait(500);
+
+    QVERIFY(!f.counting());
+    QCOMPARE(f.messages().texts.size(), 1);
+    QCOMPARE(f.powerCalls(), QStringList{"Shutdown"});
+    QCOMPARE(f.notPausedAtZero(), QString());
 }
 
 QTEST_MAIN(tst_AcrossSleep)

@@ -44,9 +44,10 @@ struct Message
 };
 
 Standing standing(Standing::Kind kind, const QString &subject, qint64 held, qint64 needed,
-                  double level)
+                  double level, double limit = 0)
 {
     Standing made;
+    made.limit = limit;
     made.kind = kind;
     made.subject = subject;
     made.heldMs = held;
@@ -81,7 +82,9 @@ void tst_CountdownBus::stateTravelsWhole_data()
         << std::optional(standing(Standing::Kind::ProgramEnds, "firefox", 0, 0, 0));
     QTest::newRow("idle") << std::optional(standing(Standing::Kind::Idle, {}, 185000, 600000, 0));
     QTest::newRow("quiet, the processor busy")
-        << std::optional(standing(Standing::Kind::Quiet, "cpu", 0, 300000, 42.5));
+        << std::optional(standing(Standing::Kind::Quiet, "cpu", 0, 300000, 42.5, 10));
+    QTest::newRow("quiet, over half of one processor")
+        << std::optional(standing(Standing::Kind::Quiet, "core", 0, 300000, 9.2, 6.25));
 }
 
 void tst_CountdownBus::stateTravelsWhole()

@@ -11,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <unistd.h>
@@ -104,6 +105,10 @@ private slots:
     void idleWindowSaysItIsNotCounting();
     void pauseIsThePauseButton();
     void waitingWindowSaysWhatItWaitsFor();
+    void minimisedAtStartAnswers_data();
+    void minimisedAtStartAnswers();
+    void neverPaintedAnswers();
+    void zeroThatDidNotBeginIsNotCounting();
     void onlyItsOwnUserIsAnswered_data();
     void onlyItsOwnUserIsAnswered();
     void floodOfForeignCallsIsBounded();
@@ -245,6 +250,81 @@ void tst_CountdownService::waitingWindowSaysWhatItWaitsFor()
     QCOMPARE(after.standing, QVariantMap());
     child.kill();
     child.waitForFinished();
+}
+
+void tst_CountdownService::minimisedAtStartAnswers_data()
+{
+    QTest::addColumn<QString>("autoStart");
+    QTest::addColumn<bool>("go");
+
+    QTest::newRow("started by its setting") << "1" << false;
+    QTest::newRow("started by --go") << "0" << true;
+}
+
+// A window minimised before it was ever painted still takes its name, and
+// its countdown can be paused from outside.
+void tst_CountdownService::minimisedAtStartAnswers()
+{
+    QFETCH(QString, autoStart);
+    QFETCH(bool, go);
+
+    RunOverrides run;
+    run.go = go;
+    TimerDlgFixture f(
+        countdownSettings(
+            "30", settings::unit::Minutes, settings::mode::Shutdown, "1",
+            {{"AutoStart", autoStart}, {"Minimize", "1"}, {"WarnBefore", "0"}, {"KeepAwake", "0"}}),
+        run);
+    QVERIFY(f.dialog().isMinimized());
+    QVERIFY(f.counting());
+    QTRY_VERIFY_WITH_TIMEOUT(answering(), 5000);
+
+    const Answer paused = call("Pause");
+    QCOMPARE(paused.error, QString());
+    QVERIFY(paused.counting);
+    QVERIFY(!f.counting());
+}
+
+// The service starts with the window, not with its first paint: a window
+// the window manager never draws is still seen and paused.
+void tst_CountdownService::neverPaintedAnswers()
+{
+    TimerDlgFixture::testBed();
+    ScratchSettings scratch;
+    scratch.writeSettings({{"AutoStart", "1"},
+                           {"TimeValue", "30"},
+                           {"TimeUnits", "2"},
+                           {"WarnBefore", "0"},
+                           {"KeepAwake", "0"}});
+    CTimerDlg dlg;
+    dlg.create();
+    QVERIFY(!dlg.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(answering(), 5000);
+    QVERIFY(call("Pause").counting);
+    QVERIFY(!dlg.activeTimer(0));
+}
+
+// Paused at zero, as the window shows it: not listed as counting, no zero to come.
+void tst_CountdownService::zeroThatDidNotBeginIsNotCounting()
+{
+    // Asked, and never begun: the stand-in says nothing of a shut down.
+    qputenv("NOCTAVO2_START_TIMEOUT_MS", "700");
+    const auto asBefore = qScopeGuard([] { qunsetenv("NOCTAVO2_START_TIMEOUT_MS"); });
+    TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Reboot, "1",
+                                        {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
+    f.setAnnouncing(false);
+    QTRY_VERIFY(answering());
+    f.click(IDOK);
+    f.tick();
+    QCOMPARE(f.messages().texts.size(), 1);
+
+    const Answer status = call("Status");
+    QCOMPARE(status.error, QString());
+    QVERIFY(!status.counting);
+    QCOMPARE(status.zero, 0);
+    QCOMPARE(status.left, 0);
+    QVERIFY(!call("Pause").counting); // nothing to pause
+    QCOMPARE(f.shownText(IDOK), "Go");
 }
 
 void tst_CountdownService::onlyItsOwnUserIsAnswered_data()

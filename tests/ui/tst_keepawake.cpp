@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 using harness::IdleInhibitor;
 using harness::Logind;
 using harness::StandInIdleInhibitor;
@@ -201,7 +203,11 @@ void tst_KeepAwake::letGoWhenCountingStops()
     } else {
         // Taken again: the reason names the action.
         f.click(IDC_REBOOT);
-        QTRY_VERIFY(idleLocks().size() == 1 && idleLocks().constFirst().contains("reboot"));
+        // One reading of the list for both checks: it may change in between.
+        QTRY_VERIFY([this] {
+            const QStringList locks = idleLocks();
+            return locks.size() == 1 && locks.constFirst().contains("reboot");
+        }());
         if (standIn) {
             QTRY_COMPARE(standIn->reasons().size(), 2);
             QCOMPARE(standIn->letGoCount(), 1);
@@ -271,6 +277,10 @@ void tst_KeepAwake::letGoAheadOfZero()
     QTRY_COMPARE(standIn->reasons().size(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(standIn->letGoCount() == 1 && idleLocks().isEmpty(), 6000);
+    // Let go of 2 s ahead, seen here after the stand-in's 0.3 s and a loaded
+    // machine's delays: well before zero, where 0.2 s ahead never is.
+    const qint64 leftMs = f.dialog().countdown().left().count();
+    QVERIFY2(leftMs > 500 && leftMs <= 2000, qPrintable(QString::number(leftMs)));
     QVERIFY(f.powerCalls().isEmpty()); // zero has not come yet
     QVERIFY(f.counting());
 
@@ -284,11 +294,19 @@ void tst_KeepAwake::letGoAheadOfZero()
 void tst_KeepAwake::ownLocksAreNoBlockers_data()
 {
     QTest::addColumn<uint>("pid");
+    QTest::addColumn<uint>("uid");
     QTest::addColumn<bool>("named");
 
-    QTest::newRow("ours, by our pid") << uint(QCoreApplication::applicationPid()) << false;
+    // Whoever runs the tests: each row holds for root and any other user.
+    const uint me = uint(getuid());
+    const uint someoneElse = me + 1;
+    const uint desktop = 4242;
+    QTest::newRow("ours, by our pid")
+        << uint(QCoreApplication::applicationPid()) << someoneElse << false;
+    // The desktop takes the lock for ours under its own pid, with our name and user.
+    QTest::newRow("ours, as the desktop lists it") << desktop << me << false;
     // Another user's program of the same name is no lock of ours.
-    QTest::newRow("another's of our name") << uint(4242) << true;
+    QTest::newRow("another's of our name") << desktop << someoneElse << true;
 }
 
 // As the desktop may list the lock it took for ours: the early word at Go
@@ -296,10 +314,11 @@ void tst_KeepAwake::ownLocksAreNoBlockers_data()
 void tst_KeepAwake::ownLocksAreNoBlockers()
 {
     QFETCH(uint, pid);
+    QFETCH(uint, uid);
     QFETCH(bool, named);
 
     logind().listInhibitors("shutdown:sleep", "noctavo2", "Counting down to reboot at 23:30", 1,
-                            pid);
+                            pid, uid);
     TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Reboot, "0",
                                         {{"WarnBefore", "0"}}));
     f.click(IDOK);

@@ -73,6 +73,11 @@ void tst_UnitTexts::nameText_data()
                                                          << "A (&)";
     QTest::newRow("more than a letter stays") << "(&Ab)"
                                               << "(Ab)";
+    QTest::newRow("a key beyond the first plane") << QString::fromUtf8("X(&\U0001F600)") << "X";
+    QTest::newRow("cut short at the end stays") << "Time(&T"
+                                                << "Time(T";
+    QTest::newRow("two appended keys both go") << "A(&B)C(&D)"
+                                               << "AC";
 }
 
 void tst_UnitTexts::nameText()

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform::bus {
 
@@ -26,28 +27,6 @@ constexpr size_t ErrorTextLength = 2 * platform::LineLength;
 Reply fromErrno(const char *what, int negativeErrno, bool noBus = false)
 {
     return {"", std::string(what) + ": " + std::strerror(-negativeErrno), noBus};
-}
-
-struct Pending
-{
-    bool answered = false;
-    Reply reply;
-    sd_bus_message *message = nullptr;
-};
-
-int onAnswer(sd_bus_message *answer, void *userData, sd_bus_error *)
-{
-    auto *pending = static_cast<Pending *>(userData);
-    pending->answered = true;
-    if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
-        pending->reply.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
-        // Cut as it is read: whoever answers may say megabytes.
-        pending->reply.text =
-            error->message ? platform::shortLine(error->message, ErrorTextLength) : "";
-    } else {
-        pending->message = sd_bus_message_ref(answer);
-    }
-    return 0;
 }
 
 } // namespace
@@ -73,30 +52,88 @@ uint64_t usecFromMs(int timeoutMs)
     return uint64_t(timeoutMs > 0 ? timeoutMs : 1) * 1000;
 }
 
-Connection::Connection(Bus bus, uint64_t timeoutUsec)
+struct PendingCall::Signals
 {
-    // Both honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
+    static int onAnswer(sd_bus_message *answer, void *self, sd_bus_error *);
+};
+
+PendingCall::PendingCall(sd_bus *bus, sd_bus_message *call, uint64_t timeoutUsec)
+{
+    if (const int r = sd_bus_call_async(bus, &m_slot, call, Signals::onAnswer, this, timeoutUsec);
+        r < 0) {
+        m_reply = fromErrno("cannot send the request", r);
+        m_answered = true;
+    }
+}
+
+PendingCall::~PendingCall()
+{
+    sd_bus_slot_unref(m_slot);
+    sd_bus_message_unref(m_answer);
+}
+
+sd_bus_message *PendingCall::takeAnswer()
+{
+    return std::exchange(m_answer, nullptr);
+}
+
+int PendingCall::Signals::onAnswer(sd_bus_message *answer, void *self, sd_bus_error *)
+{
+    auto *pending = static_cast<PendingCall *>(self);
+    pending->m_answered = true;
+    pending->m_answer = sd_bus_message_ref(answer);
+    if (const sd_bus_error *error = sd_bus_message_get_error(answer)) {
+        pending->m_reply.name = error->name ? error->name : SD_BUS_ERROR_FAILED;
+        // Cut as it is read: whoever answers may say megabytes.
+        pending->m_reply.text =
+            error->message ? platform::shortLine(error->message, ErrorTextLength) : "";
+    }
+    return 0;
+}
+
+Connection::Connection(Bus bus, uint64_t timeoutUsec, Sharing sharing)
+    : m_shared(sharing == Sharing::ThisThread)
+{
+    // All honour $DBUS_SYSTEM_BUS_ADDRESS / $DBUS_SESSION_BUS_ADDRESS and
     // fail at once when nothing listens there.
-    const int r = bus == Bus::System ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus);
+    const bool system = bus == Bus::System;
+    const int r = m_shared ? (system ? sd_bus_default_system(&m_bus) : sd_bus_default_user(&m_bus))
+                           : (system ? sd_bus_open_system(&m_bus) : sd_bus_open_user(&m_bus));
     if (r < 0) {
         m_bus = nullptr;
-        m_failure = fromErrno(bus == Bus::System ? "cannot connect to the system bus"
-                                                 : "cannot connect to the session bus",
+        m_failure = fromErrno(system ? "cannot connect to the system bus"
+                                     : "cannot connect to the session bus",
                               r, true);
         return;
     }
-    if (timeoutUsec)
-        sd_bus_set_method_call_timeout(m_bus, timeoutUsec);
-    else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
-        sd_bus_set_method_call_timeout(m_bus, AnswerTimeoutUsec);
-    sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+    setTimeout(timeoutUsec);
 }
 
 Connection::~Connection()
 {
     sd_bus_message_unref(m_reply);
-    // Not flushed: the answer is in, or the bus has stalled and flushing would wait on it.
-    sd_bus_close_unref(m_bus);
+    // Not flushed: the answer is in, or the bus has stalled and flushing
+    // would wait on it. A shared one closes with the last to let go.
+    if (m_shared)
+        sd_bus_unref(m_bus);
+    else
+        sd_bus_close_unref(m_bus);
+}
+
+void Connection::setTimeout(uint64_t timeoutUsec)
+{
+    if (!m_bus)
+        return;
+    // The bus's own setting is left alone where others use the connection
+    // too; $SYSTEMD_BUS_TIMEOUT is read from it while nobody has set it.
+    if (timeoutUsec)
+        m_timeoutUsec = timeoutUsec;
+    else if (!std::getenv("SYSTEMD_BUS_TIMEOUT"))
+        m_timeoutUsec = AnswerTimeoutUsec;
+    else
+        sd_bus_get_method_call_timeout(m_bus, &m_timeoutUsec);
+    if (!m_shared)
+        sd_bus_set_method_call_timeout(m_bus, m_timeoutUsec);
 }
 
 Reply Connection::call(const Method &method, const char *types, ...)
@@ -128,21 +165,17 @@ Reply Connection::call(const Method &method, const char *types, ...)
 
 Reply Connection::await(sd_bus_message *message)
 {
-    Pending pending;
-    sd_bus_slot *slot = nullptr;
-    int r = sd_bus_call_async(m_bus, &slot, message, onAnswer, &pending, m_timeoutUsec);
-    if (r < 0)
-        return fromErrno("cannot send the request", r);
-    r = platform::processUntil(m_bus, platform::monotonicUsec() + m_timeoutUsec,
-                               [&] { return pending.answered; });
+    PendingCall pending(m_bus, message, m_timeoutUsec);
+    const int r = platform::processUntil(m_bus, platform::monotonicUsec() + m_timeoutUsec,
+                                         [&] { return pending.answered(); });
+    if (pending.reply().accepted())
+        m_reply = pending.takeAnswer();
     if (r == -ETIMEDOUT)
-        pending.reply = {SD_BUS_ERROR_TIMEOUT,
-                         "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
-    else if (r < 0)
-        pending.reply = fromErrno("lost the bus connection", r, true);
-    sd_bus_slot_unref(slot);
-    m_reply = pending.message;
-    return pending.reply;
+        return {SD_BUS_ERROR_TIMEOUT,
+                "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
+    if (r < 0)
+        return fromErrno("lost the bus connection", r, true);
+    return pending.reply();
 }
 
 Reply Connection::listNames(const char *driverMethod, std::vector<std::string> &names)

@@ -6,18 +6,23 @@
 
 struct sd_bus;
 struct sd_bus_message;
+struct sd_bus_slot;
 
 // One private connection to the system or session bus, for one request or
 // query, and the names the program speaks to: each spelled here only.
 namespace platform::bus {
 
-// The bus itself.
+// The bus itself, and the standard interface for an object's properties.
 inline constexpr const char *Driver = "org.freedesktop.DBus";
 inline constexpr const char *DriverPath = "/org/freedesktop/DBus";
+inline constexpr const char *Properties = "org.freedesktop.DBus.Properties";
 // The login manager.
 inline constexpr const char *Login1 = "org.freedesktop.login1";
 inline constexpr const char *Login1Path = "/org/freedesktop/login1";
 inline constexpr const char *Login1Manager = "org.freedesktop.login1.Manager";
+inline constexpr const char *Login1Session = "org.freedesktop.login1.Session";
+// The caller's own session, or else the user's graphical one.
+inline constexpr const char *Login1OwnSessionPath = "/org/freedesktop/login1/session/auto";
 // The desktop session managers.
 inline constexpr const char *Gnome = "org.gnome.SessionManager";
 inline constexpr const char *GnomePath = "/org/gnome/SessionManager";
@@ -29,6 +34,14 @@ inline constexpr const char *XfcePath = "/org/xfce/SessionManager";
 inline constexpr const char *XfceManager = "org.xfce.Session.Manager";
 inline constexpr const char *Lxqt = "org.lxqt.session";
 inline constexpr const char *LxqtPath = "/LXQtSession";
+// The desktop's notifications.
+inline constexpr const char *Notifications = "org.freedesktop.Notifications";
+inline constexpr const char *NotificationsPath = "/org/freedesktop/Notifications";
+// The desktop's idle time: GNOME's monitor, and the screen saver of KDE and others.
+inline constexpr const char *MutterIdleMonitor = "org.gnome.Mutter.IdleMonitor";
+inline constexpr const char *MutterIdleMonitorPath = "/org/gnome/Mutter/IdleMonitor/Core";
+inline constexpr const char *ScreenSaver = "org.freedesktop.ScreenSaver";
+inline constexpr const char *ScreenSaverPath = "/org/freedesktop/ScreenSaver";
 // Keeping the desktop from suspending on idle.
 inline constexpr const char *Portal = "org.freedesktop.portal.Desktop";
 inline constexpr const char *PortalPath = "/org/freedesktop/portal/desktop";
@@ -41,6 +54,7 @@ inline constexpr const char *PowerManagementInhibit = "org.freedesktop.PowerMana
 inline constexpr const char *Systemd1 = "org.freedesktop.systemd1";
 inline constexpr const char *Systemd1Path = "/org/freedesktop/systemd1";
 inline constexpr const char *Systemd1Manager = "org.freedesktop.systemd1.Manager";
+inline constexpr const char *Systemd1NoSuchUnit = "org.freedesktop.systemd1.NoSuchUnit";
 // What this program calls itself to the login manager and the desktop.
 inline constexpr const char *OwnName = "noctavo2";
 
@@ -78,6 +92,35 @@ struct Reply
 // A bound in milliseconds as the bus takes it; never 0, which would mean its own.
 uint64_t usecFromMs(int timeoutMs);
 
+// A call sent at once whose answer is taken later, as the connection's work
+// runs (platform::processUntil): several may be in flight together.
+class PendingCall
+{
+public:
+    // Sends the call; one the bus will not take is answered at once with that.
+    PendingCall(sd_bus *bus, sd_bus_message *call, uint64_t timeoutUsec);
+    ~PendingCall();
+    PendingCall(const PendingCall &) = delete;
+    PendingCall &operator=(const PendingCall &) = delete;
+
+    bool answered() const { return m_answered; }
+    // Accepted, or the error and its text; empty until answered.
+    const Reply &reply() const { return m_reply; }
+    // The answer, an error too, to read its values and sender; null while
+    // none has come. The caller takes it over and unrefs it.
+    sd_bus_message *takeAnswer();
+
+private:
+    // The bus's callback.
+    struct Signals;
+    friend struct Signals;
+
+    sd_bus_slot *m_slot = nullptr;
+    sd_bus_message *m_answer = nullptr;
+    Reply m_reply;
+    bool m_answered = false;
+};
+
 class Connection
 {
 public:
@@ -87,13 +130,24 @@ public:
         Session
     };
 
+    enum class Sharing
+    {
+        Private,
+        // The thread's own connection (sd-bus's default for the thread): the
+        // program and the module it calls on that thread share it, each
+        // holding it while it needs it, and it closes when the last lets go.
+        ThisThread
+    };
+
     // A bound of 0 keeps the request's own (60 s, or $SYSTEMD_BUS_TIMEOUT).
-    explicit Connection(Bus bus, uint64_t timeoutUsec = 0);
+    explicit Connection(Bus bus, uint64_t timeoutUsec = 0, Sharing sharing = Sharing::Private);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     bool connected() const { return m_bus; }
+    // The bound of the calls from now on; 0 the request's own.
+    void setTimeout(uint64_t timeoutUsec);
     // For calls of the caller's own making, such as several sent at once.
     sd_bus *get() const { return m_bus; }
     // The answer to the last accepted call, to read its values; null otherwise.
@@ -119,6 +173,7 @@ private:
     sd_bus *m_bus = nullptr;
     sd_bus_message *m_reply = nullptr;
     uint64_t m_timeoutUsec = 0;
+    bool m_shared = false;
     Reply m_failure;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/ui/AccessKey.h"
 
-#include <QRegularExpression>
-
 namespace platform {
 
 QString withoutAccessKey(const QString &text)
@@ -16,10 +14,26 @@ QString withoutAccessKey(const QString &text)
     return shown;
 }
 
+// Scanned by hand: a regular expression here would load and compile the
+// pattern engine at start-up for every control's name.
 QString nameText(const QString &text)
 {
-    static const QRegularExpression appendedKey(QStringLiteral("\\(&[^&]\\)"));
-    return withoutAccessKey(QString(text).remove(appendedKey));
+    // An appended key: "(&", one character (of one or two code units) other than "&", ")".
+    const auto appendedKeyAt = [&text](qsizetype i) -> qsizetype {
+        if (text.mid(i, 2) != QLatin1String("(&") || i + 3 >= text.size() || text[i + 2] == u'&')
+            return 0;
+        const qsizetype key = text[i + 2].isHighSurrogate() && text[i + 3].isLowSurrogate() ? 2 : 1;
+        return i + 2 + key < text.size() && text[i + 2 + key] == u')' ? 3 + key : 0;
+    };
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype length = appendedKeyAt(i))
+            i += length - 1;
+        else
+            kept += text[i];
+    }
+    return withoutAccessKey(kept);
 }
 
 bool sameShownText(const QString &a, const QString &b)

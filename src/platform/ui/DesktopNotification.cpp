@@ -1,5 +1,6 @@
 #include "platform/ui/DesktopNotification.h"
 
+#include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "platform/ui/EventLoopBus.h"
 
@@ -11,9 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr const char *Service = "org.freedesktop.Notifications";
-constexpr const char *Path = "/org/freedesktop/Notifications";
-constexpr const char *Interface = "org.freedesktop.Notifications";
+constexpr const char *Service = bus::Notifications;
+constexpr const char *Path = bus::NotificationsPath;
+constexpr const char *Interface = bus::Notifications;
 
 // A server that takes longer than this to show a notification is given up.
 constexpr uint64_t NotifyTimeoutUsec = 5 * 1000000ull;

@@ -3,12 +3,33 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/EndSignals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <csignal>
 
 namespace platform {
+
+namespace {
+
+// As the close box does, whatever box is open: a box runs a loop of its own,
+// which the program would wait in until someone answered it, and a box open
+// while the window reads its controls holds the close back until it is gone.
+void endOnSignal(CDialog *dialog)
+{
+    dialog->sendSysCommand(SC_CLOSE);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QDialog *>(window); box && box != dialog && box->isVisible())
+            box->done(QDialog::Rejected);
+    }
+    if (!dialog->hasEnded())
+        QTimer::singleShot(0, dialog, [dialog] { endOnSignal(dialog); });
+}
+
+} // namespace
 
 CWinApp::CWinApp() = default;
 CWinApp::~CWinApp() = default;
@@ -21,7 +42,7 @@ int CWinApp::run()
     // window's close box does. Before the window there is nothing to undo.
     const EndSignals endSignals([this](int signal) {
         if (auto *dialog = dynamic_cast<CDialog *>(m_pMainWnd))
-            dialog->sendSysCommand(SC_CLOSE);
+            endOnSignal(dialog);
         else
             std::raise(signal);
     });

@@ -1,6 +1,7 @@
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using platform::IDOK;
@@ -15,6 +16,8 @@ private slots:
     void windowStartsWith_data();
     void windowStartsWith();
     void goCountsTheGivenCountAndActsWithTheGivenChoice();
+    void freshStoreGetsAutoStartWhateverStartsTheCount_data();
+    void freshStoreGetsAutoStartWhateverStartsTheCount();
 };
 
 namespace {
@@ -75,6 +78,32 @@ void tst_RunOverrides::goCountsTheGivenCountAndActsWithTheGivenChoice()
     f.tick();
     QCOMPARE(f.powerCalls(), QStringList{"Hibernate"});
     QTRY_VERIFY(f.closed());
+}
+
+void tst_RunOverrides::freshStoreGetsAutoStartWhateverStartsTheCount_data()
+{
+    QTest::addColumn<RunOverrides>("run");
+
+    RunOverrides go;
+    go.go = true;
+    RunOverrides trigger;
+    // This test's own process: it ends only after the test.
+    trigger.triggers = {triggers::Wish{triggers::Standing::Kind::ProgramEnds,
+                                       QString::number(QCoreApplication::applicationPid()),
+                                       0,
+                                       {}}};
+    QTest::newRow("--go") << go;
+    QTest::newRow("a trigger") << trigger;
+}
+
+// Read, so that a missing one gets its default, though this run starts anyway.
+void tst_RunOverrides::freshStoreGetsAutoStartWhateverStartsTheCount()
+{
+    QFETCH(RunOverrides, run);
+
+    TimerDlgFixture f({}, run);
+    QCOMPARE(f.shownText(IDOK), "Pause");
+    QCOMPARE(f.settings().storedLines().value("AutoStart"), "0");
 }
 
 QTEST_MAIN(tst_RunOverrides)

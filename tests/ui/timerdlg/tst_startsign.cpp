@@ -113,8 +113,8 @@ void tst_StartSign::actionThatNeverBeginsKeepsTheWindowAtZero_data()
         << "Could not shut down: held by Updater (Installing updates).";
 }
 
-// The state of a zero without an action: restored, "Pause" still on the
-// button, which then goes to Idle; the message names the action and why.
+// The window comes back paused at zero, as after a sleep past zero, and Go
+// counts again; the message names the action and why.
 void tst_StartSign::actionThatNeverBeginsKeepsTheWindowAtZero()
 {
     QFETCH(QString, mode);
@@ -153,11 +153,14 @@ void tst_StartSign::actionThatNeverBeginsKeepsTheWindowAtZero()
     QVERIFY(!f.dialog().isMinimized());
     QVERIFY(!f.counting());
     QCOMPARE(f.dialog().windowTitle(), "0 Seconds");
-    QCOMPARE(f.shownText(IDOK), "Pause");
-    f.click(IDOK);
-    QCOMPARE(f.shownText(IDOK), "Go");
-    QCOMPARE(f.dialog().windowTitle(), "Noctavo 2");
+    QCOMPARE(f.notPausedAtZero(), QString());
     QCOMPARE(f.powerCalls(), QStringList{entry});
+    // Go counts again, and zero asks again.
+    f.click(IDOK);
+    QCOMPARE(f.shownText(IDOK), "Pause");
+    QVERIFY(f.counting());
+    f.tick();
+    QCOMPARE(f.powerCalls(), (QStringList{entry, entry}));
 }
 
 void tst_StartSign::blockersAtZeroAreShownPlainShortAndFew_data()

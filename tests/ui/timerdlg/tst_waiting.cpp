@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void programEndedStartsTheCountdownWithItsWarning();
     void pauseStopsWaitingAndGoWaitsAgain();
+    void theCountSaysWhatTheWindowWaitsFor();
     void quietForTheWaitStartsTheCountdown();
     void inputAfterTheIdleTriggerFiredDoesNotStopTheCount();
     void startWhenChoosesWhatTheWindowWaitsFor_data();
@@ -111,6 +112,32 @@ void tst_Waiting::programEndedStartsTheCountdownWithItsWarning()
 
 // Limits no machine reaches: it is quiet from the first reading, and the
 // count starts once the wait is over, not before.
+// The caption is cut on a narrow window: the count tells it too, to the
+// pointer and to a screen reader, and then tells of zero once it counts.
+void tst_Waiting::theCountSaysWhatTheWindowWaitsFor()
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    QVERIFY(child.waitForStarted());
+    const QString pid = QString::number(child.processId());
+    TimerDlgFixture f(Stored, waitingFor(Wish{Standing::Kind::ProgramEnds, pid, 0, {}}));
+    const QString waiting = "Waiting: process " + pid + " ends";
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), waiting, WithinMs);
+    QCOMPARE(f.countEdit()->accessibleDescription(), waiting);
+    f.click(IDOK); // Pause
+    QCOMPARE(f.countEdit()->toolTip(), QString());
+    QCOMPARE(f.countEdit()->accessibleDescription(), QString());
+    f.click(IDOK); // waits again
+    QTRY_COMPARE_WITH_TIMEOUT(f.countEdit()->toolTip(), waiting, WithinMs);
+
+    child.kill();
+    child.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(f.counting(), WithinMs);
+    QVERIFY2(f.countEdit()->toolTip().startsWith("Zero at "), qPrintable(f.countEdit()->toolTip()));
+    QCOMPARE(f.countEdit()->accessibleDescription(), f.countEdit()->toolTip());
+}
+
 void tst_Waiting::quietForTheWaitStartsTheCountdown()
 {
     Wish quiet{Standing::Kind::Quiet, {}, 3000, {}};

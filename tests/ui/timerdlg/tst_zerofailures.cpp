@@ -314,7 +314,7 @@ void tst_ZeroFailures::acceptedRequestWaitsShowingSo()
     QVERIFY(!enabledWhileWaiting);
     QCOMPARE(f.messages().texts,
              QStringList{"Could not shut down: the system did not start to shut down."});
-    QCOMPARE(f.shownText(IDOK), "Pause");
+    QCOMPARE(f.notPausedAtZero(), QString());
     QVERIFY(f.button(IDOK)->isEnabled());
 }
 
