@@ -21,6 +21,8 @@ public:
 
     // A newer check makes an older one's answer void.
     void check(ModuleEntry entry);
+    // Zero came or the count stopped: an answer still on its way is void.
+    void forget() { ++m_generation; }
 
 private:
     struct Mailbox;

@@ -294,6 +294,9 @@ void CTimerDlg::enter(Phase next)
         if (opacityAvailable() && was != Phase::Waiting)
             setOpacity(255);
     }
+    // The early word is of a zero still to come; once it came, its outcome tells.
+    if (next != Phase::Waiting && next != Phase::Counting)
+        m_earlyWord->forget();
     m_countdown->setPhase(next);
     if (next == Phase::Waiting) {
         m_waiter->start();
@@ -429,6 +432,9 @@ void CTimerDlg::countOnceFired()
 
 void CTimerDlg::checkChosenAction()
 {
+    // Asked late (a zero that came first): the request at zero tells instead.
+    if (m_countdown->phase() != Phase::Waiting && m_countdown->phase() != Phase::Counting)
+        return;
     if (const std::optional<ModuleEntry> chosen = chosenEntry())
         m_earlyWord->check(*chosen);
 }
