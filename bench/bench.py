@@ -494,6 +494,13 @@ def run(args, scratch):
                 rows.append((f"Go to first caption, {what}{label} (median)", f"{prog:.1f} ms",
                              f"{ref:.1f} ms ({ref_label})", ratio(prog, ref), "<= 1.10x",
                              prog <= 1.10 * ref))
+        prog, notray = statistics.median(f["go program"]), statistics.median(f["go program-notray"])
+        rows.append(("Go to first caption, status item shown (median)", f"{prog:.1f} ms",
+                     f"{notray:.1f} ms (Tray=0)", ratio(prog, notray), "<= 1.10x", prog <= 1.10 * notray))
+        item = f["item"]
+        rows.append(("status item registered, after the window showed (earliest; median)",
+                     f"{min(item):+.1f}; {statistics.median(item):+.1f} ms", "", "",
+                     "after the map", min(item) > 0))
         warning, tick, direct = f["warning"], f["tick"], f["direct"]
         worst = max(warning, key=abs)
         rows.append(("last warning at the notification server against its deadline, worst (median)",

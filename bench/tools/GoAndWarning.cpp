@@ -4,7 +4,11 @@
 //                        counting), started with --go, Hibernate chosen; kind is
 //                        "program" or "reference" (the same sources with the
 //                        early word left out), each with the stand-in answering
-//                        and, as "...-silent", with it frozen
+//                        and, as "...-silent", with it frozen; "program-notray" is
+//                        the program with "Tray" 0, no item on the panel
+//   item <ms>            in the "program" runs, the item's registration at a
+//                        stand-in watcher against the window's map: after it, as
+//                        the item waits for the first paint
 //   warning <ms>         a 3-second countdown warned 1 s before zero: the Notify
 //                        at the stand-in against Go + 2 s
 //   tick <ms>            in the same run, the caption "1 Seconds" against Go + 2 s
@@ -37,6 +41,7 @@ namespace {
 struct Seen
 {
     double go = -1;
+    double mapped = -1;
     double firstCaption = -1;
     QHash<QString, double> captions;
 };
@@ -53,6 +58,8 @@ Seen parse(const QByteArray &report)
             launch = fields.value(1).toDouble();
         } else if (line.startsWith("settings ")) {
             saves << at;
+        } else if (line.startsWith("map ")) {
+            seen.mapped = at;
         } else if (line.startsWith("caption ")) {
             if (seen.firstCaption < 0)
                 seen.firstCaption = at;
@@ -152,6 +159,12 @@ int main(int argc, char *argv[])
     notifications.addMethod(QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"),
                             stampingCode(stampFile, QStringLiteral("ret = 1")),
                             QStringLiteral("u"));
+    harness::StandInStatusWatcher watcher(bed.sessionBus());
+    if (!watcher.start(&error))
+        fail(error);
+    const QString itemStampFile = scratch.filePath(QStringLiteral("item-stamps"));
+    watcher.addMethod(QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"),
+                      stampingCode(itemStampFile));
     Runner runner(bed, args[1], scratch);
     const QDBusConnection session =
         QDBusConnection::connectToBus(bed.sessionBus().address(), QStringLiteral("go_and_warning"));
@@ -184,12 +197,21 @@ int main(int argc, char *argv[])
                 QByteArray settings;
             } variants[] = {{"program", program, goSettings + "KeepAwake=1\n"},
                             {"program-asleep", program, goSettings + "KeepAwake=0\n"},
+                            {"program-notray", program, goSettings + "KeepAwake=1\nTray=0\n"},
                             {"reference", reference, goSettings + "KeepAwake=1\n"}};
             for (const auto &[kind, path, settings] : variants) {
                 const Seen seen = runner.watch(path, settings, hold);
+                const QList<double> items = takeStamps(itemStampFile);
                 if (run)
                     std::printf("go %s%s %.3f\n", kind, silent ? "-silent" : "",
                                 (seen.firstCaption - seen.go) * 1000.0);
+                if (QByteArray(kind) != "program" || silent)
+                    continue;
+                if (items.size() != 1 || seen.mapped < 0)
+                    fail(QStringLiteral("expected one item registered and the map, saw %1 items")
+                             .arg(items.size()));
+                if (run)
+                    std::printf("item %.3f\n", (items.first() - seen.mapped) * 1000.0);
             }
             if (silent)
                 logind.thaw();
@@ -197,6 +219,7 @@ int main(int argc, char *argv[])
 
         const Seen seen = runner.watch(program, warnSettings, untilZero);
         const QList<double> stamps = takeStamps(stampFile);
+        takeStamps(itemStampFile); // its item is no figure here
         const double tick = seen.captions.value(QStringLiteral("1 Seconds"), -1);
         if (stamps.size() != 1 || tick < 0)
             fail(QStringLiteral("expected one notification and the tick, saw %1 notifications")

@@ -5,8 +5,8 @@
 #include "platform/core/BusConnection.h"
 #include "platform/core/BusWait.h"
 #include "platform/ui/SleepWatch.h"
-#include "settings/SettingCodes.h"
 #include "ui/CountdownBus.h"
+#include "ui/CountdownText.h"
 #include "ui/OutsideText.h"
 #include "ui/PowerActionTexts.h"
 #include "ui/TimeUnit.h"
@@ -110,17 +110,9 @@ QString actionText(const std::string &optionName)
 
 QString leftText(const State &state)
 {
-    switch (timeunit::codeForName(state.unit)) {
-    case settings::unit::Seconds:
-        return QCoreApplication::translate("RunningCountdowns", "%n seconds left", nullptr,
-                                           state.left);
-    case settings::unit::Minutes:
-        return QCoreApplication::translate("RunningCountdowns", "%n minutes left", nullptr,
-                                           state.left);
-    case settings::unit::Hours:
-        return QCoreApplication::translate("RunningCountdowns", "%n hours left", nullptr,
-                                           state.left);
-    }
+    if (const QString left = countdowntext::left(state.left, timeunit::codeForName(state.unit));
+        !left.isEmpty())
+        return left;
     return QCoreApplication::translate("RunningCountdowns", "%1 %2 left")
         .arg(QString::number(state.left), outsideText(state.unit));
 }

@@ -282,7 +282,8 @@ QHash<QString, FileState> &refusedDefaults()
     return refused;
 }
 
-void storeDefault(const QString &fileName, const QString &key, const QString &defaultText)
+void storeDefault(const QString &fileName, const QString &key, const QString &defaultText,
+                  const std::function<bool(const QSettings &)> &missing)
 {
     const QString id = fileName + QLatin1Char('\n') + key;
     QHash<QString, FileState> &refused = refusedDefaults();
@@ -292,7 +293,7 @@ void storeDefault(const QString &fileName, const QString &key, const QString &de
     save(
         fileName,
         [&](QSettings &stored) {
-            if (storedText(stored, key).isEmpty())
+            if (missing(stored))
                 stored.setValue(key, defaultText);
         },
         &refusal);
@@ -302,25 +303,35 @@ void storeDefault(const QString &fileName, const QString &key, const QString &de
         refused.remove(id);
 }
 
-} // namespace
-
-int ReadSetting(QString section, QString entry, QString defaultText)
+// The text of the entry, or the default text where it is missing (or, unless
+// emptyIsText, empty); only then is the default text stored.
+QString readText(const QString &section, const QString &entry, const QString &defaultText,
+                 bool emptyIsText)
 {
     const QString fileName = storeFileName();
     const QString key = keyOf(section, entry);
     const QString why = whyUnusable(fileName);
     if (!why.isEmpty()) {
         report(why);
-        return platform::scanLeadingInteger(defaultText.toStdString()).value;
+        return defaultText;
     }
-    QString text = storedText(QSettings(fileName, QSettings::IniFormat), key);
+    const auto missing = [&](const QSettings &stored) {
+        return emptyIsText ? !stored.contains(key) : storedText(stored, key).isEmpty();
+    };
     // A present entry already holds the text read: writing it back would
     // change nothing but cost a locked, synced save on every tick.
-    if (text.isEmpty()) {
-        text = defaultText;
-        storeDefault(fileName, key, defaultText);
-    }
-    return platform::scanLeadingInteger(text.toStdString()).value;
+    if (const QSettings current(fileName, QSettings::IniFormat); !missing(current))
+        return storedText(current, key);
+    storeDefault(fileName, key, defaultText, missing);
+    return defaultText;
+}
+
+} // namespace
+
+int ReadSetting(QString section, QString entry, QString defaultText)
+{
+    return platform::scanLeadingInteger(readText(section, entry, defaultText, false).toStdString())
+        .value;
 }
 
 void WriteSetting(QString section, QString entry, QString value)
@@ -339,6 +350,11 @@ namespace settings {
 int read(const Setting &setting)
 {
     return ReadSetting(Section, setting.key, setting.defaultText);
+}
+
+QString readText(const Setting &setting)
+{
+    return ::readText(Section, setting.key, setting.defaultText, true);
 }
 
 void write(const Setting &setting, int value)

@@ -49,8 +49,17 @@ inline constexpr Setting WarnBefore{"WarnBefore", "60"};
 // 1: the machine does not suspend on idle while a countdown with an action
 // runs; 0 = off. Not in the Default Settings dialog.
 inline constexpr Setting KeepAwake{"KeepAwake", "1"};
+// 1: a status item on the desktop's panel while a countdown counts or
+// waits; 0 = none. Not in the Default Settings dialog.
+inline constexpr Setting Tray{"Tray", "1"};
+// Seconds before zero of the reminders, comma-separated; empty = none. Not
+// in the Default Settings dialog.
+inline constexpr Setting RemindBefore{"RemindBefore", "1800,300"};
 
 int read(const Setting &setting);
+// The stored text as it is; the default only where the entry is missing
+// (and then stored), so an empty entry stays empty.
+QString readText(const Setting &setting);
 void write(const Setting &setting, int value);
 // All of them in one save: after any interruption the store holds either
 // all the new values or all the old ones, and two saves at once never mix.

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "ui/Countdown.h"
 #include "ui/PowerActionTexts.h"
+#include "ui/Reminders.h"
 #include "ui/ZeroTime.h"
 
 #include <QCoreApplication>
@@ -36,27 +37,28 @@ QString summaryOf(ModuleEntry entry, int secondsLeft)
     return (isForced(entry) ? texts.forcedSoon : texts.soon).text(secondsLeft);
 }
 
-platform::DesktopNotification::Content contentFor(ModuleEntry entry, int secondsLeft,
-                                                  int postponeMinutes, const QDateTime &zero)
+} // namespace
+
+platform::DesktopNotification::Content
+beforeZeroContent(const QString &summary, const QString &when, int postponeMinutes, bool critical)
 {
-    return {summaryOf(entry, secondsLeft),
-            zerotime::zeroAtText(zero) + QLatin1String(". ") +
+    return {summary,
+            when + QLatin1String(". ") +
                 QCoreApplication::translate(
                     "LastWarning", "Cancel only pauses the countdown. Postpone: %n more minutes.",
                     nullptr, postponeMinutes),
             IconName,
             {{QStringLiteral("cancel"), QCoreApplication::translate("LastWarning", "Cancel")},
              {QStringLiteral("postpone"), QCoreApplication::translate("LastWarning", "Postpone")}},
-            true};
+            critical};
 }
-
-} // namespace
 
 LastWarning::LastWarning(platform::CDialog *window, const Countdown &countdown, Hooks hooks)
     : QObject(window), m_window(window), m_countdown(countdown), m_hooks(std::move(hooks)),
       // A coarse timer may be 5 % late: three seconds on a minute's lead.
       m_timer(new platform::PreciseTimer(this, [this] { warn(); })),
-      m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this))
+      m_prepareTimer(new QTimer(this)), m_notification(new platform::DesktopNotification(this)),
+      m_reminders(new Reminders(this, countdown, m_notification))
 {
     m_prepareTimer->setSingleShot(true);
     connect(m_prepareTimer, &QTimer::timeout, m_notification,
@@ -72,6 +74,7 @@ LastWarning::LastWarning(platform::CDialog *window, const Countdown &countdown, 
 void LastWarning::arm()
 {
     disarm();
+    m_reminders->arm();
     if (m_countdown.lead() <= milliseconds(0) || !m_countdown.hasZero())
         return;
     m_warnsAtGo = m_countdown.left() <= m_countdown.lead();
@@ -81,6 +84,7 @@ void LastWarning::arm()
 
 void LastWarning::postpone()
 {
+    m_reminders->postpone();
     if (!m_armed)
         return;
     m_warned = false;
@@ -90,6 +94,7 @@ void LastWarning::postpone()
 
 void LastWarning::catchUp()
 {
+    m_reminders->catchUp();
     if (!m_armed)
         return;
     m_warnsAtGo = false;
@@ -106,6 +111,7 @@ void LastWarning::catchUp()
 void LastWarning::disarm()
 {
     m_armed = m_warned = m_warnsAtGo = false;
+    m_reminders->disarm();
     m_timer->stop();
     m_prepareTimer->stop();
     m_notification->withdraw();
@@ -146,6 +152,8 @@ void LastWarning::actionChanged()
 {
     if (m_warned)
         notify();
+    else
+        m_reminders->actionChanged();
 }
 
 void LastWarning::notify()
@@ -156,6 +164,7 @@ void LastWarning::notify()
         return;
     }
     const qint64 leftMs = std::max<qint64>(m_countdown.left().count(), 0);
-    m_notification->show(contentFor(*entry, int((leftMs + 500) / 1000), m_hooks.postponeMinutes(),
-                                    m_countdown.zeroTime()));
+    m_notification->show(beforeZeroContent(summaryOf(*entry, int((leftMs + 500) / 1000)),
+                                           zerotime::zeroAtText(m_countdown.zeroTime()),
+                                           m_hooks.postponeMinutes(), true));
 }

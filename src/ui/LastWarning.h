@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/PowerActions.h"
+#include "platform/ui/DesktopNotification.h"
 
 #include <QObject>
 
@@ -9,18 +10,25 @@
 
 class Countdown;
 class QTimer;
+class Reminders;
 
 namespace platform {
 class CDialog;
-class DesktopNotification;
 class PreciseTimer;
 } // namespace platform
+
+// A notification before zero: the summary, then what is left (or when zero
+// falls), what Cancel and Postpone do, and the two buttons.
+platform::DesktopNotification::Content
+beforeZeroContent(const QString &summary, const QString &when, int postponeMinutes, bool critical);
 
 // The warning a fixed lead before zero: the window comes back from the task
 // bar (unless the warning falls at Go), a desktop notification offers Cancel
 // and Postpone, a beep. The lead is
 // measured against the countdown's zero itself, not the ticks, so it comes
-// on time whatever the unit; it keeps no zero of its own.
+// on time whatever the unit; it keeps no zero of its own. The reminders
+// before it follow the same countdown and share its notification, which the
+// warning then replaces.
 class LastWarning : public QObject
 {
 public:
@@ -35,6 +43,8 @@ public:
     };
 
     LastWarning(platform::CDialog *window, const Countdown &countdown, Hooks hooks);
+
+    const Hooks &hooks() const { return m_hooks; }
 
     // At Go, once the countdown has started, with its lead.
     void arm();
@@ -59,6 +69,7 @@ private:
     platform::PreciseTimer *m_timer;
     QTimer *m_prepareTimer;
     platform::DesktopNotification *m_notification;
+    Reminders *m_reminders;
     bool m_armed = false;
     bool m_warned = false;
     bool m_warnsAtGo = false; // the countdown is no longer than the lead

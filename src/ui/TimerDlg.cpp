@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
 #include "ui/CountdownService.h"
+#include "ui/CountdownText.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/EarlyWord.h"
 #include "ui/LastWarning.h"
@@ -19,6 +20,7 @@
 #include "ui/Resource.h"
 #include "ui/ResourceData.h"
 #include "ui/StartWhenDlg.h"
+#include "ui/StatusItem.h"
 #include "ui/TimeUnit.h"
 #include "ui/WaitingText.h"
 #include "ui/ZeroTime.h"
@@ -119,6 +121,14 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
       m_service(new CountdownService(
           this, {[this] { return countdownState(); }, [this] { return pauseFromOutside(); },
                  [this](const QString &text) { messageBox(this, text); }})),
+      // Paused from the panel, the window shows: the item goes, and Go is there.
+      m_statusItem(new StatusItem(this, m_hIcon,
+                                  {[this] { bringToFront(); },
+                                   [this] {
+                                       pauseIfCounting();
+                                       bringToFront();
+                                   },
+                                   [this] { postpone(); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
       m_waiter(new triggers::Waiter(this))
 {
@@ -131,6 +141,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this,
                      [this] { showWaitingInCaption(); });
     QObject::connect(m_waiter, &triggers::Waiter::fired, this, [this] { countOnceFired(); });
+    QObject::connect(m_countdown, &Countdown::changed, this, [this] { showOnPanel(); });
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -189,7 +200,7 @@ bool CTimerDlg::OnInitDialog()
     // Loading the module is not needed to show the window; whatever calls it
     // first (even a tick at zero before the first paint) binds it then.
     afterFirstPaint(&bindPowerActions);
-    startService();
+    startServiceAndItem();
 
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
         appendMenuItem(IDM_ABOUTBOX, about);
@@ -209,14 +220,20 @@ bool CTimerDlg::OnInitDialog()
     return true;
 }
 
-// Answers from the start, so that a countdown minimised before it was ever
-// painted can still be seen and paused; a window that is shown paints first.
-void CTimerDlg::startService()
+// Answers and the panel's item from the start, so that a countdown minimised
+// before it was ever painted can still be seen and paused; a window that is
+// shown paints first.
+void CTimerDlg::startServiceAndItem()
 {
-    afterFirstPaint([this] { m_service->start(); });
-    QTimer::singleShot(0, this, [this] {
+    const auto start = [this] {
+        m_service->start();
+        m_startedUp = true;
+        showOnPanel();
+    };
+    afterFirstPaint(start);
+    QTimer::singleShot(0, this, [this, start] {
         if (!isVisible() || isMinimized())
-            m_service->start();
+            start();
     });
 }
 
@@ -532,6 +549,27 @@ void CTimerDlg::showCount()
     updateData(false);
 }
 
+// What will happen and when, and what is left; what a waiting window waits for.
+void CTimerDlg::showOnPanel()
+{
+    const Phase phase = m_countdown->phase();
+    const bool counts = phase == Phase::Counting && m_countdown->count() > 0;
+    if (!m_startedUp || (!counts && phase != Phase::Waiting)) {
+        m_statusItem->hide();
+        return;
+    }
+    if (!counts) {
+        m_statusItem->show({m_countdown->waiting(), {}, false});
+        return;
+    }
+    m_statusItem->show(
+        {countdowntext::whatAndWhen(m_countdown->hasZero() ? chosenEntry() : std::nullopt,
+                                    m_countdown->zeroTime()),
+         countdowntext::left(m_countdown->count(),
+                             timeunit::codeForName(timeunit::nameOf(m_btnUnits.text()))),
+         true});
+}
+
 // Cancel on the warning, and --cancel, are Pause.
 void CTimerDlg::pauseIfCounting()
 {
@@ -601,6 +639,7 @@ void CTimerDlg::clockMayHaveMoved()
 {
     catchUpWithRealTime(true);
     showWhatComes();
+    showOnPanel();
 }
 
 void CTimerDlg::listenForWake()
@@ -659,6 +698,7 @@ void CTimerDlg::OnBnClickedAction(int id)
         checkChosenAction();
         m_lastWarning->actionChanged();
         keepAwakeUntilZero();
+        showOnPanel();
     }
 }
 

@@ -21,6 +21,7 @@
 class CountdownService;
 class EarlyWord;
 class LastWarning;
+class StatusItem;
 class QTimer;
 
 namespace platform {
@@ -66,6 +67,8 @@ private:
     void countFromGo();
     void showCount();
     void showWhatComes();
+    // The panel's item follows the countdown: shown while counting or waiting.
+    void showOnPanel();
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
     void prepareForZeroIfNext();
@@ -77,7 +80,7 @@ private:
     void listenForWake();
     void stopListeningForWake();
     void stayAtZeroPassedAsleep();
-    void startService();
+    void startServiceAndItem();
 
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
@@ -133,6 +136,10 @@ private:
     LastWarning *m_lastWarning;
     EarlyWord *m_earlyWord;
     CountdownService *m_service;
+    StatusItem *m_statusItem;
+    // The service and the panel's item wait for the first paint, or for a
+    // window that is not painted soon.
+    bool m_startedUp = false;
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
     platform::EventLoopBus *m_wakeBus;

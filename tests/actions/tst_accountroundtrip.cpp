@@ -74,13 +74,15 @@ void tst_AccountRoundTrip::whatDoesNotFitIsCutOrCounted()
     outcome.errorText = QString(200, QChar(0x00e9)).toStdString();
     for (int i = 0; i < SHUTDOWN_REQUEST_MAX_BLOCKERS + 3; ++i)
         outcome.blockers.push_back({"Holder " + std::to_string(i), "busy"});
+    // And two the login manager counted without naming them.
+    outcome.unlistedBlockers = 2;
 
     const RequestOutcome read = roundTrip(outcome);
     QCOMPARE(read.errorText.size(), std::size_t(254));
     QCOMPARE(read.errorText, outcome.errorText.substr(0, 254));
     QCOMPARE(read.blockers.size(), std::size_t(SHUTDOWN_REQUEST_MAX_BLOCKERS));
     QCOMPARE(read.blockers.back().who, "Holder 7");
-    QCOMPARE(read.unlistedBlockers, std::size_t(3));
+    QCOMPARE(read.unlistedBlockers, std::size_t(5));
 }
 
 void tst_AccountRoundTrip::aKindNotKnownReadsAsNoAccount()

@@ -266,6 +266,31 @@ QStringList StandInNotificationServer::seen() const
     return seen;
 }
 
+StandInStatusWatcher::StandInStatusWatcher(const PrivateBus &sessionBus)
+    : DBusMock(sessionBus, {QStringLiteral("org.kde.StatusNotifierWatcher"),
+                            QStringLiteral("/StatusNotifierWatcher"),
+                            QStringLiteral("org.kde.StatusNotifierWatcher")})
+{
+}
+
+bool StandInStatusWatcher::start(QString *error)
+{
+    if (!DBusMock::start(error))
+        return false;
+    addMethod(QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"));
+    return true;
+}
+
+QStringList StandInStatusWatcher::registered() const
+{
+    QStringList names;
+    for (const MockCall &call : calls()) {
+        if (call.method == QLatin1String("RegisterStatusNotifierItem"))
+            names << call.args.value(0).toString();
+    }
+    return names;
+}
+
 Impostor::Impostor(const PrivateBus &bus, DBusMock::Service imitated)
     : m_imitated(std::move(imitated)),
       m_connectionName(QStringLiteral("impostor-%1").arg(quintptr(this)))

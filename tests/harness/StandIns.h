@@ -83,6 +83,18 @@ public:
     QStringList seen() const;
 };
 
+// The panel's watcher of status items on the private session bus: it takes
+// registrations, and says nothing of them.
+class StandInStatusWatcher : public DBusMock
+{
+public:
+    explicit StandInStatusWatcher(const PrivateBus &sessionBus);
+
+    bool start(QString *error) override;
+    // The names registered so far, in the order they came.
+    QStringList registered() const;
+};
+
 // A third connection on one of our private buses that sends a service's
 // signals without owning its name: to each other connection alone (unicast,
 // which the bus lets through whatever the sender) or to all that listen

@@ -13,10 +13,16 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <systemd/sd-bus.h>
+
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +114,70 @@ qint64 parentOf(qint64 pid)
     return fields.size() > 1 ? fields[1].toLongLong() : 0;
 }
 
+// A byte of a text the program shows only when flooded, changed in place:
+// the program runs as before, but is another file of the same size.
+void changeOneByte(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open the copy");
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("too many calls at once");
+    if (at < 0)
+        qFatal("the text to change is not in the program");
+    bytes[at] = 'T';
+    if (!file.seek(0) || file.write(bytes) != bytes.size())
+        qFatal("cannot change the copy");
+}
+
+// A child that takes a name on the session bus and then runs the program,
+// keeping the connection it took the name on, which the program never reads.
+struct BecomesProgram
+{
+    BecomesProgram(const QProcessEnvironment &environment, const QString &program,
+                   const QStringList &arguments, const QString &name)
+    {
+        // Everything the child needs is made before the fork.
+        std::vector<std::string> texts{program.toStdString()};
+        for (const QString &argument : arguments)
+            texts.push_back(argument.toStdString());
+        const std::size_t argumentCount = texts.size();
+        for (const QString &entry : environment.toStringList())
+            texts.push_back(entry.toStdString());
+        std::vector<char *> argv, envp;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            (i < argumentCount ? argv : envp).push_back(texts[i].data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        const std::string address = environment.value("DBUS_SESSION_BUS_ADDRESS").toStdString();
+        const std::string owned = name.toStdString();
+
+        pid = fork();
+        if (pid != 0)
+            return;
+        sd_bus *bus = nullptr;
+        if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address.c_str()) < 0 ||
+            sd_bus_set_bus_client(bus, 1) < 0 || sd_bus_start(bus) < 0 ||
+            sd_bus_request_name(bus, owned.c_str(), 0) < 0 || sd_bus_flush(bus) < 0)
+            _exit(127);
+        const int fd = sd_bus_get_fd(bus);
+        fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) & ~FD_CLOEXEC);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    ~BecomesProgram()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    BecomesProgram(const BecomesProgram &) = delete;
+    BecomesProgram &operator=(const BecomesProgram &) = delete;
+
+    pid_t pid = -1;
+};
+
 } // namespace
 
 // noctavo2 --status and --cancel against real copies of the program, counting
@@ -131,11 +201,17 @@ private slots:
     void squatterIsNotBelieved();
     void countdownsInPidNamespacesAreEachReached();
     void refusalIsSaidAsSuch();
+    void changedCopyIsNotBelieved_data();
+    void changedCopyIsNotBelieved();
+    void nameOfAnotherPidIsNotBelieved();
+    void otherNamesAreLeftAlone();
 
 private:
-    // A copy started with these arguments, once it answers on the bus.
+    // A copy started with these arguments, once it answers on the bus;
+    // prepare sees it before it starts.
     ProgramCopy &startCopy(const QStringList &arguments,
-                           const QProcessEnvironment &environment = {});
+                           const QProcessEnvironment &environment = {},
+                           const std::function<void(ProgramCopy &)> &prepare = {});
     // The countdown names on the bus now.
     QStringList countdownNames();
     Asked ask(const QString &option);
@@ -175,7 +251,8 @@ QStringList tst_RunningCountdowns::countdownNames()
 }
 
 ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
-                                              const QProcessEnvironment &environment)
+                                              const QProcessEnvironment &environment,
+                                              const std::function<void(ProgramCopy &)> &prepare)
 {
     // The bed's buses are in this process's environment, which the copy takes.
     auto copy = std::make_unique<ProgramCopy>(QString());
@@ -189,6 +266,8 @@ ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
         qFatal("a copy would run off the private buses");
     copy->settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
     copy->process.setArguments(arguments);
+    if (prepare)
+        prepare(*copy);
     copy->process.start();
     m_copies.push_back(std::move(copy));
     ProgramCopy &started = *m_copies.back();
@@ -495,6 +574,88 @@ void tst_RunningCountdowns::refusalIsSaidAsSuch()
         QCOMPARE(asked.out, QStringList());
         QCOMPARE(ProgramCopy::withoutPlatformNotes(asked.err), refused);
     }
+}
+
+void tst_RunningCountdowns::changedCopyIsNotBelieved_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a copy byte for byte") << false;
+    QTest::newRow("a copy of the same size with one byte changed") << true;
+}
+
+// Only a copy of this very program is asked: one the same size but for one
+// changed byte is another program.
+void tst_RunningCountdowns::changedCopyIsNotBelieved()
+{
+    QFETCH(bool, changed);
+
+    ProgramCopy &copy =
+        startCopy({"--shutdown", "--force", "45m", "--go"}, {}, [changed](ProgramCopy &unstarted) {
+            if (changed)
+                changeOneByte(unstarted.program());
+        });
+    const QString held = QStringLiteral("noctavo2: %1 is held by process %2, which is not a "
+                                        "countdown of yours: not asked")
+                             .arg(nameOf(copy))
+                             .arg(copy.process.processId());
+    const Asked status = ask("--status");
+    QCOMPARE(status.exitCode, changed ? 1 : 0);
+    QCOMPARE(status.out.size(), 1);
+    QCOMPARE(status.out[0].startsWith(QString::number(copy.process.processId()) + ": shut down"),
+             !changed);
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(status.err),
+             changed ? QStringList{held} : QStringList());
+}
+
+// A process that took a name with another pid in it, and then became this
+// program, still holds a name that is not its own: it is not asked (the
+// connection it took the name on is read by no one), while the countdown it
+// runs as, under its own name, is.
+void tst_RunningCountdowns::nameOfAnotherPidIsNotBelieved()
+{
+    ProgramCopy copy{QString()};
+    copy.settings().writeSettings({{"KeepAwake", "0"}, {"WarnBefore", "0"}});
+    const QProcessEnvironment environment = copy.process.processEnvironment();
+    if (!m_bed.ownBusesIn(environment))
+        qFatal("a copy would run off the private buses");
+    const QString taken = QStringLiteral("org.quillfern.noctavo2.p%1").arg(getpid());
+    BecomesProgram child(environment, copy.program(), {"--shutdown", "--force", "45m", "--go"},
+                         taken);
+    QVERIFY(child.pid > 0);
+    const QString own = QStringLiteral("org.quillfern.noctavo2.p%1").arg(child.pid);
+    QTRY_COMPARE_WITH_TIMEOUT(countdownNames().size(), 2, StartLimitMs);
+    QVERIFY(countdownNames().contains(own));
+
+    const Asked status = ask("--status");
+    QCOMPARE(status.exitCode, 0);
+    QCOMPARE(status.out.size(), 1);
+    QVERIFY2(status.out[0].startsWith(QString::number(child.pid) + ": shut down, forced"),
+             qPrintable(status.out[0]));
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(status.err),
+             QStringList{QStringLiteral("noctavo2: %1 is held by process %2, which is not a "
+                                        "countdown of yours: not asked")
+                             .arg(taken)
+                             .arg(child.pid)});
+}
+
+// Names beside the countdowns' own, however alike, are not --status's to ask
+// or to speak of.
+void tst_RunningCountdowns::otherNamesAreLeftAlone()
+{
+    QDBusConnection other =
+        QDBusConnection::connectToBus(m_bed.sessionBus().address(), "other names");
+    const QStringList names{"org.quillfern.noctavo2", "org.quillfern.noctavo2.q4242",
+                            "org.quillfern.noctavo2x.p4242"};
+    for (const QString &name : names)
+        QVERIFY(other.registerService(name));
+    const Asked status = ask("--status");
+    for (const QString &name : names)
+        other.unregisterService(name);
+    QDBusConnection::disconnectFromBus("other names");
+
+    QCOMPARE(status.exitCode, 1);
+    QCOMPARE(status.out, QStringList{"No countdown is running."});
+    QCOMPARE(ProgramCopy::withoutPlatformNotes(status.err), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RunningCountdowns)

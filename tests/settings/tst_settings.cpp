@@ -20,6 +20,8 @@ private slots:
     void readsHandTypedText();
     void missingOrEmptyTakesDefaultAndStoresIt_data();
     void missingOrEmptyTakesDefaultAndStoresIt();
+    void textSettingKeepsAnEmptyEntry_data();
+    void textSettingKeepsAnEmptyEntry();
     void writeReplacesAndIsSeenByNextRead();
     void writeCreatesTheLocation();
     void writeKeepsWhatTheFileIs();
@@ -104,6 +106,44 @@ void tst_Settings::missingOrEmptyTakesDefaultAndStoresIt()
     QCOMPARE(ReadSetting("Settings", "TimeValue", "60"), 60);
     QCOMPARE(scratch.storedLines().value("TimeValue"), "60");
     QVERIFY(!fileText.contains("Beep") || scratch.storedLines().value("Beep") == "0");
+}
+
+// A list of times: empty means none, so only a missing entry takes the
+// default (and stores it); the text is read as typed, a list included.
+void tst_Settings::textSettingKeepsAnEmptyEntry_data()
+{
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("no file") << QString() << "1800,300"
+                             << "\"1800,300\"";
+    QTest::newRow("no key") << "[Settings]\nBeep=0\n"
+                            << "1800,300"
+                            << "\"1800,300\"";
+    QTest::newRow("empty") << "[Settings]\nRemindBefore=\n"
+                           << ""
+                           << "";
+    QTest::newRow("empty quoted") << "[Settings]\nRemindBefore=\"\"\n"
+                                  << ""
+                                  << "\"\"";
+    QTest::newRow("a list as typed") << "[Settings]\nRemindBefore=600, 60\n"
+                                     << "600, 60"
+                                     << "600, 60";
+}
+
+void tst_Settings::textSettingKeepsAnEmptyEntry()
+{
+    QFETCH(QString, fileText);
+    QFETCH(QString, read);
+    QFETCH(QString, stored);
+    ScratchSettings scratch;
+    if (!fileText.isNull())
+        scratch.writeFile(fileText);
+
+    QCOMPARE(settings::readText(settings::RemindBefore), read);
+    QCOMPARE(scratch.storedLines().value("RemindBefore"), stored);
+    QCOMPARE(settings::readText(settings::RemindBefore), read); // the stored default reads back
 }
 
 void tst_Settings::writeReplacesAndIsSeenByNextRead()

@@ -69,6 +69,8 @@ private slots:
     void stateTravelsWhole();
     void pidInName_data();
     void pidInName();
+    void standingFromAnotherVersion_data();
+    void standingFromAnotherVersion();
 };
 
 void tst_CountdownBus::stateTravelsWhole_data()
@@ -137,6 +139,55 @@ void tst_CountdownBus::pidInName()
     QFETCH(QString, name);
     QFETCH(uint, pid);
     QCOMPARE(countdownbus::pidIn(name.toStdString()), pid);
+}
+
+void tst_CountdownBus::standingFromAnotherVersion_data()
+{
+    QTest::addColumn<QString>("kind"); // null: no kind told
+    QTest::addColumn<bool>("laterKey");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<std::optional<Standing>>("told");
+
+    QTest::newRow("a key it does not know, passed over")
+        << "idle" << true << true
+        << std::optional(standing(Standing::Kind::Idle, {}, 5000, 60000, 0));
+    QTest::newRow("a kind it does not know")
+        << "asleep" << false << false << std::optional<Standing>();
+    QTest::newRow("no kind told") << QString() << false << true << std::optional<Standing>();
+}
+
+// A window of a later version may tell more than this one knows: a key it
+// does not know is passed over, a kind it does not know is no state at all.
+void tst_CountdownBus::standingFromAnotherVersion()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, laterKey);
+    QFETCH(bool, readable);
+    QFETCH(std::optional<Standing>, told);
+
+    Message message;
+    sd_bus_message *m = message.message;
+    QVERIFY(sd_bus_message_append(m, "sbisxbs", "shutdown", 1, 5, "minutes", int64_t(0), 0,
+                                  "Waiting") >= 0);
+    QVERIFY(sd_bus_message_open_container(m, 'a', "{sv}") >= 0);
+    const QByteArray kindText = kind.toUtf8();
+    if (!kind.isNull())
+        QVERIFY(sd_bus_message_append(m, "{sv}", "kind", "s", kindText.constData()) >= 0);
+    if (laterKey)
+        QVERIFY(sd_bus_message_append(m, "{sv}", "later", "as", 2, "one", "two") >= 0);
+    QVERIFY(sd_bus_message_append(m, "{sv}", "held-ms", "x", int64_t(5000)) >= 0);
+    QVERIFY(sd_bus_message_append(m, "{sv}", "needed-ms", "x", int64_t(60000)) >= 0);
+    QVERIFY(sd_bus_message_close_container(m) >= 0);
+    QVERIFY(message.sealed());
+
+    State read;
+    QCOMPARE(countdownbus::read(m, read) >= 0, readable);
+    if (!readable)
+        return;
+    QCOMPARE(read.action, std::string("shutdown"));
+    QCOMPARE(read.standing.has_value(), told.has_value());
+    if (told)
+        QVERIFY(*read.standing == *told);
 }
 
 QTEST_GUILESS_MAIN(tst_CountdownBus)

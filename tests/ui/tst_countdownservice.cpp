@@ -114,6 +114,8 @@ private slots:
     void floodOfForeignCallsIsBounded();
     void nameHeldByAnotherIsSaid_data();
     void nameHeldByAnotherIsSaid();
+    void everyCallIsAnswered_data();
+    void everyCallIsAnswered();
 };
 
 void tst_CountdownService::statusSaysWhatCounts_data()
@@ -443,11 +445,50 @@ void tst_CountdownService::nameHeldByAnotherIsSaid()
             QTRY_VERIFY_WITH_TIMEOUT(answering(), 15000);
             // Its answer comes after the bus's word on the name.
             QCOMPARE(call("Status").error, QString());
+            // Nor is it given up to one that asks to take it over.
+            const QString owner = client().interface()->serviceOwner(ownName()).value();
+            squatter.interface()->registerService(ownName(),
+                                                  QDBusConnectionInterface::ReplaceExistingService);
+            QCOMPARE(client().interface()->serviceOwner(ownName()).value(), owner);
             QCOMPARE(f.messages().texts, QStringList());
         }
     }
     squatter.unregisterService(ownName());
     QDBusConnection::disconnectFromBus("squatter");
+}
+
+void tst_CountdownService::everyCallIsAnswered_data()
+{
+    QTest::addColumn<QByteArray>("waiting");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a short state") << QByteArray("Waiting: firefox ends") << QString();
+    QTest::newRow("a state of megabytes") << QByteArray(4 << 20, 'w') << QString();
+    QTest::newRow("a text that is not UTF-8, which cannot be sent")
+        << QByteArray("Waiting: \xff ends") << "org.freedesktop.DBus.Error.InvalidArgs";
+}
+
+// Whatever the state comes to, the caller hears: a long one whole, one that
+// cannot be sent as an error, not a silence to wait out.
+void tst_CountdownService::everyCallIsAnswered()
+{
+    QFETCH(QByteArray, waiting);
+    QFETCH(QString, error);
+
+    TimerDlgFixture::testBed();
+    countdownbus::State state;
+    state.waiting = waiting.toStdString();
+    const auto answer = [&state] { return state; };
+    CountdownService service(nullptr, {answer, answer, {}});
+    service.start();
+    QTRY_VERIFY(answering());
+
+    for (const QString &method : {QStringLiteral("Status"), QStringLiteral("Pause")}) {
+        const Answer answered = call(method);
+        QCOMPARE(answered.error, error);
+        if (error.isEmpty())
+            QCOMPARE(answered.waiting.toUtf8(), waiting);
+    }
 }
 
 QTEST_MAIN(tst_CountdownService)

@@ -289,8 +289,13 @@ void tst_Help::stuckHandlerLookupIsBoundedAndWindowAnswers()
 void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt_data()
 {
     QTest::addColumn<QStringList>("handled");
-    QTest::newRow("help cannot start") << QStringList{};
-    QTest::newRow("help viewer found") << QStringList{"x-scheme-handler/help", "text/html"};
+    QTest::addColumn<bool>("pages"); // the help viewer's pages installed
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("help cannot start") << QStringList{} << true << "x-scheme-handler/help";
+    QTest::newRow("help viewer found")
+        << QStringList{"x-scheme-handler/help", "text/html"} << true << "x-scheme-handler/help";
+    QTest::newRow("no viewer's pages, a web browser found")
+        << QStringList{"text/html"} << false << "text/html";
 }
 
 // F1, and zero comes while the desktop is still asked for a help viewer: the
@@ -299,9 +304,11 @@ void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt_data()
 void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt()
 {
     QFETCH(QStringList, handled);
+    QFETCH(bool, pages);
+    QFETCH(QString, asked);
     TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Suspend, "0",
                                         {{"WarnBefore", "0"}}));
-    StandInDesktop desktop({handled, true, true, true, 1, {}});
+    StandInDesktop desktop({handled, true, pages, true, 1, {}});
     f.click(platform::IDOK);
     QTimer::singleShot(200, [&] { f.tick(); });
     QTest::keyClick(&f.dialog(), Qt::Key_F1);
@@ -310,7 +317,7 @@ void tst_Help::actionBeginningWhileTheDesktopIsAskedEndsIt()
     QVERIFY(f.closed());
     QCOMPARE(f.messages().texts, QStringList{});
     // The lookup under way when the action began was the last.
-    QCOMPARE(desktop.lookedUp(), QStringList{"x-scheme-handler/help"});
+    QCOMPARE(desktop.lookedUp(), QStringList{asked});
     QTest::qWait(200); // an opener started by mistake would have written by now
     QCOMPARE(desktop.opened(), QStringList{});
 }

@@ -24,8 +24,9 @@ private slots:
 };
 
 namespace {
-const QStringList Keys{"TimeValue", "TimeUnits", "ShutdownMode", "ForceClose", "AutoStart",
-                       "Beep",      "Minimize",  "Transparency", "WarnBefore", "KeepAwake"};
+const QStringList Keys{"TimeValue",  "TimeUnits", "ShutdownMode", "ForceClose",
+                       "AutoStart",  "Beep",      "Minimize",     "Transparency",
+                       "WarnBefore", "KeepAwake", "RemindBefore", "Tray"};
 }
 
 void tst_OddSettings::everyKeyHoldingOddText_data()
