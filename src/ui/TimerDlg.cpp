@@ -8,7 +8,6 @@
 #include "platform/ui/EventLoopBus.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SleepWatch.h"
-#include "platform/ui/SystemMenu.h"
 #include "settings/Settings.h"
 #include "ui/AboutDlg.h"
 #include "ui/CountdownService.h"
@@ -203,13 +202,12 @@ bool CTimerDlg::OnInitDialog()
     afterFirstPaint(&bindPowerActions);
     startServiceAndItem();
 
-    SystemMenu &menu = systemMenu();
     if (const QString about = loadString(IDS_ABOUTBOX); !about.isEmpty())
-        menu.appendItem(IDM_ABOUTBOX, about);
+        appendMenuItem(IDM_ABOUTBOX, about);
     if (const QString configure = loadString(IDS_CONFIGURE); !configure.isEmpty())
-        menu.appendItem(IDM_CONFIGURE, configure);
+        appendMenuItem(IDM_CONFIGURE, configure);
     if (const QString startWhen = loadString(IDS_STARTWHEN); !startWhen.isEmpty())
-        menu.appendItem(IDM_STARTWHEN, startWhen);
+        appendMenuItem(IDM_STARTWHEN, startWhen);
 
     setWindowIcon(m_hIcon); // one icon for every size
 

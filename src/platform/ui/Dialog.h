@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QTimer;
@@ -73,8 +74,10 @@ public:
     // Passes a system command to the class's handler, or to defaultSysCommand.
     void sendSysCommand(unsigned commandId, long param = 0);
     // The window's system menu, shown on right-click, the Menu key and
-    // Shift+F10; made with the controls.
-    SystemMenu &systemMenu() const;
+    // Shift+F10; made when first asked for, not at start.
+    SystemMenu &systemMenu();
+    // A plain text item after the standard commands, in the order appended.
+    void appendMenuItem(unsigned commandId, const QString &text);
 
     // Window placement and look.
     void setTopmost();
@@ -123,6 +126,7 @@ private:
     QHash<int, QWidget *> m_controls;
     QHash<int, PreciseTimer *> m_timers;
     SystemMenu *m_systemMenu = nullptr;
+    std::vector<std::pair<unsigned, QString>> m_menuItems;
     int m_exchangeDepth = 0;
     bool m_created = false;
     bool m_ended = false;

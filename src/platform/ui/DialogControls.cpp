@@ -2,7 +2,6 @@
 
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/SystemMenu.h"
 
 // The window and its controls, made from the template.
 namespace platform {
@@ -32,7 +31,6 @@ void CDialog::makeControls()
             m_controls.insert(control.id, widget);
     }
     factory.linkLabels();
-    m_systemMenu = new SystemMenu(*this);
 }
 
 QWidget *CDialog::controlOrDie(int id) const

@@ -34,11 +34,21 @@ void CDialog::defaultSysCommand(unsigned commandId, long)
     }
 }
 
-SystemMenu &CDialog::systemMenu() const
+SystemMenu &CDialog::systemMenu()
 {
-    if (!m_systemMenu)
-        qFatal("dialog %d has no system menu before it is created", m_template.id);
+    if (!m_systemMenu) {
+        m_systemMenu = new SystemMenu(*this);
+        for (const auto &[commandId, text] : m_menuItems)
+            m_systemMenu->appendItem(commandId, text);
+    }
     return *m_systemMenu;
+}
+
+void CDialog::appendMenuItem(unsigned commandId, const QString &text)
+{
+    m_menuItems.emplace_back(commandId, text);
+    if (m_systemMenu)
+        m_systemMenu->appendItem(commandId, text);
 }
 
 void CDialog::OnHelp()

@@ -112,6 +112,8 @@ private slots:
 void tst_SystemMenu::menuHoldsStandardCommandsThenOurs()
 {
     TimerDlgFixture f;
+    // Not made at start: only when first asked for.
+    QVERIFY(!f.dialog().findChild<QMenu *>());
     QStringList items;
     for (const QAction *item : f.dialog().systemMenu().actions()) {
         QVERIFY(!item->isSeparator());
@@ -128,6 +130,10 @@ void tst_SystemMenu::menuHoldsStandardCommandsThenOurs()
     QVERIFY(!menuItem(f.dialog(), platform::SC_RESTORE)->isEnabled());
     QVERIFY(menuItem(f.dialog(), platform::SC_MINIMIZE)->isEnabled());
     f.dialog().systemMenu().close();
+    // An item appended once the menu is made goes to its end.
+    f.dialog().appendMenuItem(0x20, QStringLiteral("Later"));
+    QCOMPARE(f.dialog().systemMenu().actions().size(), 7);
+    QCOMPARE(SystemMenu::commandOf(f.dialog().systemMenu().actions().last()), 0x20u);
 
     // The other dialogs have a caption and a system menu but no minimise box.
     CAboutDlg about;
