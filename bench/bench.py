@@ -37,7 +37,8 @@ def countdown_settings(seconds, **more):
     just before Go, which marks it; every other key is there, so that nothing
     else is stored."""
     return dict(dict(TimeValue=seconds, TimeUnits=SECONDS, ShutdownMode=NO_ACTION, ForceClose=0,
-                     Beep=0, Minimize=0, Transparency=170, WarnBefore=0, KeepAwake=1), **more)
+                     Beep=0, Minimize=0, Transparency=170, WarnBefore=0, KeepAwake=1, Tray=1,
+                     RemindBefore="1800,300"), **more)
 
 
 @dataclass
