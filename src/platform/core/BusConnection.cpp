@@ -165,12 +165,16 @@ Reply Connection::call(const Method &method, const char *types, ...)
 
 Reply Connection::await(sd_bus_message *message)
 {
+    // Taken before the call is sent, so that the bus's own timer for it runs
+    // out no sooner: under load the two race, and either means no answer.
+    const uint64_t deadline = platform::monotonicUsec() + m_timeoutUsec;
     PendingCall pending(m_bus, message, m_timeoutUsec);
-    const int r = platform::processUntil(m_bus, platform::monotonicUsec() + m_timeoutUsec,
-                                         [&] { return pending.answered(); });
+    const int r = platform::processUntil(m_bus, deadline, [&] { return pending.answered(); });
     if (pending.reply().accepted())
         m_reply = pending.takeAnswer();
-    if (r == -ETIMEDOUT)
+    const bool busGaveUp =
+        pending.reply().is(SD_BUS_ERROR_NO_REPLY) && platform::monotonicUsec() >= deadline;
+    if (r == -ETIMEDOUT || busGaveUp)
         return {SD_BUS_ERROR_TIMEOUT,
                 "no answer within " + std::to_string(m_timeoutUsec / 1000000) + " s"};
     if (r < 0)
