@@ -81,8 +81,10 @@ void tst_Countdown::startPutsZeroAWholeCountAway()
     QVERIFY2(near(countdown.left().count(), leftMs),
              qPrintable(QString::number(countdown.left().count())));
     QCOMPARE(countdown.firstTickMs(), periodMs);
+    // zeroTime() adds what is left on the boot clock to the wall clock, each
+    // read to the millisecond: one more may come of the two roundings.
     const qint64 zeroOnTheWall = SleepWatch::wallNow().msecsTo(countdown.zeroTime());
-    QVERIFY2(near(zeroOnTheWall, leftMs), qPrintable(QString::number(zeroOnTheWall)));
+    QVERIFY2(near(zeroOnTheWall, leftMs + 1), qPrintable(QString::number(zeroOnTheWall)));
     QVERIFY(!countdown.wallZero());
 }
 
