@@ -74,11 +74,14 @@ bool DBusMock::start(QString *error)
 
     QDBusConnection::disconnectFromBus(m_connectionName);
     const QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), m_connectionName);
+    // The name may still be another's: one that took it over, or a connection
+    // the bus has not yet seen go. Only the mock's own process answers for it.
     const bool owned = m_process.waitForStarted(5000) && bus.isConnected() &&
                        waitUntil(
                            [&] {
                                return m_process.state() == QProcess::Running &&
-                                      bus.interface()->isServiceRegistered(m_service.name);
+                                      bus.interface()->servicePid(m_service.name).value() ==
+                                          m_process.processId();
                            },
                            20000);
     if (!owned) {

@@ -1,6 +1,7 @@
 #include "harness/ConnectionsOpened.h"
 #include "harness/PowerTestBed.h"
 #include "harness/SoundSink.h"
+#include "harness/StandIns.h"
 #include "harness/ToneMeasure.h"
 
 #include <QDBusConnection>
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void testBedAcceptsOnlyItsOwnBuses();
     void countsTheConnectionsMadeToOneBus();
+    void mockIsStartedOnceItOwnsItsName();
     void measuresReferenceTones_data();
     void measuresReferenceTones();
     void tellsSeparateTonesApart();
@@ -74,6 +76,25 @@ void tst_Harness::countsTheConnectionsMadeToOneBus()
     QCOMPARE(system.count(), 2);
     QDBusConnection::disconnectFromBus("counted-2");
     QDBusConnection::disconnectFromBus("counted-3");
+}
+
+// A stand-in started while another connection still holds its name (one
+// that took it over, or one the bus has not yet seen go) is not there until
+// it has the name itself: the next case would talk to the other, or to no one.
+void tst_Harness::mockIsStartedOnceItOwnsItsName()
+{
+    StandInLoginManager &logind = m_bed.loginManager();
+    const Impostor holder(m_bed.systemBus(), logind.service());
+    QVERIFY(holder.takeName());
+    logind.stop();
+    QCOMPARE(holder.owner(), holder.uniqueName());
+
+    QString error;
+    QVERIFY2(logind.start(&error), qPrintable(error));
+
+    const QString owner = holder.owner();
+    QVERIFY(!owner.isEmpty());
+    QVERIFY(owner != holder.uniqueName());
 }
 
 // Reference tones made by sox, one after another, played through the sink.
