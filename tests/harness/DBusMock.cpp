@@ -76,14 +76,14 @@ bool DBusMock::start(QString *error)
     const QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), m_connectionName);
     // The name may still be another's: one that took it over, or a connection
     // the bus has not yet seen go. Only the mock's own process answers for it.
-    const bool owned = m_process.waitForStarted(5000) && bus.isConnected() &&
-                       waitUntil(
-                           [&] {
-                               return m_process.state() == QProcess::Running &&
-                                      bus.interface()->servicePid(m_service.name).value() ==
-                                          m_process.processId();
-                           },
-                           20000);
+    const bool owned =
+        m_process.waitForStarted(5000) && bus.isConnected() &&
+        waitUntil(
+            [&] {
+                return m_process.state() == QProcess::Running &&
+                       bus.interface()->servicePid(m_service.name).value() == m_process.processId();
+            },
+            20000);
     if (!owned) {
         *error = QStringLiteral("the mock of %1 did not start; see %2")
                      .arg(m_service.name, m_dir.filePath(QStringLiteral("mock.log")));

@@ -319,11 +319,18 @@ void tst_RunningCountdowns::verifyLine(const QString &line, const ProgramCopy &c
                                          .arg(QRegularExpression::escape(what)));
     const QRegularExpressionMatch match = pattern.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
+    // Started a moment before; a loaded machine may take a few seconds more.
+    constexpr int OffAtMostSecs = 60;
+    // A zero that is not today shows its date as well.
+    const QDateTime shownDay = QLocale().toDateTime(match.captured(1), QLocale::ShortFormat);
+    if (shownDay.isValid()) {
+        QVERIFY2(std::abs(shownDay.secsTo(zero)) <= OffAtMostSecs, qPrintable(line));
+        return;
+    }
     const QTime shown = QLocale().toTime(match.captured(1), QLocale::ShortFormat);
     QVERIFY2(shown.isValid(), qPrintable(match.captured(1)));
-    // Started a moment before; a loaded machine may take a few seconds more.
     const int off = std::abs(shown.secsTo(zero.time()));
-    QVERIFY2(off <= 60 || off >= 24 * 3600 - 60, qPrintable(line));
+    QVERIFY2(off <= OffAtMostSecs || off >= 24 * 3600 - OffAtMostSecs, qPrintable(line));
 }
 
 void tst_RunningCountdowns::statusListsEachCountdown()
