@@ -130,7 +130,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                    },
                                    [this] { postpone(); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
-      m_waiter(new triggers::Waiter(this))
+      m_panelFollows(new QTimer(this)), m_waiter(new triggers::Waiter(this))
 {
     // Owned by the window: it calls back while the window lives.
     new SleepWatch(this, [this] { clockMayHaveMoved(); });
@@ -141,7 +141,9 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this,
                      [this] { showWaitingInCaption(); });
     QObject::connect(m_waiter, &triggers::Waiter::fired, this, [this] { countOnceFired(); });
-    QObject::connect(m_countdown, &Countdown::changed, this, [this] { showOnPanel(); });
+    m_panelFollows->setSingleShot(true);
+    connect(m_panelFollows, &QTimer::timeout, this, [this] { showOnPanel(); });
+    QObject::connect(m_countdown, &Countdown::changed, m_panelFollows, qOverload<>(&QTimer::start));
 }
 
 const MessageMap &CTimerDlg::messageMap() const

@@ -145,6 +145,9 @@ private:
     platform::EventLoopBus *m_wakeBus;
     // When the program's own locks go, a little before zero.
     QTimer *m_letGoAhead;
+    // The panel is told of a change once the window has shown it: its bus
+    // does not hold up the caption at a tick.
+    QTimer *m_panelFollows;
     std::vector<triggers::Wish> m_wishes;
     triggers::Waiter *m_waiter;
 };
