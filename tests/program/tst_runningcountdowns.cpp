@@ -319,9 +319,15 @@ void tst_RunningCountdowns::verifyLine(const QString &line, const ProgramCopy &c
                                          .arg(QRegularExpression::escape(what)));
     const QRegularExpressionMatch match = pattern.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
-    const QTime shown = QLocale().toTime(match.captured(1), QLocale::ShortFormat);
-    QVERIFY2(shown.isValid(), qPrintable(match.captured(1)));
     // Started a moment before; a loaded machine may take a few seconds more.
+    // A zero on another day is told with its date.
+    const QString text = match.captured(1);
+    if (const QDateTime shown = QLocale().toDateTime(text, QLocale::ShortFormat); shown.isValid()) {
+        QVERIFY2(std::abs(shown.secsTo(zero)) <= 60, qPrintable(line));
+        return;
+    }
+    const QTime shown = QLocale().toTime(text, QLocale::ShortFormat);
+    QVERIFY2(shown.isValid(), qPrintable(text));
     const int off = std::abs(shown.secsTo(zero.time()));
     QVERIFY2(off <= 60 || off >= 24 * 3600 - 60, qPrintable(line));
 }
