@@ -85,7 +85,7 @@ private:
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
     void startWaiting();
-    void showWaitingInCaption();
+    void showWaiting();
     void countOnceFired();
 
     // Before zero: the early word at Go, the last warning's choices
