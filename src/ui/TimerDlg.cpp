@@ -246,7 +246,7 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
         CDefaultsDlg dlgDefaults(this);
         dlgDefaults.doModal();
     } else if (commandId == IDM_STARTWHEN) {
-        CStartWhenDlg dlgStartWhen(this, m_wishes);
+        CStartWhenDlg dlgStartWhen(this, m_waiter->wishes());
         if (dlgStartWhen.doModal() == IDOK)
             waitFor(dlgStartWhen.wishes());
     } else {
@@ -374,7 +374,6 @@ void CTimerDlg::countFromGo()
 void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
 {
     const bool wasWaiting = m_countdown->phase() == Phase::Waiting;
-    m_wishes = wishes;
     m_waiter->setWishes(wishes);
     if (wasWaiting && m_waiter->hasTriggers())
         m_waiter->start();

@@ -43,7 +43,7 @@ public:
     QString waitingText() const;
     // Waits for these in turn at each Go; none: Go counts at once.
     void setTriggers(const std::vector<triggers::Wish> &wishes);
-    const std::vector<triggers::Wish> &triggers() const { return m_wishes; }
+    const std::vector<triggers::Wish> &triggers() const { return m_waiter->wishes(); }
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -145,6 +145,5 @@ private:
     platform::EventLoopBus *m_wakeBus;
     // When the program's own locks go, a little before zero.
     QTimer *m_letGoAhead;
-    std::vector<triggers::Wish> m_wishes;
     triggers::Waiter *m_waiter;
 };
