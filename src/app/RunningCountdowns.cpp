@@ -160,8 +160,9 @@ int askRunningCountdowns(RemoteCommand command)
     // Only a countdown of this user's is asked at all: what another program
     // holding such a name would answer counts for nothing.
     std::vector<Asked> programs;
+    const ThisProgram self;
     for (const std::string &name : *names) {
-        const CountdownOwner owner = ownerOf(bus, name);
+        const CountdownOwner owner = ownerOf(bus, name, self);
         if (owner.ours) {
             programs.push_back(Asked{name, owner, std::nullopt, false});
             continue;
