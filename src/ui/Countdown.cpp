@@ -33,12 +33,6 @@ void Countdown::setPhase(Phase phase)
         emit changed();
 }
 
-void Countdown::setWaiting(const QString &waiting)
-{
-    if (std::exchange(m_waiting, waiting) != waiting)
-        emit changed();
-}
-
 void Countdown::setCount(int count)
 {
     if (std::exchange(m_count, count) != count)

@@ -39,10 +39,6 @@ public:
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase);
 
-    // What a waiting countdown waits for, as its caption says; empty otherwise.
-    QString waiting() const { return m_waiting; }
-    void setWaiting(const QString &waiting);
-
     // The count as the window shows it: what is left, in whole periods started.
     int count() const { return m_count; }
     void setCount(int count);
@@ -92,7 +88,6 @@ private:
     void countTo(std::chrono::milliseconds left);
 
     Phase m_phase = Phase::Idle;
-    QString m_waiting;
     int m_count = 0;
     int m_periodMs = 0;
     bool m_refused = false;

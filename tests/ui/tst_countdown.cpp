@@ -276,10 +276,7 @@ void tst_Countdown::changesAreSignalled()
     countdown.ticked(1);
     countdown.postpone(10, 3000);
     countdown.setCount(countdown.count());
-    countdown.setWaiting("Waiting: 1234 ends");
-    countdown.setWaiting("Waiting: 1234 ends");
-    QCOMPARE(changed.size(), 5);
-    QCOMPARE(countdown.waiting(), "Waiting: 1234 ends");
+    QCOMPARE(changed.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_Countdown)
