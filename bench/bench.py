@@ -337,8 +337,9 @@ def main():
     parser.add_argument("--request-runs", type=int, default=5)
     parser.add_argument("--warning-runs", type=int, default=5)
     parser.add_argument("--countdown", type=int, default=COUNTDOWN, help="seconds (a shorter trial run)")
-    parser.add_argument("--waiting-only", action="store_true",
-                        help="only the cost while waiting for a trigger, beside the bare dialog left idle")
+    parser.add_argument("--only", default=",".join(SECTIONS),
+                        help=f"the figures to take, a comma-separated choice of {', '.join(SECTIONS)} "
+                             "(for trying a change; the README's table takes them all)")
     args = parser.parse_args()
 
     scratch = Path(tempfile.mkdtemp(prefix="noctavo2-bench-"))
@@ -383,133 +384,143 @@ def waiting_rows(bench, side, seconds):
     return rows
 
 
+SECTIONS = ("startup", "service", "ticks", "waiting", "zero", "connections", "go")
+
+
 def run(args, scratch):
     rows = []
+    wanted = set(args.only.split(","))
+    if wanted - set(SECTIONS):
+        sys.exit(f"bench: no such figures: {', '.join(sorted(wanted - set(SECTIONS)))}")
     with Xvfb(args.build) as main_x, Xvfb(args.build) as side_x:
         bench = Bench(args.build.resolve(), scratch, main_x.display, args.countdown)
         (scratch / "side").mkdir()
         side = Bench(args.build.resolve(), scratch / "side", side_x.display, args.countdown)
-        if args.waiting_only:
-            return waiting_rows(bench, side, args.countdown)
+        if "startup" in wanted:
+            print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
+            starts = bench.startup(args.runs)
+            t_prog = statistics.median(t for t, _ in starts["program"])
+            t_ref = statistics.median(t for t, _ in starts["reference"])
+            m_prog = statistics.median(m for _, m in starts["program"])
+            m_ref = statistics.median(m for _, m in starts["reference"])
+            rows.append(("start-up, launch to window shown (median)", f"{t_prog:.1f} ms", f"{t_ref:.1f} ms",
+                         ratio(t_prog, t_ref), "<= 1.00x", t_prog <= t_ref))
+            rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
+                         ratio(m_prog, m_ref), "<= 1.03x", m_prog <= 1.03 * m_ref))
 
-        print(f"start-up: {args.runs} runs each of the program and the bare dialog", file=sys.stderr)
-        starts = bench.startup(args.runs)
-        t_prog = statistics.median(t for t, _ in starts["program"])
-        t_ref = statistics.median(t for t, _ in starts["reference"])
-        m_prog = statistics.median(m for _, m in starts["program"])
-        m_ref = statistics.median(m for _, m in starts["reference"])
-        rows.append(("start-up, launch to window shown (median)", f"{t_prog:.1f} ms", f"{t_ref:.1f} ms",
-                     ratio(t_prog, t_ref), "<= 1.00x", t_prog <= t_ref))
-        rows.append(("peak resident memory (median VmHWM)", f"{m_prog / 1024:.1f} MiB", f"{m_ref / 1024:.1f} MiB",
-                     ratio(m_prog, m_ref), "<= 1.03x", m_prog <= 1.03 * m_ref))
+        if "service" in wanted:
+            print(f"the status service: {args.runs} runs each of the program and a build without it",
+                  file=sys.stderr)
+            service = bench.status_service(args.runs)
+            t_on, m_on = (statistics.median(v) for v in zip(*service["program"]))
+            t_off, m_off = (statistics.median(v) for v in zip(*service["noservice"]))
+            rows.append(("  start-up with the status service (median)", f"{t_on:.1f} ms",
+                         f"{t_off:.1f} ms (without it)", ratio(t_on, t_off), "", None))
+            rows.append(("  peak memory with the status service (median)", f"{m_on / 1024:.1f} MiB",
+                         f"{m_off / 1024:.1f} MiB (without it)", ratio(m_on, m_off), "", None))
 
-        print(f"the status service: {args.runs} runs each of the program and a build without it",
-              file=sys.stderr)
-        service = bench.status_service(args.runs)
-        t_on, m_on = (statistics.median(v) for v in zip(*service["program"]))
-        t_off, m_off = (statistics.median(v) for v in zip(*service["noservice"]))
-        rows.append(("  start-up with the status service (median)", f"{t_on:.1f} ms",
-                     f"{t_off:.1f} ms (without it)", ratio(t_on, t_off), "", None))
-        rows.append(("  peak memory with the status service (median)", f"{m_on / 1024:.1f} MiB",
-                     f"{m_off / 1024:.1f} MiB (without it)", ratio(m_on, m_off), "", None))
+        if "ticks" in wanted:
+            print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
+                  "beside the bare dialog left idle", file=sys.stderr)
+            precise = bench.countdown(bench.program, perf=True)
+            with ThreadPoolExecutor(2) as pool:
+                coarse_job = pool.submit(bench.countdown, bench.coarse_program)
+                idle_job = pool.submit(side.idle, args.countdown, True)
+                coarse, idle = coarse_job.result(), idle_job.result()
+            # Qt's coarse timer may fire up to 5 % of a period early or late: a
+            # build that ticks as exactly as the program did not get its timer.
+            if abs(coarse["zero"]) < 10 * max(1.0, abs(precise["zero"])):
+                sys.exit(f"the coarse-timer build is off by only {coarse['zero']:+.2f} ms at zero: "
+                         "its wrap of QTimer::setTimerType did not take, so it is no reference")
+            rows.append(("tick error against Go + k s, worst (median)",
+                         f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
+                         f"{coarse['worst']:+.2f} ({coarse['median']:+.2f}) ms (coarse)",
+                         ratio(abs(precise['worst']), abs(coarse['worst'])), "within 1 ms", abs(precise["worst"]) <= 1))
+            rows.append(("error at zero", f"{precise['zero']:+.2f} ms", f"{coarse['zero']:+.2f} ms (coarse)",
+                         ratio(abs(precise['zero']), abs(coarse['zero'])), "within 5 ms", abs(precise["zero"]) <= 5))
+            rows.append(("drift of the tick error over the countdown", f"{precise['drift']:+.2f} ms",
+                         f"{coarse['drift']:+.2f} ms (coarse)", ratio(abs(precise['drift']), abs(coarse['drift'])),
+                         "within 1 ms", abs(precise["drift"]) <= 1))
 
-        print(f"countdown of {args.countdown} s: the program alone, then the coarse-timer build "
-              "beside the bare dialog left idle", file=sys.stderr)
-        precise = bench.countdown(bench.program, perf=True)
-        with ThreadPoolExecutor(2) as pool:
-            coarse_job = pool.submit(bench.countdown, bench.coarse_program)
-            idle_job = pool.submit(side.idle, args.countdown, True)
-            coarse, idle = coarse_job.result(), idle_job.result()
-        # Qt's coarse timer may fire up to 5 % of a period early or late: a
-        # build that ticks as exactly as the program did not get its timer.
-        if abs(coarse["zero"]) < 10 * max(1.0, abs(precise["zero"])):
-            sys.exit(f"the coarse-timer build is off by only {coarse['zero']:+.2f} ms at zero: "
-                     "its wrap of QTimer::setTimerType did not take, so it is no reference")
-        rows.append(("tick error against Go + k s, worst (median)",
-                     f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms",
-                     f"{coarse['worst']:+.2f} ({coarse['median']:+.2f}) ms (coarse)",
-                     ratio(abs(precise['worst']), abs(coarse['worst'])), "within 1 ms", abs(precise["worst"]) <= 1))
-        rows.append(("error at zero", f"{precise['zero']:+.2f} ms", f"{coarse['zero']:+.2f} ms (coarse)",
-                     ratio(abs(precise['zero']), abs(coarse['zero'])), "within 5 ms", abs(precise["zero"]) <= 5))
-        rows.append(("drift of the tick error over the countdown", f"{precise['drift']:+.2f} ms",
-                     f"{coarse['drift']:+.2f} ms (coarse)", ratio(abs(precise['drift']), abs(coarse['drift'])),
-                     "within 1 ms", abs(precise["drift"]) <= 1))
+            cores = os.cpu_count()
+            loaded_s = min(LOADED_COUNTDOWN, args.countdown)  # a trial run shortens both
+            print(f"countdown of {loaded_s} s with {2 * cores} busy loops on {cores} cores", file=sys.stderr)
+            with BusyLoad():
+                loaded = bench.countdown(bench.program, seconds=loaded_s)
+            rows.append((f"tick error, every core busy twice over, worst (median)",
+                         f"{loaded['worst']:+.2f} ({loaded['median']:+.2f}) ms",
+                         f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms (idle)",
+                         ratio(abs(loaded['worst']), abs(precise['worst'])), "within 5 ms", abs(loaded["worst"]) <= 5))
+            rows.append(("drift under that load", f"{loaded['drift']:+.2f} ms", f"{precise['drift']:+.2f} ms (idle)",
+                         ratio(abs(loaded['drift']), abs(precise['drift'])), "within 1 ms", abs(loaded["drift"]) <= 1))
+            rows.append((f"CPU time over the countdown (utime+stime)", f"{precise['cpu_ms']:.0f} ms",
+                         f"{idle['cpu_ms']:.0f} ms (idle)", ratio(precise["cpu_ms"], idle["cpu_ms"]), "", None))
+            rows.append((f"CPU run time over the countdown (schedstat)", f"{precise['run_ms']:.1f} ms",
+                         f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
+            handful = 10
+            rows.append(("wake-ups from idle over the countdown", f"{precise['wakes']}", f"{idle['wakes']} (idle)",
+                         ratio(precise["wakes"], idle["wakes"]), f"<= {args.countdown} ticks + {handful}",
+                         precise["wakes"] <= args.countdown + handful))
+            per_tick = precise["switches"] / args.countdown
+            rows.append(("context switches over the countdown, all threads", f"{precise['switches']} ({per_tick:.1f}/tick)",
+                         f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]), "", None))
+            if precise["perf_switches"] is not None and idle["perf_switches"] is not None:
+                rows.append(("context switches, perf stat", f"{precise['perf_switches']}",
+                             f"{idle['perf_switches']} (idle)", ratio(precise["perf_switches"], idle["perf_switches"]),
+                             "", None))
 
-        cores = os.cpu_count()
-        loaded_s = min(LOADED_COUNTDOWN, args.countdown)  # a trial run shortens both
-        print(f"countdown of {loaded_s} s with {2 * cores} busy loops on {cores} cores", file=sys.stderr)
-        with BusyLoad():
-            loaded = bench.countdown(bench.program, seconds=loaded_s)
-        rows.append((f"tick error, every core busy twice over, worst (median)",
-                     f"{loaded['worst']:+.2f} ({loaded['median']:+.2f}) ms",
-                     f"{precise['worst']:+.2f} ({precise['median']:+.2f}) ms (idle)",
-                     ratio(abs(loaded['worst']), abs(precise['worst'])), "within 5 ms", abs(loaded["worst"]) <= 5))
-        rows.append(("drift under that load", f"{loaded['drift']:+.2f} ms", f"{precise['drift']:+.2f} ms (idle)",
-                     ratio(abs(loaded['drift']), abs(precise['drift'])), "within 1 ms", abs(loaded["drift"]) <= 1))
-        rows.append((f"CPU time over the countdown (utime+stime)", f"{precise['cpu_ms']:.0f} ms",
-                     f"{idle['cpu_ms']:.0f} ms (idle)", ratio(precise["cpu_ms"], idle["cpu_ms"]), "", None))
-        rows.append((f"CPU run time over the countdown (schedstat)", f"{precise['run_ms']:.1f} ms",
-                     f"{idle['run_ms']:.1f} ms (idle)", ratio(precise["run_ms"], idle["run_ms"]), "", None))
-        handful = 10
-        rows.append(("wake-ups from idle over the countdown", f"{precise['wakes']}", f"{idle['wakes']} (idle)",
-                     ratio(precise["wakes"], idle["wakes"]), f"<= {args.countdown} ticks + {handful}",
-                     precise["wakes"] <= args.countdown + handful))
-        per_tick = precise["switches"] / args.countdown
-        rows.append(("context switches over the countdown, all threads", f"{precise['switches']} ({per_tick:.1f}/tick)",
-                     f"{idle['switches']} (idle)", ratio(precise["switches"], idle["switches"]), "", None))
-        if precise["perf_switches"] is not None and idle["perf_switches"] is not None:
-            rows.append(("context switches, perf stat", f"{precise['perf_switches']}",
-                         f"{idle['perf_switches']} (idle)", ratio(precise["perf_switches"], idle["perf_switches"]),
-                         "", None))
+        if "waiting" in wanted:
+            rows += waiting_rows(bench, side, args.countdown)
 
-        rows += waiting_rows(bench, side, args.countdown)
+        if "zero" in wanted:
+            print(f"zero to request: {args.request_runs} runs against the stand-in login manager", file=sys.stderr)
+            latencies, direct = bench.zero_to_request(args.request_runs)
+            worst, median, median_direct = max(latencies), statistics.median(latencies), statistics.median(direct)
+            rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
+                         f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
+                         "worst <= 3 ms", worst <= 3))
 
-        print(f"zero to request: {args.request_runs} runs against the stand-in login manager", file=sys.stderr)
-        latencies, direct = bench.zero_to_request(args.request_runs)
-        worst, median, median_direct = max(latencies), statistics.median(latencies), statistics.median(direct)
-        rows.append(("zero to request (median; worst)", f"{median:.1f}; {worst:.1f} ms",
-                     f"{median_direct:.1f} ms (module called directly)", ratio(median, median_direct),
-                     "worst <= 3 ms", worst <= 3))
+        if "connections" in wanted:
+            print(f"connections: {args.request_runs} runs each of a plain shut down and a plain log off",
+                  file=sys.stderr)
+            opened = bench.zero_connections(args.request_runs)
+            for action, what in (("shutdown", "plain shut down"), ("logoff", "plain log off on GNOME")):
+                # The most of any run: one extra connection in one run is a fault.
+                system, session = (max(v) for v in zip(*opened[(action, "zero")]))
+                before = tuple(max(v) for v in zip(*opened[(action, "before")]))
+                rows.append((f"connections opened from zero on, {what} (system + session, most)",
+                             f"{system} + {session}", f"{before[0]} + {before[1]} (launch to zero)", "",
+                             "<= 1 + 1", system <= 1 and session <= 1))
 
-        print(f"connections: {args.request_runs} runs each of a plain shut down and a plain log off",
-              file=sys.stderr)
-        opened = bench.zero_connections(args.request_runs)
-        for action, what in (("shutdown", "plain shut down"), ("logoff", "plain log off on GNOME")):
-            # The most of any run: one extra connection in one run is a fault.
-            system, session = (max(v) for v in zip(*opened[(action, "zero")]))
-            before = tuple(max(v) for v in zip(*opened[(action, "before")]))
-            rows.append((f"connections opened from zero on, {what} (system + session, most)",
-                         f"{system} + {session}", f"{before[0]} + {before[1]} (launch to zero)", "",
-                         "<= 1 + 1", system <= 1 and session <= 1))
-
-        print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
-        f = bench.go_and_warning(args.warning_runs)
-        # The program against a build that leaves the early word out, and
-        # against itself with "KeepAwake" 0.
-        comparisons = (("early word asked", "reference", "not asked"),
-                       ("keeping awake", "program-asleep", "KeepAwake=0"))
-        for what, reference, ref_label in comparisons:
-            for label, suffix in (("", ""), (", login manager silent", "-silent")):
-                prog = statistics.median(f[f"go program{suffix}"])
-                ref = statistics.median(f[f"go {reference}{suffix}"])
-                rows.append((f"Go to first caption, {what}{label} (median)", f"{prog:.1f} ms",
-                             f"{ref:.1f} ms ({ref_label})", ratio(prog, ref), "<= 1.10x",
-                             prog <= 1.10 * ref))
-        prog, notray = statistics.median(f["go program"]), statistics.median(f["go program-notray"])
-        rows.append(("Go to first caption, status item shown (median)", f"{prog:.1f} ms",
-                     f"{notray:.1f} ms (Tray=0)", ratio(prog, notray), "<= 1.10x", prog <= 1.10 * notray))
-        item = f["item"]
-        rows.append(("status item registered, after the window showed (earliest; median)",
-                     f"{min(item):+.1f}; {statistics.median(item):+.1f} ms", "", "",
-                     "after the map", min(item) > 0))
-        warning, tick, direct = f["warning"], f["tick"], f["direct"]
-        worst = max(warning, key=abs)
-        rows.append(("last warning at the notification server against its deadline, worst (median)",
-                     f"{worst:+.2f} ({statistics.median(warning):+.2f}) ms",
-                     f"{max(tick, key=abs):+.2f} ({statistics.median(tick):+.2f}) ms (the tick due then)",
-                     ratio(abs(worst), abs(max(tick, key=abs))), "within 5 ms", abs(worst) <= 5))
-        rows.append(("  of which the stand-in's own Notify latency (median)", "",
-                     f"{statistics.median(direct):.2f} ms (a Notify sent directly)", "", "", None))
+        if "go" in wanted:
+            print(f"Go and the last warning: {args.warning_runs} runs against the stand-ins", file=sys.stderr)
+            f = bench.go_and_warning(args.warning_runs)
+            # The program against a build that leaves the early word out, and
+            # against itself with "KeepAwake" 0.
+            comparisons = (("early word asked", "reference", "not asked"),
+                           ("keeping awake", "program-asleep", "KeepAwake=0"))
+            for what, reference, ref_label in comparisons:
+                for label, suffix in (("", ""), (", login manager silent", "-silent")):
+                    prog = statistics.median(f[f"go program{suffix}"])
+                    ref = statistics.median(f[f"go {reference}{suffix}"])
+                    rows.append((f"Go to first caption, {what}{label} (median)", f"{prog:.1f} ms",
+                                 f"{ref:.1f} ms ({ref_label})", ratio(prog, ref), "<= 1.10x",
+                                 prog <= 1.10 * ref))
+            prog, notray = statistics.median(f["go program"]), statistics.median(f["go program-notray"])
+            rows.append(("Go to first caption, status item shown (median)", f"{prog:.1f} ms",
+                         f"{notray:.1f} ms (Tray=0)", ratio(prog, notray), "<= 1.10x", prog <= 1.10 * notray))
+            item = f["item"]
+            rows.append(("status item registered, after the window showed (earliest; median)",
+                         f"{min(item):+.1f}; {statistics.median(item):+.1f} ms", "", "",
+                         "after the map", min(item) > 0))
+            warning, tick, direct = f["warning"], f["tick"], f["direct"]
+            worst = max(warning, key=abs)
+            rows.append(("last warning at the notification server against its deadline, worst (median)",
+                         f"{worst:+.2f} ({statistics.median(warning):+.2f}) ms",
+                         f"{max(tick, key=abs):+.2f} ({statistics.median(tick):+.2f}) ms (the tick due then)",
+                         ratio(abs(worst), abs(max(tick, key=abs))), "within 5 ms", abs(worst) <= 5))
+            rows.append(("  of which the stand-in's own Notify latency (median)", "",
+                         f"{statistics.median(direct):.2f} ms (a Notify sent directly)", "", "", None))
     return rows
 
 
