@@ -1033,6 +1033,10 @@ Plány:
         <source>%1 refused the request</source>
         <translation>%1 žádost odmítl</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>Dotaz na %1 nešlo odeslat</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -1020,6 +1020,10 @@ Zeitpläne:
         <source>%1 refused the request</source>
         <translation>%1 hat die Anfrage abgelehnt</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1 konnte nicht gefragt werden</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

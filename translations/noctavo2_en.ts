@@ -957,6 +957,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

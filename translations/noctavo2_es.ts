@@ -1020,6 +1020,10 @@ Programaciones:
         <source>%1 refused the request</source>
         <translation>%1 rechazó la petición</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>no se pudo preguntar a %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

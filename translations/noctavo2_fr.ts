@@ -1020,6 +1020,10 @@ Planifications :
         <source>%1 refused the request</source>
         <translation>%1 a refusé la demande</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>impossible d&apos;interroger %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

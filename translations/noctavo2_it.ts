@@ -1019,6 +1019,10 @@ Pianificazioni:
         <source>%1 refused the request</source>
         <translation>%1 ha rifiutato la richiesta</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>impossibile interrogare %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

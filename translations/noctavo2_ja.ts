@@ -1003,6 +1003,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation>%1 が要求を拒否しました</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1 に問い合わせできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -1004,6 +1004,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation>%1이(가) 요청을 거부했습니다</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1에 요청을 보낼 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

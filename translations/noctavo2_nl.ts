@@ -1023,6 +1023,10 @@ Schema&apos;s:
         <source>%1 refused the request</source>
         <translation>%1 weigerde het verzoek</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1 kon niet worden gevraagd</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

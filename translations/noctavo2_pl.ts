@@ -1034,6 +1034,10 @@ Harmonogramy:
         <source>%1 refused the request</source>
         <translation>%1 odrzucił żądanie</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>nie udało się zapytać %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

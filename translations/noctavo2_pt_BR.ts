@@ -1021,6 +1021,10 @@ Agendamentos:
         <source>%1 refused the request</source>
         <translation>%1 recusou o pedido</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>não foi possível perguntar a %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -1036,6 +1036,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation>%1 отклонил запрос</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>не удалось опросить %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

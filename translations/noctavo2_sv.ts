@@ -1022,6 +1022,10 @@ Scheman:
         <source>%1 refused the request</source>
         <translation>%1 avvisade begäran</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1 kunde inte tillfrågas</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -1006,6 +1006,10 @@ Zamanlamalar:
         <source>%1 refused the request</source>
         <translation>%1 isteği reddetti</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>%1 sorgulanamadı</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

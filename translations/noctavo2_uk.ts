@@ -1035,6 +1035,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation>%1 відхилив запит</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>не вдалося опитати %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -995,6 +995,10 @@ Schedules:
         <source>%1 refused the request</source>
         <translation>%1 拒绝了请求</translation>
     </message>
+    <message>
+        <source>%1 could not be asked</source>
+        <translation>无法询问 %1</translation>
+    </message>
 </context>
 <context>
     <name>Schedules</name>

@@ -124,24 +124,12 @@ Availability availabilityOf(PowerAction action, int timeoutMs, RequestBuses &bus
     return login1::availability(buses.system(timeoutUsec), factsOf(action));
 }
 
-Availability availabilityOf(PowerAction action, int timeoutMs)
-{
-    RequestBuses buses;
-    return availabilityOf(action, timeoutMs, buses);
-}
-
 bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs,
                         RequestBuses &buses)
 {
     found.clear();
     const uint64_t timeoutUsec = bus::usecFromMs(timeoutMs);
     return listBlockers(factsOf(action), found, timeoutUsec, timeoutUsec, buses);
-}
-
-bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs)
-{
-    RequestBuses buses;
-    return blockingInhibitors(action, found, timeoutMs, buses);
 }
 
 } // namespace actions

@@ -78,9 +78,7 @@ enum class Availability
 };
 
 // logind's Can* answer; for log off, Yes when a desktop session manager or
-// a logind session is there to ask.
-Availability availabilityOf(PowerAction action, int timeoutMs);
-// The same on connections shared with the other questions of one look.
+// a logind session is there to ask; on the connections of one look.
 Availability availabilityOf(PowerAction action, int timeoutMs, RequestBuses &buses);
 
 // A message names at most this many blockers, and counts the rest.
@@ -91,7 +89,6 @@ inline constexpr size_t NamedBlockers = 5;
 // would carry the plain action, where it tells of them. Delay
 // inhibitors are the login manager's own business and are left out. False
 // when they could not be asked.
-bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs);
 bool blockingInhibitors(PowerAction action, std::vector<Inhibitor> &found, int timeoutMs,
                         RequestBuses &buses);
 

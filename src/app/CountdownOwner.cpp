@@ -41,12 +41,12 @@ private:
     int m_fd;
 };
 
-// Reads until count bytes or the end.
-ssize_t readFully(int fd, char *into, size_t count)
+// Reads from offset until count bytes or the end.
+ssize_t readFully(int fd, char *into, size_t count, off_t offset)
 {
     size_t got = 0;
     while (got < count) {
-        const ssize_t r = read(fd, into + got, count - got);
+        const ssize_t r = pread(fd, into + got, count - got, offset + off_t(got));
         if (r < 0)
             return -1;
         if (r == 0)
@@ -56,38 +56,51 @@ ssize_t readFully(int fd, char *into, size_t count)
     return ssize_t(got);
 }
 
+// From the start of each, whatever was read of them before.
 bool sameContent(int a, int b)
 {
     std::array<char, 65536> fromA, fromB;
-    for (;;) {
-        const ssize_t gotA = readFully(a, fromA.data(), fromA.size());
-        const ssize_t gotB = readFully(b, fromB.data(), fromB.size());
+    for (off_t offset = 0;;) {
+        const ssize_t gotA = readFully(a, fromA.data(), fromA.size(), offset);
+        const ssize_t gotB = readFully(b, fromB.data(), fromB.size(), offset);
         if (gotA < 0 || gotA != gotB || std::memcmp(fromA.data(), fromB.data(), size_t(gotA)))
             return false;
         if (gotA == 0)
             return true;
+        offset += off_t(gotA);
     }
 }
 
 } // namespace
 
-bool runsThisProgram(uint32_t pid)
+ThisProgram::ThisProgram() : m_fd(open("/proc/self/exe", O_RDONLY | O_CLOEXEC))
+{
+    m_known = m_fd >= 0 && fstat(m_fd, &m_stat) == 0;
+}
+
+ThisProgram::~ThisProgram()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool ThisProgram::runsIn(uint32_t pid) const
 {
     // The file the process runs, even one deleted since it started.
     const File theirs(("/proc/" + std::to_string(pid) + "/exe").c_str());
-    const File ours("/proc/self/exe");
     struct stat theirStat
     {
-    }, ourStat{};
-    if (theirs.fd() < 0 || ours.fd() < 0 || fstat(theirs.fd(), &theirStat) ||
-        fstat(ours.fd(), &ourStat) || !S_ISREG(theirStat.st_mode))
+    };
+    if (!m_known || theirs.fd() < 0 || fstat(theirs.fd(), &theirStat) ||
+        !S_ISREG(theirStat.st_mode))
         return false;
-    if (theirStat.st_dev == ourStat.st_dev && theirStat.st_ino == ourStat.st_ino)
+    if (theirStat.st_dev == m_stat.st_dev && theirStat.st_ino == m_stat.st_ino)
         return true;
-    return theirStat.st_size == ourStat.st_size && sameContent(theirs.fd(), ours.fd());
+    return theirStat.st_size == m_stat.st_size && sameContent(theirs.fd(), m_fd);
 }
 
-CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name)
+CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name,
+                       const ThisProgram &self)
 {
     CountdownOwner owner;
     const char *unique = nullptr;
@@ -101,6 +114,6 @@ CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name)
         return owner;
     owner.pid = pid;
     owner.ours = askDriver(bus, "GetConnectionUnixUser", owner.connection, "u", &uid) &&
-                 uid == getuid() && pid == countdownbus::pidIn(name) && runsThisProgram(pid);
+                 uid == getuid() && pid == countdownbus::pidIn(name) && self.runsIn(pid);
     return owner;
 }

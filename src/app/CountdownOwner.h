@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 
 namespace platform::bus {
 class Connection;
@@ -18,7 +19,26 @@ struct CountdownOwner
     bool ours = false;
 };
 
-CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name);
+// This program's own file, opened and looked at once for all the processes
+// compared with it.
+class ThisProgram
+{
+public:
+    ThisProgram();
+    ~ThisProgram();
+    ThisProgram(const ThisProgram &) = delete;
+    ThisProgram &operator=(const ThisProgram &) = delete;
 
-// Whether that process runs this program's own file, or a copy of it byte for byte.
-bool runsThisProgram(uint32_t pid);
+    // Whether that process runs this program's own file, or a copy of it byte for byte.
+    bool runsIn(uint32_t pid) const;
+
+private:
+    int m_fd;
+    struct stat m_stat
+    {
+    };
+    bool m_known = false;
+};
+
+CountdownOwner ownerOf(platform::bus::Connection &bus, const std::string &name,
+                       const ThisProgram &self);

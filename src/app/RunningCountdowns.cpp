@@ -39,6 +39,7 @@ struct Asked
     CountdownOwner owner;
     std::optional<State> state;
     bool refused = false;
+    bool unasked = false; // the question could not be made or sent
 };
 
 void printLine(FILE *stream, const QString &line)
@@ -79,18 +80,27 @@ void take(Asked &asked, sd_bus_message *answer)
 void askEach(sd_bus *bus, std::vector<Asked> &programs, const char *method)
 {
     std::vector<std::unique_ptr<platform::bus::PendingCall>> calls;
-    for (const Asked &asked : programs) {
+    for (Asked &asked : programs) {
         sd_bus_message *call = nullptr;
-        sd_bus_message_new_method_call(bus, &call, asked.owner.connection.c_str(),
-                                       countdownbus::Path, countdownbus::Interface, method);
+        if (sd_bus_message_new_method_call(bus, &call, asked.owner.connection.c_str(),
+                                           countdownbus::Path, countdownbus::Interface,
+                                           method) < 0) {
+            asked.unasked = true;
+            calls.push_back(nullptr);
+            continue;
+        }
         calls.push_back(std::make_unique<platform::bus::PendingCall>(bus, call, AnswerTimeoutUsec));
         sd_bus_message_unref(call);
+        // Only a call the bus would not take is answered before the bus is read.
+        asked.unasked = calls.back()->answered();
     }
     platform::processUntil(bus, platform::monotonicUsec() + AnswerTimeoutUsec, [&calls] {
         return std::all_of(calls.begin(), calls.end(),
-                           [](const auto &call) { return call->answered(); });
+                           [](const auto &call) { return !call || call->answered(); });
     });
     for (size_t i = 0; i < programs.size(); ++i) {
+        if (!calls[i])
+            continue;
         sd_bus_message *answer = calls[i]->takeAnswer();
         take(programs[i], answer);
         sd_bus_message_unref(answer);
@@ -144,6 +154,18 @@ QString describe(uint32_t busPid, const State &state)
         .arg(pid, action, force, leftText(state), zeroText(state.zeroUnixTime));
 }
 
+// Why a program of ours said nothing of its countdown.
+QString silenceText(const Asked &asked)
+{
+    const QString shown = outsideText(asked.name);
+    if (asked.unasked)
+        return QCoreApplication::translate("RunningCountdowns", "%1 could not be asked").arg(shown);
+    if (asked.refused)
+        return QCoreApplication::translate("RunningCountdowns", "%1 refused the request")
+            .arg(shown);
+    return QCoreApplication::translate("RunningCountdowns", "%1 did not answer").arg(shown);
+}
+
 } // namespace
 
 int askRunningCountdowns(RemoteCommand command)
@@ -160,8 +182,9 @@ int askRunningCountdowns(RemoteCommand command)
     // Only a countdown of this user's is asked at all: what another program
     // holding such a name would answer counts for nothing.
     std::vector<Asked> programs;
+    const ThisProgram self;
     for (const std::string &name : *names) {
-        const CountdownOwner owner = ownerOf(bus, name);
+        const CountdownOwner owner = ownerOf(bus, name, self);
         if (owner.ours) {
             programs.push_back(Asked{name, owner, std::nullopt, false});
             continue;
@@ -188,15 +211,7 @@ int askRunningCountdowns(RemoteCommand command)
     for (const Asked &asked : programs) {
         if (!asked.state) {
             unknown = true;
-            const QString shown = outsideText(asked.name);
-            printLine(stderr,
-                      QStringLiteral("noctavo2: ") +
-                          (asked.refused ? QCoreApplication::translate("RunningCountdowns",
-                                                                       "%1 refused the request")
-                                               .arg(shown)
-                                         : QCoreApplication::translate("RunningCountdowns",
-                                                                       "%1 did not answer")
-                                               .arg(shown)));
+            printLine(stderr, QStringLiteral("noctavo2: ") + silenceText(asked));
         } else if (asked.state->counting || !asked.state->waiting.empty()) {
             const QString line = describe(asked.owner.pid, *asked.state);
             printLine(stdout,

@@ -33,10 +33,9 @@ public:
     {
         end();
         m_triggers.clear();
+        // One trigger to each wish, as the window has them.
         for (const Wish &wish : wishes) {
             std::unique_ptr<Trigger> trigger = m_make(wish);
-            if (!trigger)
-                continue; // a kind no trigger is made for
             QObject::connect(trigger.get(), &Trigger::changed, this, [this] { look(); });
             m_triggers.push_back(std::move(trigger));
         }
@@ -65,10 +64,10 @@ private:
                                                                 : nullptr;
     }
 
+    // Only ever with a trigger: begin() comes after wishes were taken (the window
+    // starts none without), and look() moves on only to one there is.
     void startCurrent()
     {
-        if (!current())
-            return;
         current()->start();
         look();
     }
@@ -142,7 +141,7 @@ Waiter::~Waiter()
 void Waiter::setWishes(const std::vector<Wish> &wishes)
 {
     stop();
-    m_count = int(wishes.size());
+    m_wishes = wishes;
     // Started with the first wishes: a window that waits for none has no thread for them.
     if (!wishes.empty() && !m_thread->isRunning())
         m_thread->start();
@@ -151,7 +150,7 @@ void Waiter::setWishes(const std::vector<Wish> &wishes)
 
 void Waiter::start()
 {
-    if (!m_count)
+    if (!hasTriggers())
         return;
     m_waiting = true;
     m_standing.reset();

@@ -29,7 +29,9 @@ public:
 
     // Replaces the triggers with those wished for; waiting, if it was, stops.
     void setWishes(const std::vector<Wish> &wishes);
-    bool hasTriggers() const { return m_count > 0; }
+    // One trigger is waited for to each.
+    const std::vector<Wish> &wishes() const { return m_wishes; }
+    bool hasTriggers() const { return !m_wishes.empty(); }
 
     // Waits from the first trigger again.
     void start();
@@ -50,7 +52,7 @@ private:
 
     QThread *m_thread = new QThread;
     Worker *m_worker = nullptr;
-    int m_count = 0;
+    std::vector<Wish> m_wishes;
     int m_generation = 0;
     bool m_waiting = false;
     std::optional<Standing> m_standing;

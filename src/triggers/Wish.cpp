@@ -4,6 +4,8 @@
 #include "triggers/ProgramEnd.h"
 #include "triggers/Quiet.h"
 
+#include <QtGlobal>
+
 namespace triggers {
 
 std::unique_ptr<Trigger> makeTrigger(const Wish &wish)
@@ -16,7 +18,7 @@ std::unique_ptr<Trigger> makeTrigger(const Wish &wish)
     case Standing::Kind::Quiet:
         return std::make_unique<Quiet>(wish.durationMs, wish.quiet);
     }
-    return nullptr;
+    Q_UNREACHABLE(); // every kind is made above
 }
 
 } // namespace triggers

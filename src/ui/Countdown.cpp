@@ -33,12 +33,6 @@ void Countdown::setPhase(Phase phase)
         emit changed();
 }
 
-void Countdown::setWaiting(const QString &waiting)
-{
-    if (std::exchange(m_waiting, waiting) != waiting)
-        emit changed();
-}
-
 void Countdown::setCount(int count)
 {
     if (std::exchange(m_count, count) != count)
@@ -79,7 +73,6 @@ void Countdown::start(int count, int periodMs, bool refused, std::optional<QDate
         toZero = milliseconds(now.msecsTo(*at));
         m_count = int((toZero.count() + periodMs - 1) / periodMs);
     }
-    m_firstTickMs = int(toZero.count() - qint64(std::max(m_count, 1) - 1) * periodMs);
     m_zeroAt = SleepWatch::sinceBoot() + toZero;
     m_asleepSeen = SleepWatch::asleepSinceBoot();
     emit changed();

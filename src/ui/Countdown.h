@@ -39,10 +39,6 @@ public:
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase);
 
-    // What a waiting countdown waits for, as its caption says; empty otherwise.
-    QString waiting() const { return m_waiting; }
-    void setWaiting(const QString &waiting);
-
     // The count as the window shows it: what is left, in whole periods started.
     int count() const { return m_count; }
     void setCount(int count);
@@ -68,9 +64,7 @@ public:
     // the first tick); at, when still to come, is zero itself and sets the
     // count. Does not change the phase.
     void start(int count, int periodMs, bool refused, std::optional<QDateTime> at = std::nullopt);
-    // The first tick's wait as counted at start(), and the wait from now to
-    // the next tick (the end of the period under way) after a catch-up.
-    int firstTickMs() const { return m_firstTickMs; }
+    // The wait from now to the next tick: the end of the period under way.
     int nextTickMs() const;
     // Ticks passed (more than one when the process was held up); true at zero.
     bool ticked(int ticks);
@@ -94,10 +88,8 @@ private:
     void countTo(std::chrono::milliseconds left);
 
     Phase m_phase = Phase::Idle;
-    QString m_waiting;
     int m_count = 0;
     int m_periodMs = 0;
-    int m_firstTickMs = 0;
     bool m_refused = false;
     std::chrono::milliseconds m_lead{0};
     std::chrono::milliseconds m_zeroAt{0};

@@ -130,7 +130,7 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
                                    },
                                    [this] { postpone(); }})),
       m_wakeBus(new EventLoopBus(this, EventLoopBus::Kind::System)), m_letGoAhead(new QTimer(this)),
-      m_waiter(new triggers::Waiter(this))
+      m_panelFollows(new QTimer(this)), m_waiter(new triggers::Waiter(this))
 {
     // Owned by the window: it calls back while the window lives.
     new SleepWatch(this, [this] { clockMayHaveMoved(); });
@@ -138,10 +138,11 @@ CTimerDlg::CTimerDlg(QWidget *parent, const RunOverrides &run)
     m_letGoAhead->setSingleShot(true);
     m_letGoAhead->setTimerType(Qt::PreciseTimer);
     connect(m_letGoAhead, &QTimer::timeout, this, [this] { keepAwakeUntilZero(); });
-    QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this,
-                     [this] { showWaitingInCaption(); });
+    QObject::connect(m_waiter, &triggers::Waiter::standingChanged, this, [this] { showWaiting(); });
     QObject::connect(m_waiter, &triggers::Waiter::fired, this, [this] { countOnceFired(); });
-    QObject::connect(m_countdown, &Countdown::changed, this, [this] { showOnPanel(); });
+    m_panelFollows->setSingleShot(true);
+    connect(m_panelFollows, &QTimer::timeout, this, [this] { showOnPanel(); });
+    QObject::connect(m_countdown, &Countdown::changed, m_panelFollows, qOverload<>(&QTimer::start));
 }
 
 const MessageMap &CTimerDlg::messageMap() const
@@ -247,7 +248,7 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
         CDefaultsDlg dlgDefaults(this);
         dlgDefaults.doModal();
     } else if (commandId == IDM_STARTWHEN) {
-        CStartWhenDlg dlgStartWhen(this, m_wishes);
+        CStartWhenDlg dlgStartWhen(this, m_waiter->wishes());
         if (dlgStartWhen.doModal() == IDOK)
             waitFor(dlgStartWhen.wishes());
     } else {
@@ -281,10 +282,8 @@ void CTimerDlg::enter(Phase next)
     const Phase was = m_countdown->phase();
     if (was == next)
         return;
-    if (was == Phase::Waiting) {
+    if (was == Phase::Waiting)
         m_waiter->stop();
-        m_countdown->setWaiting({});
-    }
     if (was == Phase::Counting)
         stopCounting();
     if (next == Phase::Idle || next == Phase::NotStarted) {
@@ -296,10 +295,8 @@ void CTimerDlg::enter(Phase next)
     if (next != Phase::Waiting && next != Phase::Counting)
         m_earlyWord->forget();
     m_countdown->setPhase(next);
-    if (next == Phase::Waiting) {
+    if (next == Phase::Waiting)
         m_waiter->start();
-        m_countdown->setWaiting(::waitingText(m_waiter->standing()));
-    }
     showPhase();
     if (next == Phase::Counting)
         startCounting();
@@ -321,7 +318,9 @@ void CTimerDlg::startCounting()
     // or the settings file.
     const bool refused = m_countdown->refused();
     if (const int period = m_countdown->periodMs()) {
-        setTimer(CountdownTimer, period, m_countdown->firstTickMs());
+        // From the zero start() set, not from now: what ran since (the
+        // caption, the listeners) does not make every tick late.
+        setTimer(CountdownTimer, period, m_countdown->nextTickMs());
         if (!refused)
             m_countdown->setLead(seconds(settings::read(settings::WarnBefore)));
         m_lastWarning->arm();
@@ -379,7 +378,6 @@ void CTimerDlg::countFromGo()
 void CTimerDlg::setTriggers(const std::vector<triggers::Wish> &wishes)
 {
     const bool wasWaiting = m_countdown->phase() == Phase::Waiting;
-    m_wishes = wishes;
     m_waiter->setWishes(wishes);
     if (wasWaiting && m_waiter->hasTriggers())
         m_waiter->start();
@@ -407,16 +405,17 @@ void CTimerDlg::startWaiting()
 
 QString CTimerDlg::waitingText() const
 {
-    return m_countdown->waiting();
+    return m_countdown->phase() == Phase::Waiting ? ::waitingText(m_waiter->standing()) : QString();
 }
 
-void CTimerDlg::showWaitingInCaption()
+// How the trigger waited on stands, wherever the window tells what it waits for.
+void CTimerDlg::showWaiting()
 {
     if (m_countdown->phase() != Phase::Waiting)
         return;
-    m_countdown->setWaiting(::waitingText(m_waiter->standing()));
     setWindowTitle(waitingText());
     showWhatComes();
+    showOnPanel();
 }
 
 // As after Go: the count, its warning and the action, as the window shows them now.
@@ -565,7 +564,7 @@ void CTimerDlg::showOnPanel()
         return;
     }
     if (!counts) {
-        m_statusItem->show({m_countdown->waiting(), {}, false});
+        m_statusItem->show({waitingText(), {}, false});
         return;
     }
     m_statusItem->show(

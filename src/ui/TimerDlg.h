@@ -43,7 +43,7 @@ public:
     QString waitingText() const;
     // Waits for these in turn at each Go; none: Go counts at once.
     void setTriggers(const std::vector<triggers::Wish> &wishes);
-    const std::vector<triggers::Wish> &triggers() const { return m_wishes; }
+    const std::vector<triggers::Wish> &triggers() const { return m_waiter->wishes(); }
 
 protected:
     void DoDataExchange(platform::CDataExchange *pDX) override;
@@ -85,7 +85,7 @@ private:
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
     void startWaiting();
-    void showWaitingInCaption();
+    void showWaiting();
     void countOnceFired();
 
     // Before zero: the early word at Go, the last warning's choices
@@ -145,6 +145,8 @@ private:
     platform::EventLoopBus *m_wakeBus;
     // When the program's own locks go, a little before zero.
     QTimer *m_letGoAhead;
-    std::vector<triggers::Wish> m_wishes;
+    // The panel is told of a change once the window has shown it: its bus
+    // does not hold up the caption at a tick.
+    QTimer *m_panelFollows;
     triggers::Waiter *m_waiter;
 };

@@ -1,4 +1,5 @@
 #include "actions/PowerRequest.h"
+#include "actions/RequestBuses.h"
 #include "harness/PowerTestBed.h"
 
 #include <QElapsedTimer>
@@ -17,10 +18,18 @@ namespace {
 
 constexpr int BoundMs = 300;
 
+// Each asked as one look before a request asks, on connections of its own.
+Availability availabilityOf(PowerAction action)
+{
+    actions::RequestBuses buses;
+    return actions::availabilityOf(action, BoundMs, buses);
+}
+
 QStringList blockersOf(PowerAction action, bool *asked = nullptr)
 {
+    actions::RequestBuses buses;
     std::vector<actions::Inhibitor> found;
-    const bool answered = actions::blockingInhibitors(action, found, BoundMs);
+    const bool answered = actions::blockingInhibitors(action, found, BoundMs, buses);
     if (asked)
         *asked = answered;
     QStringList texts;
@@ -101,7 +110,7 @@ void tst_LoginManagerQueries::availabilityIsLogindsAnswer()
         m_bed.loginManager().answerCan(QString::fromLatin1(other), QStringLiteral("wrong-verb"));
     m_bed.loginManager().answerCan(verb, answer);
 
-    QCOMPARE(actions::availabilityOf(action, BoundMs), availability);
+    QCOMPARE(availabilityOf(action), availability);
 }
 
 void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession_data()
@@ -120,19 +129,19 @@ void tst_LoginManagerQueries::canLogOffWhereSomebodyEndsTheSession()
     QFETCH(int, desktop);
     QFETCH(bool, onDemand);
     // The stand-in login manager has a session for any caller.
-    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
+    QCOMPARE(availabilityOf(PowerAction::LogOff), Availability::Yes);
 
     m_bed.loginManager().addMethod("GetSession", "s",
                                    "raise dbus.exceptions.DBusException('no session', "
                                    "name='org.freedesktop.login1.NoSessionForPID')",
                                    "o");
-    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::NotHere);
+    QCOMPARE(availabilityOf(PowerAction::LogOff), Availability::NotHere);
 
     StandInSessionManager sessionManager(m_bed.sessionBus(), Desktop(desktop));
     QString error;
     QVERIFY2(onDemand ? sessionManager.offerOnDemand(&error) : sessionManager.start(&error),
              qPrintable(error));
-    QCOMPARE(actions::availabilityOf(PowerAction::LogOff, BoundMs), Availability::Yes);
+    QCOMPARE(availabilityOf(PowerAction::LogOff), Availability::Yes);
     // Asking starts nothing.
     QCOMPARE(sessionManager.callTexts(), QStringList());
 }
@@ -227,7 +236,7 @@ void tst_LoginManagerQueries::nobodyToAskIsNoAnswerWithinTheBound()
     m_bed.loginManager().freeze();
     QElapsedTimer elapsed;
     elapsed.start();
-    QCOMPARE(actions::availabilityOf(PowerAction::Hibernate, BoundMs), Availability::NoAnswer);
+    QCOMPARE(availabilityOf(PowerAction::Hibernate), Availability::NoAnswer);
     bool asked = true;
     blockersOf(PowerAction::PowerOff, &asked);
     QVERIFY(!asked);
@@ -237,7 +246,7 @@ void tst_LoginManagerQueries::nobodyToAskIsNoAnswerWithinTheBound()
     m_bed.loginManager().thaw();
 
     m_bed.systemBus().stop();
-    QCOMPARE(actions::availabilityOf(PowerAction::Suspend, BoundMs), Availability::NoAnswer);
+    QCOMPARE(availabilityOf(PowerAction::Suspend), Availability::NoAnswer);
     blockersOf(PowerAction::Suspend, &asked);
     QVERIFY(!asked);
 }

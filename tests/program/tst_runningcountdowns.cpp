@@ -319,11 +319,19 @@ void tst_RunningCountdowns::verifyLine(const QString &line, const ProgramCopy &c
                                          .arg(QRegularExpression::escape(what)));
     const QRegularExpressionMatch match = pattern.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
-    const QTime shown = QLocale().toTime(match.captured(1), QLocale::ShortFormat);
-    QVERIFY2(shown.isValid(), qPrintable(match.captured(1)));
     // Started a moment before; a loaded machine may take a few seconds more.
+    constexpr int SlackS = 60;
+    // The day is told too when zero is not today.
+    const QString text = match.captured(1);
+    if (const QDateTime shown = QLocale().toDateTime(text, QLocale::ShortFormat); shown.isValid()) {
+        QVERIFY2(shown.date() != QDate::currentDate(), qPrintable(line));
+        QVERIFY2(std::abs(shown.secsTo(zero)) <= SlackS, qPrintable(line));
+        return;
+    }
+    const QTime shown = QLocale().toTime(text, QLocale::ShortFormat);
+    QVERIFY2(shown.isValid(), qPrintable(text));
     const int off = std::abs(shown.secsTo(zero.time()));
-    QVERIFY2(off <= 60 || off >= 24 * 3600 - 60, qPrintable(line));
+    QVERIFY2(off <= SlackS || off >= 24 * 3600 - SlackS, qPrintable(line));
 }
 
 void tst_RunningCountdowns::statusListsEachCountdown()

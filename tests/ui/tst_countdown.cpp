@@ -80,7 +80,8 @@ void tst_Countdown::startPutsZeroAWholeCountAway()
     QCOMPARE(countdown.count(), count);
     QVERIFY2(near(countdown.left().count(), leftMs),
              qPrintable(QString::number(countdown.left().count())));
-    QCOMPARE(countdown.firstTickMs(), periodMs);
+    QVERIFY2(near(countdown.nextTickMs(), periodMs),
+             qPrintable(QString::number(countdown.nextTickMs())));
     // zeroTime() adds what is left on the boot clock to the wall clock, each
     // read to the millisecond: one more may come of the two roundings.
     const qint64 zeroOnTheWall = SleepWatch::wallNow().msecsTo(countdown.zeroTime());
@@ -94,7 +95,7 @@ void tst_Countdown::atSetsZeroAndTheCount_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("count");
     QTest::addColumn<qint64>("leftMs");
-    QTest::addColumn<qint64>("firstTickMs");
+    QTest::addColumn<qint64>("nextTickMs");
 
     QTest::newRow("90.5 s away") << qint64(90500) << false << 2 << qint64(90500) << qint64(30500);
     QTest::newRow("whole minutes")
@@ -111,15 +112,15 @@ void tst_Countdown::atSetsZeroAndTheCount()
     QFETCH(bool, refused);
     QFETCH(int, count);
     QFETCH(qint64, leftMs);
-    QFETCH(qint64, firstTickMs);
+    QFETCH(qint64, nextTickMs);
 
     Countdown countdown;
     countdown.start(7, Minute, refused, SleepWatch::wallNow().addMSecs(atMs));
     QCOMPARE(countdown.count(), count);
     QVERIFY2(near(countdown.left().count(), leftMs),
              qPrintable(QString::number(countdown.left().count())));
-    QVERIFY2(near(countdown.firstTickMs(), firstTickMs) || countdown.firstTickMs() == firstTickMs,
-             qPrintable(QString::number(countdown.firstTickMs())));
+    QVERIFY2(near(countdown.nextTickMs(), nextTickMs),
+             qPrintable(QString::number(countdown.nextTickMs())));
     QCOMPARE(countdown.wallZero().has_value(), count != 7);
     QCOMPARE(countdown.refused(), refused);
 }
@@ -275,10 +276,7 @@ void tst_Countdown::changesAreSignalled()
     countdown.ticked(1);
     countdown.postpone(10, 3000);
     countdown.setCount(countdown.count());
-    countdown.setWaiting("Waiting: 1234 ends");
-    countdown.setWaiting("Waiting: 1234 ends");
-    QCOMPARE(changed.size(), 5);
-    QCOMPARE(countdown.waiting(), "Waiting: 1234 ends");
+    QCOMPARE(changed.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_Countdown)

@@ -60,16 +60,14 @@ void PreciseTimer::start(int periodMs, int firstMs)
     // Before the timer's start, so that no period is counted before it is due.
     m_sinceStart.start();
     m_timer->setSingleShot(false);
-    m_timer->start(firstMs);
-    wakeOnTime(firstMs, periodMs);
+    startBoth(firstMs);
 }
 
 void PreciseTimer::startOnce(int waitMs)
 {
     m_periodMs = 0;
     m_timer->setSingleShot(true);
-    m_timer->start(waitMs);
-    wakeOnTime(waitMs, 0);
+    startBoth(waitMs);
 }
 
 void PreciseTimer::stop()
@@ -86,14 +84,15 @@ bool PreciseTimer::isActive() const
     return m_timer->isActive();
 }
 
-void PreciseTimer::wakeOnTime(int firstMs, int periodMs)
+void PreciseTimer::startBoth(int firstMs)
 {
+    m_timer->start(firstMs);
     if (m_wakeFd < 0 || firstMs <= 0)
         return;
     // Read after Qt's timer started, so each wake is at or just after its deadline.
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const itimerspec schedule{plusMs({}, periodMs), plusMs(now, firstMs)};
+    const itimerspec schedule{plusMs({}, m_periodMs), plusMs(now, firstMs)};
     timerfd_settime(m_wakeFd, TFD_TIMER_ABSTIME, &schedule, nullptr);
 }
 
@@ -111,9 +110,9 @@ void PreciseTimer::fired()
         // it fires (Qt's rule): a shorter one puts it back on its schedule.
         const qint64 nextDueMs = (m_periodsCounted + 1) * m_periodMs;
         if (m_periodsPassed > 1)
-            m_timer->start(int(qMax<qint64>(0, nextDueMs - elapsedMs)));
+            startBoth(int(qMax<qint64>(0, nextDueMs - elapsedMs)));
         else if (m_timer->interval() != m_periodMs)
-            m_timer->start(m_periodMs);
+            startBoth(m_periodMs);
     }
     m_onTimeout();
 }

@@ -37,8 +37,9 @@ public:
     QTimer *qtTimer() const { return m_timer; }
 
 private:
-    void arm(int periodMs, bool repeating);
-    void wakeOnTime(int firstMs, int periodMs);
+    // Qt's timer and the wake, both from now: the wake is never before Qt's
+    // deadline, which would leave the loop to wait for it a millisecond more.
+    void startBoth(int firstMs);
     void fired();
 
     QTimer *m_timer;
