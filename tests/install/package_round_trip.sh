@@ -47,6 +47,9 @@ dpkg_scratch() {
 }
 dpkg_scratch --install "$deb"
 [ "$("$root/usr/bin/noctavo2" --version)" = "noctavo2 $version" ] || fail "the installed program does not run"
+# Stripped for the package, it still holds its languages.
+usage=$(LANGUAGE=de LC_ALL=C.UTF-8 "$root/usr/bin/noctavo2" --help)
+[[ $usage == "Aufruf: noctavo2 "* ]] || fail "the installed program does not speak German"
 : >"$scratch/dpkg.log"
 dpkg_scratch --purge noctavo2
 grep -q 'noctavo2 --unschedule NAME' "$scratch/dpkg.log" || fail "the removal does not say how to remove schedules"

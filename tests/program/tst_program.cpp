@@ -160,6 +160,19 @@ void tst_Program::linesWithoutWindowSpeakTheUserLanguage_data()
 
     QTest::newRow("help, LANGUAGE") << "LANGUAGE"
                                     << "de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    // The catalogues travel inside the program file: this copy runs elsewhere.
+    QTest::newRow("help, first language without a catalogue, a later one with")
+        << "LANGUAGE"
+        << "gd:de" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    QTest::newRow("help, a region without its own catalogue")
+        << "LANGUAGE"
+        << "de_AT" << QStringList{"--help"} << 0 << "Aufruf: noctavo2 ";
+    QTest::newRow("help, a catalogue for one region")
+        << "LANGUAGE"
+        << "pt_BR" << QStringList{"--help"} << 0 << "Uso: noctavo2 [OPÇÃO]";
+    QTest::newRow("help, a language without a catalogue")
+        << "LANGUAGE"
+        << "fi" << QStringList{"--help"} << 0 << "Usage: noctavo2 ";
     QTest::newRow("bad count, LC_ALL") << "LC_ALL"
                                        << "fr_FR.UTF-8" << QStringList{"--go", "3001s"} << 2
                                        << "noctavo2: le compte «\u00a03001s\u00a0» dépasse 3000";

@@ -1,12 +1,12 @@
 #include "support/ShippedLanguages.h"
 
-#include <QDir>
+#include "platform/ui/BuiltInCatalogues.h"
 
 QStringList shippedLanguages()
 {
     QStringList found{"en"};
-    for (const QString &catalogue : QDir(":/i18n").entryList())
-        found << catalogue.section('_', 1).section('.', 0, 0);
+    for (const QString &catalogue : platform::BuiltInCatalogues().names())
+        found << catalogue.section('_', 1);
     found.removeDuplicates();
     return found;
 }

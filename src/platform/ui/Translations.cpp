@@ -1,22 +1,21 @@
 #include "platform/ui/Translations.h"
 
+#include "platform/ui/BuiltInCatalogues.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 namespace platform {
 
-namespace {
-// Built into the program, so that it speaks the user's language wherever it runs from.
-const QString OwnCatalogues = QStringLiteral(":/i18n");
-} // namespace
-
 Translations::Translations(const QString &catalogue, const QLocale &locale)
 {
-    m_ownLoaded = m_own.load(locale, catalogue, QStringLiteral("_"), OwnCatalogues);
+    // Built into the program, so that it speaks the user's language wherever it runs from.
+    const BuiltInCatalogues own;
+    const QString name = catalogueFor(locale.uiLanguages(), catalogue, own.names());
+    m_ownLoaded = !name.isEmpty() && loadOwn(own.read(name));
     // The sources' own language still needs its catalogue for the plural forms
     // ("1 second"); any language without one of its own speaks it.
-    const bool english =
-        !m_ownLoaded && m_own.load(catalogue + QStringLiteral("_en"), OwnCatalogues);
+    const bool english = !m_ownLoaded && loadOwn(own.read(catalogue + QStringLiteral("_en")));
     m_ownInstalled = (m_ownLoaded || english) && QCoreApplication::installTranslator(&m_own);
     // Qt's own texts (the buttons of message boxes) where Debian's translations are installed.
     m_qtLoaded = m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -30,6 +29,15 @@ Translations::~Translations()
         QCoreApplication::removeTranslator(&m_qt);
     if (m_ownInstalled)
         QCoreApplication::removeTranslator(&m_own);
+}
+
+bool Translations::loadOwn(const QByteArray &bytes)
+{
+    // The translator reads from these bytes for as long as it lives.
+    m_ownBytes = bytes;
+    return !m_ownBytes.isEmpty() &&
+           m_own.load(reinterpret_cast<const uchar *>(m_ownBytes.constData()),
+                      int(m_ownBytes.size()));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -21,6 +22,9 @@ public:
     bool loaded() const { return m_ownLoaded; }
 
 private:
+    bool loadOwn(const QByteArray &bytes);
+
+    QByteArray m_ownBytes;
     QTranslator m_own;
     QTranslator m_qt;
     bool m_ownLoaded = false;

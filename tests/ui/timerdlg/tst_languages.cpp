@@ -1,3 +1,4 @@
+#include "platform/ui/BuiltInCatalogues.h"
 #include "platform/ui/Translations.h"
 #include "ui/DefaultsDlg.h"
 #include "ui/PowerActionTexts.h"
@@ -6,10 +7,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using platform::IDOK;
 
@@ -28,6 +32,10 @@ private slots:
     void unknownLanguageKeepsEnglish();
     void englishCountsOneSecondInTheSingular_data();
     void englishCountsOneSecondInTheSingular();
+    void catalogueChosenInTheTranslatorsOrder_data();
+    void catalogueChosenInTheTranslatorsOrder();
+    void everyLanguageBuiltInIsRead();
+    void programFileWithoutCataloguesHasNone();
 };
 
 void tst_Languages::countdownPauseAndUnitCycle_data()
@@ -228,6 +236,69 @@ void tst_Languages::englishCountsOneSecondInTheSingular()
     const auto &soon = textsOf(actions::PowerAction::Suspend).soon;
     QCOMPARE(soon.text(1), "Suspend in 1 second");
     QCOMPARE(soon.text(2), "Suspend in 2 seconds");
+}
+
+void tst_Languages::catalogueChosenInTheTranslatorsOrder_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("chosen");
+    const QStringList shipped{"noctavo2_en", "noctavo2_de", "noctavo2_pt_BR", "noctavo2_zh_CN"};
+    QTest::newRow("the language") << QStringList{"de-DE", "de"} << shipped << "noctavo2_de";
+    QTest::newRow("a region without its own, by truncation")
+        << QStringList{"de-AT"} << shipped << "noctavo2_de";
+    QTest::newRow("a script and region, by truncation")
+        << QStringList{"zh-Hans-CN"} << QStringList{"noctavo2_zh"} << "noctavo2_zh";
+    QTest::newRow("the region's own before the language's")
+        << QStringList{"pt-BR"} << QStringList{"noctavo2_pt", "noctavo2_pt_BR"} << "noctavo2_pt_BR";
+    QTest::newRow("the first language without, a later one with")
+        << QStringList{"gd-GB", "gd", "de-DE", "de"} << shipped << "noctavo2_de";
+    QTest::newRow("the first language with one wins")
+        << QStringList{"zh-CN", "de"} << shipped << "noctavo2_zh_CN";
+    QTest::newRow("truncated first before a later language")
+        << QStringList{"de-CH", "pt-BR"} << shipped << "noctavo2_de";
+    QTest::newRow("in lower case after as given")
+        << QStringList{"en-US"} << QStringList{"noctavo2_en_us"} << "noctavo2_en_us";
+    QTest::newRow("another region only") << QStringList{"pt-PT", "pt"} << shipped << "";
+    QTest::newRow("another program's") << QStringList{"de"} << QStringList{"other_de"} << "";
+    QTest::newRow("C") << QStringList{"C"} << shipped << "";
+    QTest::newRow("none") << QStringList{} << shipped << "";
+}
+
+void tst_Languages::catalogueChosenInTheTranslatorsOrder()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, names);
+    QFETCH(QString, chosen);
+    QCOMPARE(platform::catalogueFor(uiLanguages, "noctavo2", names), chosen);
+}
+
+// Each catalogue built into this test's program file is found and is one the
+// translator takes, in its language.
+void tst_Languages::everyLanguageBuiltInIsRead()
+{
+    const platform::BuiltInCatalogues builtIn;
+    QVERIFY(builtIn.names().size() >= 16);
+    for (const QString &name : builtIn.names()) {
+        const QByteArray bytes = builtIn.read(name);
+        QTranslator translator;
+        QVERIFY2(
+            translator.load(reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size())),
+            qPrintable(name));
+        QCOMPARE(translator.language(), name.section('_', 1));
+    }
+    QVERIFY(builtIn.read("noctavo2_fi").isEmpty());
+}
+
+void tst_Languages::programFileWithoutCataloguesHasNone()
+{
+    QTemporaryDir dir;
+    QFile notElf(dir.filePath("script"));
+    QVERIFY(notElf.open(QIODevice::WriteOnly));
+    notElf.write("#!/bin/sh\n");
+    notElf.close();
+    for (const QString &file : {QString("/bin/sh"), notElf.fileName(), dir.filePath("missing")})
+        QVERIFY2(platform::BuiltInCatalogues(file).names().isEmpty(), qPrintable(file));
 }
 
 QTEST_MAIN(tst_Languages)
