@@ -227,8 +227,8 @@ bool CTimerDlg::OnInitDialog()
 void CTimerDlg::startServiceAndItem()
 {
     const auto start = [this] {
-        m_service->start();
         m_startedUp = true;
+        startServiceIfUnderWay();
         showOnPanel();
     };
     afterFirstPaint(start);
@@ -236,6 +236,15 @@ void CTimerDlg::startServiceAndItem()
         if (!isVisible() || isMinimized())
             start();
     });
+}
+
+// Only a countdown that waits or counts has anything to tell or pause: a
+// window at rest does not take its name, nor pay for the bus.
+void CTimerDlg::startServiceIfUnderWay()
+{
+    const Phase phase = m_countdown->phase();
+    if (m_startedUp && (phase == Phase::Waiting || phase == Phase::Counting))
+        m_service->start();
 }
 
 void CTimerDlg::OnSysCommand(unsigned commandId, long param)
@@ -300,6 +309,8 @@ void CTimerDlg::enter(Phase next)
     showPhase();
     if (next == Phase::Counting)
         startCounting();
+    // Once Go's own changes are on their way to the screen.
+    QTimer::singleShot(0, this, [this] { startServiceIfUnderWay(); });
 }
 
 // Whatever ends the count (Pause, zero, a sleep past it, Close) stops the same things in this

@@ -81,6 +81,7 @@ private:
     void stopListeningForWake();
     void stayAtZeroPassedAsleep();
     void startServiceAndItem();
+    void startServiceIfUnderWay();
 
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);

@@ -207,8 +207,11 @@ private slots:
     void otherNamesAreLeftAlone();
 
 private:
-    // A copy started with these arguments, once it answers on the bus;
-    // prepare sees it before it starts.
+    // A copy started with these arguments; prepare sees it before it starts.
+    ProgramCopy &launchCopy(const QStringList &arguments,
+                            const QProcessEnvironment &environment = {},
+                            const std::function<void(ProgramCopy &)> &prepare = {});
+    // The same, once it answers on the bus.
     ProgramCopy &startCopy(const QStringList &arguments,
                            const QProcessEnvironment &environment = {},
                            const std::function<void(ProgramCopy &)> &prepare = {});
@@ -250,9 +253,9 @@ QStringList tst_RunningCountdowns::countdownNames()
         QRegularExpression("^org\\.quillfern\\.noctavo2\\.p"));
 }
 
-ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
-                                              const QProcessEnvironment &environment,
-                                              const std::function<void(ProgramCopy &)> &prepare)
+ProgramCopy &tst_RunningCountdowns::launchCopy(const QStringList &arguments,
+                                               const QProcessEnvironment &environment,
+                                               const std::function<void(ProgramCopy &)> &prepare)
 {
     // The bed's buses are in this process's environment, which the copy takes.
     auto copy = std::make_unique<ProgramCopy>(QString());
@@ -270,7 +273,14 @@ ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
         prepare(*copy);
     copy->process.start();
     m_copies.push_back(std::move(copy));
-    ProgramCopy &started = *m_copies.back();
+    return *m_copies.back();
+}
+
+ProgramCopy &tst_RunningCountdowns::startCopy(const QStringList &arguments,
+                                              const QProcessEnvironment &environment,
+                                              const std::function<void(ProgramCopy &)> &prepare)
+{
+    ProgramCopy &started = launchCopy(arguments, environment, prepare);
     const QDBusConnection bus = QDBusConnection::connectToBus(m_bed.sessionBus().address(), "test");
     QElapsedTimer waited;
     waited.start();
@@ -373,8 +383,14 @@ void tst_RunningCountdowns::noneCountingIsStatusOne()
     QFETCH(bool, idleCopy);
     QFETCH(QString, line);
 
-    if (idleCopy)
-        startCopy({"--shutdown", "45m"});
+    if (idleCopy) {
+        // A window at rest takes no name. It is up once its start stored its
+        // defaults, and painted a moment later, when a name would be asked for.
+        ProgramCopy &copy = launchCopy({"--shutdown", "45m"});
+        QTRY_VERIFY_WITH_TIMEOUT(copy.settings().storedLines().contains("AutoStart"), StartLimitMs);
+        QTest::qWait(1000);
+        QVERIFY(!countdownNames().contains(nameOf(copy)));
+    }
     const Asked asked = ask(option);
     QCOMPARE(asked.exitCode, 1);
     QCOMPARE(asked.out, QStringList{line});

@@ -102,7 +102,7 @@ class tst_CountdownService : public QObject
 private slots:
     void statusSaysWhatCounts_data();
     void statusSaysWhatCounts();
-    void idleWindowSaysItIsNotCounting();
+    void idleWindowTakesItsNameAtGo();
     void pauseIsThePauseButton();
     void waitingWindowSaysWhatItWaitsFor();
     void minimisedAtStartAnswers_data();
@@ -153,10 +153,10 @@ void tst_CountdownService::statusSaysWhatCounts()
 
     TimerDlgFixture f(
         countdownSettings(count, unit, mode, force, {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
-    QTRY_VERIFY(answering());
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     f.click(IDOK);
     const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QTRY_VERIFY(answering());
 
     const Answer answer = call("Status");
     QCOMPARE(answer.error, QString());
@@ -173,10 +173,19 @@ void tst_CountdownService::statusSaysWhatCounts()
     QVERIFY(f.counting()); // asking changed nothing
 }
 
-void tst_CountdownService::idleWindowSaysItIsNotCounting()
+// A window at rest has nothing to tell or pause: it takes its name at Go,
+// and once paused it says it is not counting.
+void tst_CountdownService::idleWindowTakesItsNameAtGo()
 {
     TimerDlgFixture f(countdownSettings("5", settings::unit::Minutes, 0, "1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
+    // The name would be asked for once the window painted.
+    QTest::qWait(500);
+    QVERIFY(!answering());
+
+    f.click(IDOK);
     QTRY_VERIFY(answering());
+    f.click(IDOK);
     const Answer answer = call("Status");
     QCOMPARE(answer.error, QString());
     QCOMPARE(answer.action, QString()); // no action chosen
@@ -188,8 +197,8 @@ void tst_CountdownService::pauseIsThePauseButton()
 {
     TimerDlgFixture f(countdownSettings("30", settings::unit::Minutes, settings::mode::Reboot, "0",
                                         {{"WarnBefore", "0"}}));
-    QTRY_VERIFY(answering());
     f.click(IDOK);
+    QTRY_VERIFY(answering());
     QCOMPARE(f.dialog().windowTitle(), "30 Minutes");
     QTRY_VERIFY(!f.testBed().loginManager().heldInhibitors().filter("idle").isEmpty());
 
@@ -313,8 +322,8 @@ void tst_CountdownService::zeroThatDidNotBeginIsNotCounting()
     TimerDlgFixture f(countdownSettings("1", settings::unit::Seconds, settings::mode::Reboot, "1",
                                         {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
     f.setAnnouncing(false);
-    QTRY_VERIFY(answering());
     f.click(IDOK);
+    QTRY_VERIFY(answering());
     f.tick();
     QCOMPARE(f.messages().texts.size(), 1);
 
@@ -437,6 +446,7 @@ void tst_CountdownService::nameHeldByAnotherIsSaid()
     {
         TimerDlgFixture f(countdownSettings("5", settings::unit::Minutes, settings::mode::Shutdown,
                                             "1", {{"WarnBefore", "0"}, {"KeepAwake", "0"}}));
+        f.click(IDOK);
         if (held) {
             QTRY_COMPARE_WITH_TIMEOUT(f.messages().texts.size(), 1, 15000);
             QVERIFY2(f.messages().texts[0].contains("--status"), qPrintable(f.messages().texts[0]));
