@@ -228,7 +228,7 @@ void CTimerDlg::startServiceAndItem()
 {
     const auto start = [this] {
         m_startedUp = true;
-        startServiceIfUnderWay();
+        startServiceIfAsked();
         showOnPanel();
     };
     afterFirstPaint(start);
@@ -238,12 +238,18 @@ void CTimerDlg::startServiceAndItem()
     });
 }
 
-// Only a countdown that waits or counts has anything to tell or pause: a
-// window at rest does not take its name, nor pay for the bus.
-void CTimerDlg::startServiceIfUnderWay()
+// Only a window that was set going has anything to tell or pause: one at
+// rest does not take its name, nor pay for the bus. Asked at Go, before the
+// count is checked, so that a countdown whose message is still open is seen.
+void CTimerDlg::askForService()
 {
-    const Phase phase = m_countdown->phase();
-    if (m_startedUp && (phase == Phase::Waiting || phase == Phase::Counting))
+    m_serviceAsked = true;
+    QTimer::singleShot(0, this, [this] { startServiceIfAsked(); });
+}
+
+void CTimerDlg::startServiceIfAsked()
+{
+    if (m_startedUp && m_serviceAsked)
         m_service->start();
 }
 
@@ -267,6 +273,8 @@ void CTimerDlg::OnSysCommand(unsigned commandId, long param)
 
 void CTimerDlg::OnBnClickedGo()
 {
+    if (m_countdown->paused())
+        askForService();
     updateData(true);
     switch (m_countdown->phase()) {
     case Phase::Idle:
@@ -309,8 +317,6 @@ void CTimerDlg::enter(Phase next)
     showPhase();
     if (next == Phase::Counting)
         startCounting();
-    // Once Go's own changes are on their way to the screen.
-    QTimer::singleShot(0, this, [this] { startServiceIfUnderWay(); });
 }
 
 // Whatever ends the count (Pause, zero, a sleep past it, Close) stops the same things in this
@@ -410,6 +416,7 @@ void CTimerDlg::waitFor(const std::vector<triggers::Wish> &wishes)
 // says it waits for; what zero will do is told now, as at Go.
 void CTimerDlg::startWaiting()
 {
+    askForService();
     enter(Phase::Waiting);
     QTimer::singleShot(0, this, [this] { checkChosenAction(); });
 }

@@ -81,7 +81,8 @@ private:
     void stopListeningForWake();
     void stayAtZeroPassedAsleep();
     void startServiceAndItem();
-    void startServiceIfUnderWay();
+    void askForService();
+    void startServiceIfAsked();
 
     // Before counting: the triggers waited for
     void waitFor(const std::vector<triggers::Wish> &wishes);
@@ -141,6 +142,7 @@ private:
     // The service and the panel's item wait for the first paint, or for a
     // window that is not painted soon.
     bool m_startedUp = false;
+    bool m_serviceAsked = false;
     // The login manager's word of a wake, besides the kernel's; while counting.
     std::unique_ptr<actions::WakeSign> m_wakeSign;
     platform::EventLoopBus *m_wakeBus;
