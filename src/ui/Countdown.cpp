@@ -73,6 +73,7 @@ void Countdown::start(int count, int periodMs, bool refused, std::optional<QDate
         toZero = milliseconds(now.msecsTo(*at));
         m_count = int((toZero.count() + periodMs - 1) / periodMs);
     }
+    m_firstTickMs = int(toZero.count() - qint64(std::max(m_count, 1) - 1) * periodMs);
     m_zeroAt = SleepWatch::sinceBoot() + toZero;
     m_asleepSeen = SleepWatch::asleepSinceBoot();
     emit changed();

@@ -64,7 +64,9 @@ public:
     // the first tick); at, when still to come, is zero itself and sets the
     // count. Does not change the phase.
     void start(int count, int periodMs, bool refused, std::optional<QDateTime> at = std::nullopt);
-    // The wait from now to the next tick: the end of the period under way.
+    // The first tick's wait as counted at start(), and the wait from now to
+    // the next tick (the end of the period under way) after a catch-up.
+    int firstTickMs() const { return m_firstTickMs; }
     int nextTickMs() const;
     // Ticks passed (more than one when the process was held up); true at zero.
     bool ticked(int ticks);
@@ -90,6 +92,7 @@ private:
     Phase m_phase = Phase::Idle;
     int m_count = 0;
     int m_periodMs = 0;
+    int m_firstTickMs = 0;
     bool m_refused = false;
     std::chrono::milliseconds m_lead{0};
     std::chrono::milliseconds m_zeroAt{0};

@@ -335,9 +335,7 @@ void CTimerDlg::startCounting()
     // or the settings file.
     const bool refused = m_countdown->refused();
     if (const int period = m_countdown->periodMs()) {
-        // From the zero start() set, not from now: what ran since (the
-        // caption, the listeners) does not make every tick late.
-        setTimer(CountdownTimer, period, m_countdown->nextTickMs());
+        setTimer(CountdownTimer, period, m_countdown->firstTickMs());
         if (!refused)
             m_countdown->setLead(seconds(settings::read(settings::WarnBefore)));
         m_lastWarning->arm();

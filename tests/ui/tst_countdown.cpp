@@ -80,8 +80,7 @@ void tst_Countdown::startPutsZeroAWholeCountAway()
     QCOMPARE(countdown.count(), count);
     QVERIFY2(near(countdown.left().count(), leftMs),
              qPrintable(QString::number(countdown.left().count())));
-    QVERIFY2(near(countdown.nextTickMs(), periodMs),
-             qPrintable(QString::number(countdown.nextTickMs())));
+    QCOMPARE(countdown.firstTickMs(), periodMs);
     // zeroTime() adds what is left on the boot clock to the wall clock, each
     // read to the millisecond: one more may come of the two roundings.
     const qint64 zeroOnTheWall = SleepWatch::wallNow().msecsTo(countdown.zeroTime());
@@ -95,7 +94,7 @@ void tst_Countdown::atSetsZeroAndTheCount_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("count");
     QTest::addColumn<qint64>("leftMs");
-    QTest::addColumn<qint64>("nextTickMs");
+    QTest::addColumn<qint64>("firstTickMs");
 
     QTest::newRow("90.5 s away") << qint64(90500) << false << 2 << qint64(90500) << qint64(30500);
     QTest::newRow("whole minutes")
@@ -112,15 +111,15 @@ void tst_Countdown::atSetsZeroAndTheCount()
     QFETCH(bool, refused);
     QFETCH(int, count);
     QFETCH(qint64, leftMs);
-    QFETCH(qint64, nextTickMs);
+    QFETCH(qint64, firstTickMs);
 
     Countdown countdown;
     countdown.start(7, Minute, refused, SleepWatch::wallNow().addMSecs(atMs));
     QCOMPARE(countdown.count(), count);
     QVERIFY2(near(countdown.left().count(), leftMs),
              qPrintable(QString::number(countdown.left().count())));
-    QVERIFY2(near(countdown.nextTickMs(), nextTickMs),
-             qPrintable(QString::number(countdown.nextTickMs())));
+    QVERIFY2(near(countdown.firstTickMs(), firstTickMs) || countdown.firstTickMs() == firstTickMs,
+             qPrintable(QString::number(countdown.firstTickMs())));
     QCOMPARE(countdown.wallZero().has_value(), count != 7);
     QCOMPARE(countdown.refused(), refused);
 }
