@@ -312,6 +312,9 @@ void CTimerDlg::enter(Phase next)
     if (next != Phase::Waiting && next != Phase::Counting)
         m_earlyWord->forget();
     m_countdown->setPhase(next);
+    // The ticks run from Go, not from once the window shows the count.
+    if (next == Phase::Counting && m_countdown->periodMs())
+        setTimer(CountdownTimer, m_countdown->periodMs(), m_countdown->firstTickMs());
     if (next == Phase::Waiting)
         m_waiter->start();
     showPhase();
@@ -334,8 +337,7 @@ void CTimerDlg::startCounting()
     // The count runs from Go; the steps after it may wait for the X server
     // or the settings file.
     const bool refused = m_countdown->refused();
-    if (const int period = m_countdown->periodMs()) {
-        setTimer(CountdownTimer, period, m_countdown->firstTickMs());
+    if (m_countdown->periodMs()) {
         if (!refused)
             m_countdown->setLead(seconds(settings::read(settings::WarnBefore)));
         m_lastWarning->arm();
