@@ -489,12 +489,18 @@ void CTimerDlg::OnTimer(int timerId)
     const bool atZero = m_countdown->ticked(periodsPassed(timerId));
     // The new count shows first: the beep's setting is read from the file.
     showCount();
+    if (atZero) {
+        actAtZero();
+        return;
+    }
+    beepTheTick();
+    prepareForZeroIfNext();
+}
+
+void CTimerDlg::beepTheTick()
+{
     if (settings::beepOnTicks())
         playTone(TickToneHz, TickToneMs);
-    if (atZero)
-        actAtZero();
-    else
-        prepareForZeroIfNext();
 }
 
 void CTimerDlg::prepareForZeroIfNext()
@@ -518,6 +524,7 @@ void CTimerDlg::actAtZero()
 {
     const std::optional<ModuleEntry> chosenOrNone = chosenEntry();
     if (!chosenOrNone || m_countdown->refused()) {
+        beepTheTick();
         enter(Phase::AtZero); // stays open at zero; Pause goes to Idle
         if (!chosenOrNone)
             return;
@@ -531,13 +538,16 @@ void CTimerDlg::actAtZero()
     m_actionEntry = chosen;
     // A login manager may take a while to answer (or ask for a password):
     // the window stays alive meanwhile, and asks for nothing more.
-    enter(Phase::Requesting);
-    const std::optional<ZeroOutcome> outcome = m_action.run([chosen, keepAwake = m_keepAwake] {
+    m_action.start([chosen, keepAwake = m_keepAwake] {
         // The desktop may hold the action with a lock it took for ours: gone
         // already, unless zero came early (a tick forced, a wake at zero).
         keepAwake->letGoAndWait(LetGoBeforeRequestMs);
         return performPowerAction(chosen);
     });
+    // The tick's beep, and the window's turn to the request, while it is on its way.
+    beepTheTick();
+    enter(Phase::Requesting);
+    const std::optional<ZeroOutcome> outcome = m_action.wait();
     if (!outcome)
         return; // the window closed meanwhile
     if (outcome->kind == ZeroOutcome::Kind::Started) {

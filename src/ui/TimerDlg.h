@@ -71,6 +71,7 @@ private:
     void showOnPanel();
     std::optional<ModuleEntry> chosenEntry() const;
     void actAtZero();
+    void beepTheTick();
     void prepareForZeroIfNext();
     void keepAwakeUntilZero();
     void letGoOfLocks();

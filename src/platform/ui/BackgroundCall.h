@@ -22,9 +22,14 @@ public:
 
     template <class Work> std::optional<Result> run(Work work)
     {
-        QEventLoop loop;
+        start(std::move(work));
+        return wait();
+    }
+
+    // run() in two steps, for what this thread does while the work begins.
+    template <class Work> void start(Work work)
+    {
         auto shared = std::make_shared<Shared>();
-        shared->loop = &loop;
         m_shared = shared;
         std::thread([shared, work = std::move(work)]() mutable {
             Result result = work();
@@ -33,7 +38,22 @@ public:
             if (shared->loop)
                 QMetaObject::invokeMethod(shared->loop, &QEventLoop::quit, Qt::QueuedConnection);
         }).detach();
-        loop.exec();
+    }
+
+    std::optional<Result> wait()
+    {
+        const std::shared_ptr<Shared> shared = m_shared;
+        QEventLoop loop;
+        bool waiting = false;
+        {
+            const std::lock_guard lock(shared->mutex);
+            if (!shared->result && !shared->abandoned) {
+                shared->loop = &loop;
+                waiting = true;
+            }
+        }
+        if (waiting)
+            loop.exec();
         m_shared.reset();
         const std::lock_guard lock(shared->mutex);
         shared->loop = nullptr;
