@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <elf.h>
 #include <link.h>
@@ -11,7 +12,6 @@ namespace platform {
 namespace {
 
 // Bounds on what a program file may claim, so that a damaged one costs little.
-constexpr quint64 MaxSections = 4096;
 constexpr quint64 MaxSectionNames = 64 * 1024;
 constexpr quint32 MaxCatalogues = 256;
 constexpr quint32 MaxNameSize = 64;
@@ -39,9 +39,9 @@ std::pair<quint64, quint64> findSection(QFile &file, const char *wanted)
         return {};
     const auto elf = at<ElfW(Ehdr)>(header, 0);
     if (elf.e_ident[EI_CLASS] != (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32) ||
-        elf.e_shentsize != sizeof(ElfW(Shdr)) || elf.e_shnum > MaxSections ||
-        elf.e_shstrndx >= elf.e_shnum)
+        elf.e_shentsize != sizeof(ElfW(Shdr)) || elf.e_shstrndx >= elf.e_shnum)
         return {};
+    // At most 65535 headers: the count is 16 bits.
     const QByteArray table = readAt(file, elf.e_shoff, quint64(elf.e_shnum) * sizeof(ElfW(Shdr)));
     if (table.isEmpty())
         return {};
@@ -76,22 +76,34 @@ BuiltInCatalogues::BuiltInCatalogues(const QString &programFile) : m_file(progra
     if (count.isEmpty() || at<quint32>(count, 0) > MaxCatalogues)
         return;
     const quint32 n = at<quint32>(count, 0);
-    const QByteArray index = readAt(file, start + 4, quint64(n) * 16);
-    if (4 + quint64(n) * 16 > size || index.isEmpty())
+    if (4 + quint64(n) * 16 > size)
         return;
+    // None at all reads as an empty index.
+    const QByteArray index = readAt(file, start + 4, quint64(n) * 16);
+    if (index.isEmpty())
+        return;
+    const auto field = [&](quint32 i, int k) {
+        return quint64(at<quint32>(index, qsizetype(i * 16 + k * 4)));
+    };
+    // The names lie together: one read takes them all.
+    quint64 namesStart = size, namesEnd = 0;
     for (quint32 i = 0; i < n; ++i) {
-        const auto field = [&](int k) {
-            return quint64(at<quint32>(index, qsizetype(i * 16 + k * 4)));
-        };
-        const quint64 nameOffset = field(0), nameSize = field(1), dataOffset = field(2),
-                      dataSize = field(3);
-        if (nameSize > MaxNameSize || nameOffset + nameSize > size || dataOffset + dataSize > size)
+        const quint64 nameOffset = field(i, 0), nameSize = field(i, 1);
+        if (nameSize > MaxNameSize || nameOffset + nameSize > size ||
+            field(i, 2) + field(i, 3) > size)
             return;
-        const QByteArray name = readAt(file, start + nameOffset, nameSize);
-        if (name.size() != qsizetype(nameSize))
-            return;
-        m_entries.append({QString::fromUtf8(name), qint64(start + dataOffset), qint64(dataSize)});
+        namesStart = std::min(namesStart, nameOffset);
+        namesEnd = std::max(namesEnd, nameOffset + nameSize);
     }
+    if (namesEnd - namesStart > quint64(n) * MaxNameSize)
+        return;
+    const QByteArray names = readAt(file, start + namesStart, namesEnd - namesStart);
+    if (names.isEmpty())
+        return;
+    for (quint32 i = 0; i < n; ++i)
+        m_entries.append({QString::fromUtf8(names.mid(qsizetype(field(i, 0) - namesStart),
+                                                      qsizetype(field(i, 1)))),
+                          qint64(start + field(i, 2)), qint64(field(i, 3))});
 }
 
 QStringList BuiltInCatalogues::names() const
