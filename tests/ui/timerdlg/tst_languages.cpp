@@ -9,11 +9,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstddef>
+#include <elf.h>
 
 using platform::IDOK;
 
@@ -36,7 +41,49 @@ private slots:
     void catalogueChosenInTheTranslatorsOrder();
     void everyLanguageBuiltInIsRead();
     void programFileWithoutCataloguesHasNone();
+    void damagedIndexGivesNone_data();
+    void damagedIndexGivesNone();
+    void hugeSectionNamesAreNotRead();
 };
+
+namespace {
+
+struct IndexEntry
+{
+    quint32 nameOffset, nameSize, dataOffset, dataSize;
+};
+
+// A catalogue section as the build lays it out: a count, the index, then
+// what the index points at.
+QByteArray sectionOf(quint32 count, const QList<IndexEntry> &index, const QByteArray &after)
+{
+    QByteArray section(reinterpret_cast<const char *>(&count), sizeof count);
+    for (const IndexEntry &entry : index)
+        section.append(reinterpret_cast<const char *>(&entry), sizeof entry);
+    return section + after;
+}
+
+// /bin/true with that catalogue section added; empty without the tool for it.
+QString programWithSection(const QTemporaryDir &dir, const QByteArray &section)
+{
+    const QString objcopy = QStandardPaths::findExecutable("objcopy");
+    QFile sectionFile(dir.filePath("section"));
+    if (objcopy.isEmpty() || !sectionFile.open(QIODevice::WriteOnly))
+        return {};
+    sectionFile.write(section);
+    sectionFile.close();
+    const QString program = dir.filePath("program");
+    const int made = QProcess::execute(
+        objcopy, {"--add-section", QString(NOCTAVO_CATALOGUE_SECTION "=") + sectionFile.fileName(),
+                  "/bin/true", program});
+    return made == 0 ? program : QString();
+}
+
+// At 20 the name, at 32 the catalogue: 35 bytes in all.
+const QByteArray WholeContents = QByteArray("noctavo2_xx") + '\0' + "abc";
+const IndexEntry WholeEntry{20, 11, 32, 3};
+
+} // namespace
 
 void tst_Languages::countdownPauseAndUnitCycle_data()
 {
@@ -299,6 +346,67 @@ void tst_Languages::programFileWithoutCataloguesHasNone()
     notElf.close();
     for (const QString &file : {QString("/bin/sh"), notElf.fileName(), dir.filePath("missing")})
         QVERIFY2(platform::BuiltInCatalogues(file).names().isEmpty(), qPrintable(file));
+}
+
+void tst_Languages::damagedIndexGivesNone_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray &contents = WholeContents;
+    const IndexEntry &entry = WholeEntry;
+    QTest::newRow("whole") << sectionOf(1, {entry}, contents) << QStringList{"noctavo2_xx"};
+    // A thousand well-formed entries, each beyond what any program holds.
+    QTest::newRow("more catalogues than a program has")
+        << sectionOf(1000, QList<IndexEntry>(1000, {16004, 11, 16016, 3}), contents)
+        << QStringList{};
+    QTest::newRow("an index beyond the section")
+        << sectionOf(3, {entry}, contents) << QStringList{};
+    QTest::newRow("a name beyond the section")
+        << sectionOf(1, {{30, 11, 32, 3}}, contents) << QStringList{};
+    QTest::newRow("a catalogue beyond the section")
+        << sectionOf(1, {{20, 11, 32, 4}}, contents) << QStringList{};
+    // Beside a short one, so that the two together are not too long.
+    QTest::newRow("a name too long")
+        << sectionOf(2, {{36, 100, 137, 3}, {136, 1, 137, 3}}, QByteArray(100, 'n') + "m" + "abc")
+        << QStringList{};
+    QTest::newRow("names strewn far apart")
+        << sectionOf(2, {{36, 1, 36, 1}, {236, 1, 36, 1}}, QByteArray(201, 'n')) << QStringList{};
+}
+
+// Whatever a damaged program file claims, nothing is read beyond its section.
+void tst_Languages::damagedIndexGivesNone()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    const QString program = programWithSection(dir, section);
+    QVERIFY2(!program.isEmpty(), "objcopy made no program file");
+
+    const platform::BuiltInCatalogues builtIn(program);
+    QCOMPARE(builtIn.names(), names);
+    for (const QString &name : names)
+        QCOMPARE(builtIn.read(name), QByteArray("abc"));
+}
+
+// A table of section names that claims to be huge is not read: the file
+// has no catalogues, and nothing the size it claims is asked for.
+void tst_Languages::hugeSectionNamesAreNotRead()
+{
+    QTemporaryDir dir;
+    const QString program = programWithSection(dir, sectionOf(1, {WholeEntry}, WholeContents));
+    QVERIFY2(!program.isEmpty(), "objcopy made no program file");
+    QVERIFY(!platform::BuiltInCatalogues(program).names().isEmpty());
+
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    Elf64_Ehdr elf;
+    QCOMPARE(file.read(reinterpret_cast<char *>(&elf), sizeof elf), qint64(sizeof elf));
+    const qint64 namesHeader = qint64(elf.e_shoff + elf.e_shstrndx * sizeof(Elf64_Shdr));
+    QVERIFY(file.seek(namesHeader + qint64(offsetof(Elf64_Shdr, sh_size))));
+    const quint64 huge = quint64(1) << 40;
+    QCOMPARE(file.write(reinterpret_cast<const char *>(&huge), sizeof huge), qint64(sizeof huge));
+    file.close();
+    QVERIFY(platform::BuiltInCatalogues(program).names().isEmpty());
 }
 
 QTEST_MAIN(tst_Languages)
