@@ -1,6 +1,7 @@
 #include "harness/StandIns.h"
 #include "platform/ui/SleepWatch.h"
 #include "settings/SettingCodes.h"
+#include "support/ZoneForTest.h"
 #include "ui/Resource.h"
 #include "ui/TimerDlgFixture.h"
 
@@ -69,22 +70,6 @@ enum class Move
     ZoneWest,
     ZoneEastPast,
     Sleep,
-};
-
-// Sets TZ (and tells the window, as the zone watch would) for one test.
-class ZoneForTest
-{
-public:
-    ZoneForTest() : m_before(qgetenv("TZ")) { set("UTC0"); }
-    ~ZoneForTest() { set(m_before); }
-    static void set(const QByteArray &zone)
-    {
-        qputenv("TZ", zone);
-        SleepWatch::pretendZoneChanged();
-    }
-
-private:
-    QByteArray m_before;
 };
 
 void move(Move how)
@@ -414,21 +399,14 @@ void tst_AcrossSleep::atFollowsTheTimeZone()
     QFETCH(QByteArray, zone);
     QFETCH(QString, left);
 
-    const QByteArray zoneBefore = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([&] {
-        qputenv("TZ", zoneBefore);
-        SleepWatch::pretendZoneChanged();
-    });
-    qputenv("TZ", "UTC0");
-    SleepWatch::pretendZoneChanged();
+    const ZoneForTest utc;
     TimerDlgFixture f(countdownSettings("60", 2, settings::mode::Shutdown, "0",
                                         {{"WarnBefore", "0"}, {"Beep", "0"}}),
                       atRun(minutes(30)));
     QCOMPARE(f.countEdit()->text(), "30");
     const QString zeroShown = f.countEdit()->toolTip();
 
-    qputenv("TZ", zone);
-    SleepWatch::pretendZoneChanged();
+    ZoneForTest::set(zone);
 
     if (left.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(f.powerCalls(), QStringList{"Shutdown"}, 5000);
@@ -452,21 +430,14 @@ void tst_AcrossSleep::aCountdownDoesNotMoveWithTheClock()
 
 void tst_AcrossSleep::aCountdownShowsItsZeroOnTheNewZonesClock()
 {
-    const QByteArray zoneBefore = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([&] {
-        qputenv("TZ", zoneBefore);
-        SleepWatch::pretendZoneChanged();
-    });
-    qputenv("TZ", "UTC0");
-    SleepWatch::pretendZoneChanged();
+    const ZoneForTest utc;
     TimerDlgFixture f(countdownSettings("30", 2, settings::mode::Shutdown, "0",
                                         {{"WarnBefore", "0"}, {"Beep", "0"}}));
     f.click(IDOK);
     const QString zeroShown = f.countEdit()->toolTip();
     QVERIFY2(zeroShown.startsWith("Zero at "), qPrintable(zeroShown));
 
-    qputenv("TZ", "WST+1");
-    SleepWatch::pretendZoneChanged();
+    ZoneForTest::set("WST+1");
 
     const QString hourEarlier =
         "Zero at " +

@@ -1,4 +1,5 @@
 #include "platform/ui/SleepWatch.h"
+#include "support/ZoneForTest.h"
 #include "ui/Resource.h"
 #include "ui/StatusItem.h"
 #include "ui/TimerDlgFixture.h"
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -358,13 +358,7 @@ void tst_StatusItem::followsZeroWhenItMoves()
     QFETCH(QString, left);
     QFETCH(bool, hourEarlier);
 
-    const QByteArray zoneBefore = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([&] {
-        qputenv("TZ", zoneBefore);
-        SleepWatch::pretendZoneChanged();
-    });
-    qputenv("TZ", "UTC0");
-    SleepWatch::pretendZoneChanged();
+    const ZoneForTest utc;
     RunOverrides run;
     if (how == Move::ClockSetAtAt) {
         run.count = 30;
@@ -385,8 +379,7 @@ void tst_StatusItem::followsZeroWhenItMoves()
     } else if (how == Move::ClockSetAtAt) {
         SleepWatch::pretendClockSet(minutes(10));
     } else {
-        qputenv("TZ", "WST+1");
-        SleepWatch::pretendZoneChanged();
+        ZoneForTest::set("WST+1");
     }
 
     QTRY_COMPARE(toolTip().value(1), left);
